@@ -4,9 +4,9 @@
 struct Configs {
     // Mobile
     bool isMobile = false;  // set at start-up from the platform
-    float mobileDefaultSens = 1.0f;
-    float mobileMinSens = 0.1f;
-    float mobileMaxSens = 3.0f;
+    float mobileDefaultSens = 1.5f;
+    float mobileMinSens = 0.3f;
+    float mobileMaxSens = 4.0f;
     // Desktop
     float desktopDefaultSens = 1.0f;
     float desktopMinSens = 0.1f;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
@@ -103,6 +104,7 @@ private:
     ::CursorLock cursor_;
     std::shared_ptr<::LocalizationService> localization_;
     engine::Ref<::OnlineInterfaceManager> onlineInterface_;
+    engine::Ref<engine::Entity> onlineInterfaceEntity_;  // its object, destroyed by ClearOnline
     std::shared_ptr<::EmotionList> emotionList_;
     engine::Task<void> startUp_;
     int onlineGeneration_ = 0;  // a spawn that finishes after ClearOnline or a newer InitOnline is dropped

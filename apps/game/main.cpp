@@ -1,0 +1,106 @@
+// The game's launcher. Launcher options choose where data lives and how the game runs on this
+// machine; they never change a game rule.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "content/Game.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FilePreferencesStore.h"
+#include "engine/storage/Preferences.h"
+
+namespace {
+volatile std::sig_atomic_t gStop = 0;
+void OnSignal(int) { gStop = 1; }
+
+struct Options {
+    bool headless = false;
+    bool touch = false;
+    long frames = -1;  // run until closed
+    std::string dataDir;
+};
+
+const char* kUsage =
+    "usage: nibbet [options]\n"
+    "  --headless        run the frame loop without a window, GL or audio device\n"
+    "  --frames N        stop after N frames\n"
+    "  --data-dir DIR    keep saved progress in DIR (default: $XDG_DATA_HOME/nibbet or ~/.local/share/nibbet)\n"
+    "  --touch           behave as a touch device (on-screen controls)\n"
+    "  --help            show this text\n";
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--touch") {
+            o.touch = true;
+        } else if (a == "--frames") {
+            const char* v = value();
+            char* end = nullptr;
+            o.frames = v ? std::strtol(v, &end, 10) : -1;
+            if (!v || *end != '\0' || o.frames < 0) {
+                std::fprintf(stderr, "nibbet: --frames needs a whole number of frames\n");
+                return std::nullopt;
+            }
+        } else if (a == "--data-dir") {
+            const char* v = value();
+            if (!v || !*v) {
+                std::fprintf(stderr, "nibbet: --data-dir needs a folder\n");
+                return std::nullopt;
+            }
+            o.dataDir = v;
+        } else if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "nibbet: unknown option '%s'\n%s", argv[i], kUsage);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = Parse(argc, argv);
+    if (!options) return 2;
+
+    std::optional<std::filesystem::path> folder =
+        options->dataDir.empty() ? engine::DataFolder("nibbet") : std::filesystem::path(options->dataDir);
+    if (!folder) {
+        std::fprintf(stderr, "nibbet: no data folder (set HOME or XDG_DATA_HOME, or pass --data-dir)\n");
+        return 1;
+    }
+    engine::ScopedApplicationServices platform(std::make_shared<engine::DesktopApplicationServices>(options->touch));
+    engine::ScopedPreferences preferences(std::make_shared<engine::FilePreferencesStore>(*folder));
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    // There is no window in this build yet: the game runs its frame loop headless at 60 frames a second.
+    if (!options->headless) engine::Log::Info("nibbet: no window in this build; running headless");
+    {
+        engine::World world;
+        InstallGame(world);
+        world.LoadScene(0);
+        const auto frameTime = std::chrono::microseconds(16667);
+        auto next = std::chrono::steady_clock::now();
+        for (long frame = 0; !gStop && (options->frames < 0 || frame < options->frames); ++frame) {
+            world.Frame();
+            next += frameTime;
+            std::this_thread::sleep_until(next);
+        }
+    }  // the world's shutdown runs every destroy callback before the store goes
+    return 0;
+}

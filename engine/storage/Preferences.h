@@ -1,0 +1,33 @@
+#pragma once
+// The preferences store the running game uses, in the platform's static spelling: the launcher
+// installs the file store, tests install a memory store.
+#include <memory>
+
+#include "engine/storage/PreferencesStore.h"
+
+namespace engine {
+
+class Preferences {
+public:
+    // The installed store. With none installed, an in-memory store (nothing reaches disk) and one
+    // warning in the log.
+    static PreferencesStore& Store();
+
+private:
+    friend class ScopedPreferences;
+    static std::shared_ptr<PreferencesStore>& Installed();
+};
+
+// Installs a store for its lifetime and restores the previous one.
+class ScopedPreferences {
+public:
+    explicit ScopedPreferences(std::shared_ptr<PreferencesStore> store);
+    ~ScopedPreferences();
+    ScopedPreferences(const ScopedPreferences&) = delete;
+    ScopedPreferences& operator=(const ScopedPreferences&) = delete;
+
+private:
+    std::shared_ptr<PreferencesStore> previous_;
+};
+
+}  // namespace engine

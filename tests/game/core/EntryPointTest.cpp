@@ -1,0 +1,110 @@
+// Start-up of the composition root on an in-memory store and fake platform services.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/core/ApplicationPause.h"
+#include "game/core/EntryPoint.h"
+#include "game/persistence/SaveLoad.h"
+#include "support/GameFixture.h"
+
+using engine::LogCapture;
+using engine::LogLevel;
+
+namespace {
+class StartUp : public testing_support::GameFixture {
+protected:
+    void SetUp() override {
+        for (const char* name : {"Boot", "Menu", "House"}) world->RegisterScene(name, [](engine::Scene&) {});
+        world->SetBuildList({"Boot"});
+    }
+    EntryPoint* Boot() {
+        auto* root = world->CreateEntity("EntryPoint")->AddComponent<EntryPoint>();
+        Step();  // first frame: start-up runs
+        Step();  // end of the next frame: the first scene is active
+        return root;
+    }
+};
+}  // namespace
+
+TEST_F(StartUp, EmptyStoreSavesOnceAndAsksForTheHouseLevel) {
+    EntryPoint* root = Boot();
+    EXPECT_EQ(EntryPoint::Instance(), root);
+    EXPECT_EQ(store->SaveCount(), 1);
+    EXPECT_EQ(world->ActiveSceneName(), "House");
+    EXPECT_TRUE(store->HasKey("Progress"));
+    EXPECT_EQ(&root->Progress(), &root->SaveLoad().Progress());
+    EXPECT_EQ(&root->GetEntity().GetScene(), &world->KeptScene());  // survives from now on
+}
+
+TEST_F(StartUp, TutorialStepOneAsksForTheMenu) {
+    store->SetString("Progress", R"({"globalProgress":{"tutorialStep":1}})");
+    Boot();
+    EXPECT_EQ(world->ActiveSceneName(), "Menu");
+}
+
+TEST_F(StartUp, MobilePlatformGivesTheFreshRecordTheMobileSensitivity) {
+    platform->isMobilePlatform = true;
+    EntryPoint* root = Boot();
+    EXPECT_TRUE(root->IsMobile());
+    EXPECT_FLOAT_EQ(root->Progress().settings.sensitivity, root->Configs().mobileDefaultSens);
+    EXPECT_NE(store->GetString("Progress").find("\"sensitivity\":1.5,"), std::string::npos);
+}
+
+TEST_F(StartUp, ASecondRootDestroysItselfBeforeTouchingTheStore) {
+    EntryPoint* first = Boot();
+    auto* second = world->CreateEntity("EntryPoint2")->AddComponent<EntryPoint>();
+    engine::Ref<EntryPoint> secondRef = second;
+    Steps(2);
+    EXPECT_FALSE(secondRef);
+    EXPECT_EQ(EntryPoint::Instance(), first);
+    EXPECT_EQ(store->SaveCount(), 1);
+}
+
+TEST_F(StartUp, ProgressStaysOneObjectAfterAReset) {
+    EntryPoint* root = Boot();
+    Progress* before = &root->Progress();
+    root->Progress().globalProgress.hardCurrency = 5;
+    root->SaveLoad().ResetAllProgress();
+    EXPECT_EQ(&root->Progress(), before);
+    EXPECT_EQ(root->Progress().globalProgress.hardCurrency, 0);
+}
+
+TEST_F(StartUp, SceneByMapAndMonsterLookUps) {
+    EntryPoint* root = Boot();
+    const std::pair<MapType, Scenes> maps[] = {
+        {MapType::Town, Scenes::House}, {MapType::Farm, Scenes::Farm},
+        {MapType::Saloon, Scenes::Saloon}, {MapType::Western, Scenes::Menu}};
+    for (auto [map, scene] : maps) {
+        root->currentMap = map;
+        EXPECT_EQ(root->GetSceneByMap(), scene);
+    }
+}
+
+TEST_F(StartUp, CursorLockFollowsThePlatform) {
+    EntryPoint* root = Boot();
+    root->Cursor().Lock();
+    root->Cursor().Unlock();
+    EXPECT_EQ(platform->cursorLockCalls, (std::vector<bool>{true, false}));
+    platform->cursorLockCalls.clear();
+    root->Configs().isMobile = true;
+    root->Cursor().Lock();
+    EXPECT_TRUE(platform->cursorLockCalls.empty());
+}
+
+TEST_F(StartUp, ApplicationPauseKeepsTheFirstScaleAndAResumeWithoutPauseChangesNothing) {
+    auto* pause = world->CreateEntity("pause")->AddComponent<ApplicationPause>();
+    int paused = 0, focused = 0;
+    pause->OnPause.AddListener([&] { ++paused; });
+    pause->OnFocus.AddListener([&] { ++focused; });
+    pause->ResumeGame();  // no pause before: the kept 0 must not freeze the game
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    world->SetTimeScale(0.5f);
+    pause->PauseGame();
+    pause->PauseGame();  // a second pause keeps the first kept value
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    pause->ResumeGame();
+    EXPECT_EQ(engine::Time::TimeScale(), 0.5f);
+    EXPECT_EQ(paused, 2);
+    EXPECT_EQ(focused, 2);
+}
