@@ -2,7 +2,10 @@
 // A world with one screen-overlay canvas on a known screen, for UI tests.
 #include <glm/vec2.hpp>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "support/WorldFixture.h"
@@ -31,6 +34,26 @@ protected:
         rect->SetAnchoredPosition(min);
         rect->SetSizeDelta(size);
         return rect;
+    }
+
+    // A button with its image, at `min` with `size` in its parent's lower-left corner.
+    engine::Button* MakeButton(engine::Entity& parent, glm::vec2 min, glm::vec2 size,
+                               const char* name = "Button") {
+        engine::Entity& e = MakeRect(parent, min, size, name)->GetEntity();
+        e.AddComponent<engine::Image>();
+        return e.AddComponent<engine::Button>();
+    }
+    engine::EventSystem* MakeEventSystem() {
+        return world->CreateEntity("EventSystem")->AddComponent<engine::EventSystem>();
+    }
+    // The centre of an element on screen, where a player would put a finger.
+    static glm::vec2 CentreOf(const engine::Component& c) {
+        return c.GetEntity().GetComponent<engine::RectTransform>()->ScreenRect()->Center();
+    }
+    static void Tap(engine::EventSystem& events, glm::vec2 at,
+                    int pointerId = engine::PointerEventData::kMousePointerId) {
+        events.PointerDown(pointerId, at);
+        events.PointerUp(pointerId, at);
     }
 
 private:

@@ -1,0 +1,16 @@
+#pragma once
+// A selectable that raises onClick when a pointer is pressed and released over it while it is
+// interactable.
+#include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Button : public Selectable, public PointerClickHandler {
+public:
+    BoundEvent<> onClick;
+
+    void OnPointerClick(const PointerEventData& data) override;
+};
+
+}  // namespace engine
