@@ -1,0 +1,15 @@
+#pragma once
+// Where 3D sounds are heard from: its entity's position and facing. The first active listener is
+// used. A listener also holds all audio while the application is paused.
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class AudioListener : public Component {
+public:
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnApplicationPause(bool paused) override;
+};
+
+}  // namespace engine
