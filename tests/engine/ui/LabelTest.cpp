@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Utf8.h"
 
 using engine::Color;
 using engine::TextRun;
@@ -43,6 +44,34 @@ TEST(LabelTest, RunsTakeTheLabelColourUnlessTaggedAndAllTakeTheTint) {
     EXPECT_EQ(label.PlainText(), "x y");
     EXPECT_EQ(label.Text(), "x <color=#ff0000>y</color>");
     EXPECT_FALSE(label.RaycastTarget());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Utf8Test, DecodesCodePointsAndReplacesEachMalformedSequence) {
+    struct Case {
+        std::string text;
+        std::u32string points;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"Ab", U"Ab", true},
+        {"Привет", U"Привет", true},
+        {"ığş€😀", U"ığş€😀", true},
+        {"a\x80z", U"a\uFFFDz", false},          // stray continuation byte
+        {"\xC3", U"\uFFFD", false},              // truncated at the end
+        {"\xE2\x82z", U"\uFFFDz", false},        // truncated before a letter
+        {"\xC0\xAF", U"\uFFFD", false},          // overlong '/'
+        {"\xED\xA0\x80", U"\uFFFD", false},      // surrogate
+        {"\xF4\x90\x80\x80", U"\uFFFD", false},  // above U+10FFFF
+        {"\xFF\xFE", U"\uFFFD\uFFFD", false},    // never valid lead bytes
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::Utf8::Decode(c.text), c.points) << c.text;
+        EXPECT_EQ(engine::Utf8::IsValid(c.text), c.valid) << c.text;
+    }
 }
 
 }  // namespace
