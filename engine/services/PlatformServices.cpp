@@ -1,0 +1,49 @@
+#include "engine/services/PlatformServices.h"
+
+#include "engine/core/Log.h"
+#include "engine/services/Fakes.h"
+
+namespace engine {
+
+PlatformServiceSet& PlatformServices::Installed() {
+    static PlatformServiceSet set;
+    return set;
+}
+
+namespace {
+template <class Fake, class T>
+T& OrFallback(std::shared_ptr<T>& slot, const char* what) {
+    if (!slot) {
+        Log::Warning(Str("no ", what, " service installed; using a stand-in that only records"));
+        slot = std::make_shared<Fake>();
+    }
+    return *slot;
+}
+}  // namespace
+
+AdvertService& PlatformServices::Adverts() { return OrFallback<FakeAdvertService>(Installed().adverts, "advert"); }
+AnalyticsService& PlatformServices::Analytics() { return OrFallback<FakeAnalytics>(Installed().analytics, "analytics"); }
+GamesPlatform& PlatformServices::Games() { return OrFallback<FakeGamesPlatform>(Installed().games, "games"); }
+NotificationService& PlatformServices::Notifications() {
+    return OrFallback<FakeNotifications>(Installed().notifications, "notification");
+}
+
+ScopedPlatformServices::ScopedPlatformServices(PlatformServiceSet set) : previous_(PlatformServices::Installed()) {
+    auto& installed = PlatformServices::Installed();
+    if (set.adverts) installed.adverts = std::move(set.adverts);
+    if (set.analytics) installed.analytics = std::move(set.analytics);
+    if (set.games) installed.games = std::move(set.games);
+    if (set.notifications) installed.notifications = std::move(set.notifications);
+}
+ScopedPlatformServices::~ScopedPlatformServices() { PlatformServices::Installed() = std::move(previous_); }
+
+const char* DependencyStatusName(DependencyStatus status) {
+    switch (status) {
+        case DependencyStatus::Available: return "Available";
+        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
+        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+    }
+    return "?";
+}
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+// The desktop platform services: adverts as panels, analytics lines, local achievements and
+// notifications kept in the data folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/LocalGamesPlatform.h"
+#include "engine/services/LocalNotifications.h"
+#include "engine/services/OverlayAdvertService.h"
+#include "engine/storage/Json.h"
+#include "support/WorldFixture.h"
+
+using namespace engine;
+
+namespace {
+class TempFolder {
+public:
+    TempFolder() {
+        char tmpl[] = "/tmp/nibbet-services-XXXXXX";
+        path_ = mkdtemp(tmpl);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+class Adverts : public testing_support::WorldFixture {
+protected:
+    std::shared_ptr<OverlayAdvertService> ads = std::make_shared<OverlayAdvertService>();
+    std::vector<std::string> events;
+    void SetUp() override {
+        ads->Attach(*world);
+        ads->onRewardedCompleted.Add([this] { events.push_back("completed"); });
+        ads->onRewardedClosed.Add([this] { events.push_back("closed"); });
+        ads->Initialize();
+    }
+};
+}  // namespace
+
+TEST_F(Adverts, RewardedCompletesOnlyAfterItsRealTimeCountdownAlsoWhilePaused) {
+    world->SetTimeScale(0);
+    ads->ShowRewarded();
+    EXPECT_TRUE(ads->IsShowingAdvert());
+    Steps(4 * 10, 0.1);  // 4 s
+    EXPECT_TRUE(events.empty());
+    Steps(12, 0.1);
+    EXPECT_EQ(events, (std::vector<std::string>{"completed"}));
+    ads->PressAdvertButton();
+    EXPECT_EQ(events, (std::vector<std::string>{"completed", "closed"}));
+    Step();
+    EXPECT_FALSE(ads->IsShowingAdvert());
+}
+
+TEST_F(Adverts, SkippingEarlyEarnsNothingAndANewRequestEndsTheOpenOne) {
+    ads->ShowRewarded();
+    Steps(10, 0.1);
+    ads->PressAdvertButton();
+    EXPECT_EQ(events, (std::vector<std::string>{"closed"}));
+    events.clear();
+    ads->ShowRewarded();
+    ads->ShowRewarded();  // the first is closed unrewarded
+    EXPECT_EQ(events, (std::vector<std::string>{"closed"}));
+    Steps(60, 0.1);
+    EXPECT_EQ(events, (std::vector<std::string>{"closed", "completed"}));
+}
+
+TEST_F(Adverts, RewardedBeforeInitialisationCannotBeShownAndInterstitialsSurviveSceneLoads) {
+    OverlayAdvertService fresh;
+    EXPECT_THROW(fresh.ShowRewarded(), std::runtime_error);
+    world->RegisterScene("Next", [](Scene&) {});
+    ads->ShowInterstitial();
+    world->LoadScene("Next");
+    Steps(3);
+    EXPECT_TRUE(ads->IsShowingAdvert());
+    ads->PressAdvertButton();
+    Step();
+    EXPECT_FALSE(ads->IsShowingAdvert());
+    EXPECT_TRUE(events.empty());  // an interstitial raises no rewarded events
+    ads->SetBannerVisible(true);
+    EXPECT_TRUE(ads->IsBannerShown());
+    ads->SetBannerVisible(false);
+    Step();
+    EXPECT_FALSE(ads->IsBannerShown());
+}
+
+class ServicesWithFolder : public testing_support::WorldFixture {
+protected:
+    TempFolder folder;
+};
+
+TEST_F(ServicesWithFolder, AnalyticsAppendsOneJsonLinePerEventWhileCollecting) {
+    JsonLinesAnalytics analytics(folder.Path());
+    Task<DependencyStatus> check = analytics.CheckAndFixDependencies();
+    EXPECT_FALSE(check.IsCompleted());  // answers on a later frame
+    Step();
+    ASSERT_TRUE(check.IsCompleted());
+    EXPECT_EQ(check.Result(), DependencyStatus::Available);
+    analytics.LogEvent("ignored");
+    analytics.SetCollectionEnabled(true);
+    analytics.LogEvent("login", {{"method", "local"}});
+    analytics.LogEvent("level_start");
+    std::ifstream in(analytics.FilePath());
+    std::vector<Json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(*ParseJson(line));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["event"], "login");
+    EXPECT_EQ(lines[0]["parameters"]["method"], "local");
+    EXPECT_EQ(lines[1]["event"], "level_start");
+}
+
+TEST_F(ServicesWithFolder, AchievementsNeedSignInNeverGoBackAndOutliveTheProcess) {
+    {
+        auto games = std::make_shared<LocalGamesPlatform>(folder.Path());
+        bool taken = true;
+        games->ReportProgress("first_game", 100, [&](bool ok) { taken = ok; });
+        EXPECT_FALSE(taken);  // not signed in
+        games->Activate();
+        games->Authenticate();
+        games->ReportProgress("first_game", 100);
+        games->ReportProgress("first_game", 40);
+        EXPECT_EQ(games->Progress("first_game"), 100.0);
+        games->Attach(*world);
+        games->SetNames({{"first_game", "First game"}});
+        games->ShowAchievementsUI();
+        EXPECT_TRUE(games->IsScreenOpen());
+        games->CloseScreen();
+        games->Detach();
+    }
+    LocalGamesPlatform again(folder.Path());
+    EXPECT_EQ(again.Progress("first_game"), 100.0);
+}
+
+TEST_F(ServicesWithFolder, NotificationsAreKeptAndShownOnceDue) {
+    auto now = std::chrono::system_clock::time_point(std::chrono::seconds(1'000'000));
+    {
+        auto n = std::make_shared<LocalNotifications>(folder.Path());
+        EXPECT_FALSE(n->HasPermission("post"));
+        n->RequestPermission("post");
+        EXPECT_TRUE(n->HasPermission("post"));
+        n->RegisterChannel({"default_channel", "Default Channel", "Reward", 3});
+        n->Schedule({"Take the Reward", "Ready", now + std::chrono::seconds(60), "icon_0", "icon_1", "default_channel"});
+        n->Schedule({"Second", "Later", now + std::chrono::seconds(120), "icon_0", "icon_1", "default_channel"});
+    }
+    auto n = std::make_shared<LocalNotifications>(folder.Path());
+    ASSERT_EQ(n->Pending().size(), 2u);
+    n->Attach(*world, [&] { return now; });
+    Steps(3, 0.5);
+    EXPECT_FALSE(n->IsToastShown());
+    now += std::chrono::seconds(61);
+    Steps(3, 0.5);
+    EXPECT_TRUE(n->IsToastShown());
+    EXPECT_EQ(n->Pending().size(), 1u);
+    Steps(12, 0.5);  // the toast goes after its time
+    EXPECT_FALSE(n->IsToastShown());
+    n->Detach();
+}
