@@ -4,6 +4,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/localization/LocalizationService.h"
 #include "game/persistence/SaveLoad.h"
 
 namespace {
@@ -51,8 +52,8 @@ engine::Task<void> EntryPoint::StartUp() {
     _configs->isMobile = engine::Application::Services().IsMobilePlatform();
     // 3. The saved record.
     saveLoad_ = std::make_shared<::SaveLoad>();
-    // 4. The cursor lock is a member; 5. localization.
-    engine::Log::Info("EntryPoint: no localization service in this build");
+    // 4. The cursor lock is a member. 5. Localization, in the saved language.
+    localization_ = std::make_shared<::LocalizationService>(saveLoad_->ProgressPtr());
     // 6. Curtain and scene loader.
     if (!_sceneLoader) engine::Log::Info("EntryPoint: no scene loader in this build; scenes load directly");
     // 7. Games service: a failure there never stops start-up.
