@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/CapsuleCollider.h"
 
 namespace engine {
 
@@ -42,6 +43,33 @@ void NavAgent::SetAgentTypeId(int agentTypeId) {
     onMesh_ = false;
 }
 
+void NavAgent::SetBaseOffset(float offset) {
+    baseOffset_ = offset;
+    FitCapsule();
+}
+void NavAgent::SetHeight(float height) {
+    height_ = height;
+    FitCapsule();
+}
+void NavAgent::SetRadius(float radius) {
+    radius_ = radius;
+    FitCapsule();
+}
+
+void NavAgent::OnCreate() {
+    if (GetEntity().GetComponent<Collider>()) return;
+    capsule_ = GetEntity().AddComponent<CapsuleCollider>();
+    FitCapsule();
+}
+
+void NavAgent::FitCapsule() {
+    if (CapsuleCollider* c = capsule_.Get()) {
+        c->SetRadius(radius_);
+        c->SetHeight(height_);
+        c->SetCenter(glm::vec3(0.0f, 0.5f * height_ - baseOffset_, 0.0f));
+    }
+}
+
 glm::vec3 NavAgent::Feet() const { return Transform().Position() - kUp * baseOffset_; }
 
 void NavAgent::OnActivate() {
@@ -70,6 +98,7 @@ bool NavAgent::Sync() {
     }
     if (!mesh_) {
         onMesh_ = false;
+        ResetPath();
         return false;
     }
     if (link_ != LinkState::None) return true;  // the link owns the position

@@ -9,6 +9,9 @@
 // moved by anything else (a script, a parent) is taken as the agent's new place: it is found on the
 // mesh again and the path re-planned. Calls on an agent that is off the mesh fail: they log once and
 // return false.
+//
+// An agent is a moving body for trigger volumes: when its entity has no collider of its own, it gets
+// a kinematic capsule of the agent's radius and height, standing on the agent's feet.
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -19,6 +22,8 @@
 #include "engine/navigation/NavMeshPath.h"
 
 namespace engine {
+
+class CapsuleCollider;
 
 // The link an agent stands on.
 struct OffMeshLinkData {
@@ -40,11 +45,11 @@ public:
     float StoppingDistance() const { return stoppingDistance_; }
     void SetStoppingDistance(float distance) { stoppingDistance_ = distance < 0 ? 0 : distance; }
     float BaseOffset() const { return baseOffset_; }
-    void SetBaseOffset(float offset) { baseOffset_ = offset; }
+    void SetBaseOffset(float offset);
     float Height() const { return height_; }
-    void SetHeight(float height) { height_ = height; }
+    void SetHeight(float height);
     float Radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius);
     // 0..99; lower is more important. An agent steps aside for more important ones and shares the
     // way with equals; it does not give way to less important ones.
     int AvoidancePriority() const { return priority_; }
@@ -86,6 +91,7 @@ public:
     // Ends the link the agent stands on: it is placed at the link's end and goes on along its path.
     bool CompleteOffMeshLink();
 
+    void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;
     void OnFrame() override;
@@ -109,6 +115,7 @@ private:
     void WriteTransform();
     void Turn(const glm::vec3& direction, float dt);
     glm::vec3 Feet() const;
+    void FitCapsule();
 
     float speed_ = 3.5f;
     float acceleration_ = 8.0f;
@@ -145,6 +152,8 @@ private:
 
     LinkState link_ = LinkState::None;
     OffMeshLinkData linkData_;
+
+    Ref<CapsuleCollider> capsule_;  // the body given to the agent when its entity had none
 };
 
 }  // namespace engine

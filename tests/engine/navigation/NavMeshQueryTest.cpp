@@ -20,16 +20,6 @@ bool CrossesRect(glm::vec3 a, glm::vec3 b, float x0, float z0, float x1, float z
     return false;
 }
 
-// A 20 x 20 floor with a wall across the middle (x -6..6, z -0.25..0.25) and, 3 m beyond the
-// floor's +x edge, an island that nothing connects.
-std::shared_ptr<NavMeshData> WallAndIsland() {
-    NavMeshBuildSource s;
-    AddFloor(s, -10, -10, 10, 10);
-    AddWall(s, -6, -0.25f, 6, 0.25f);
-    AddFloor(s, 13, -3, 19, 3);
-    return Bake(s);
-}
-
 }  // namespace
 
 TEST(NavMeshQuery, PathGoesAroundTheWall) {

@@ -34,6 +34,16 @@ inline std::shared_ptr<engine::NavMeshData> Bake(const engine::NavMeshBuildSourc
     return result.data;
 }
 
+// A 20 x 20 floor with a wall across the middle (x -6..6, z -0.25..0.25) and, 3 m beyond the
+// floor's +x edge, an island that nothing connects.
+inline std::shared_ptr<engine::NavMeshData> WallAndIsland() {
+    engine::NavMeshBuildSource s;
+    AddFloor(s, -10, -10, 10, 10);
+    AddWall(s, -6, -0.25f, 6, 0.25f);
+    AddFloor(s, 13, -3, 19, 3);
+    return Bake(s);
+}
+
 class NavWorld : public testing_support::WorldFixture {
 protected:
     engine::NavMeshSurface* Surface(std::vector<std::shared_ptr<engine::NavMeshData>> meshes) {
