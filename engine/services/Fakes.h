@@ -68,7 +68,7 @@ public:
     }
 };
 
-class FakeGamesPlatform final : public GamesPlatform {
+class FakeGamesPlatform : public GamesPlatform {
 public:
     bool activated = false;
     bool signInSucceeds = true;

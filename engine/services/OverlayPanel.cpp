@@ -26,7 +26,8 @@ Label* AddLabel(World& world, Entity* parent, const char* name, glm::vec2 positi
 }
 }  // namespace
 
-OverlayPanel OverlayPanel::Build(World& world, const std::string& name, PanelPlace place, const std::string& buttonText) {
+OverlayPanel OverlayPanel::Build(World& world, const std::string& name, PanelPlace place, const std::string& buttonText,
+                                 const std::string& secondButtonText) {
     const bool modal = place == PanelPlace::Center;
     OverlayPanel panel;
     Entity* root = world.CreateEntity(name);
@@ -51,15 +52,18 @@ OverlayPanel OverlayPanel::Build(World& world, const std::string& name, PanelPla
 
     panel.title = AddLabel(world, box, "Title", {0, modal ? 180.0f : 40.0f}, {860, 80}, modal ? 54.0f : 40.0f);
     panel.body = AddLabel(world, box, "Body", {0, modal ? 30.0f : -30.0f}, {860, 160}, modal ? 38.0f : 30.0f);
-    if (!buttonText.empty()) {
+    auto addButton = [&](const std::string& text, float x, Ref<Button>& button, Ref<Label>& label) {
         Entity* b = world.CreateEntity("Button", box);
-        Place(b, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -170}, {360, 110});
+        Place(b, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, -170}, {360, 110});
         b->AddComponent<Image>()->SetColor({0.95f, 0.75f, 0.2f, 1});
-        panel.button = b->AddComponent<Button>();
-        panel.buttonLabel = AddLabel(world, b, "Text", {0, 0}, {340, 100}, 40.0f);
-        panel.buttonLabel->SetText(buttonText);
-        panel.buttonLabel->SetColor({0.1f, 0.1f, 0.1f, 1});
-    }
+        button = b->AddComponent<Button>();
+        label = AddLabel(world, b, "Text", {0, 0}, {340, 100}, 40.0f);
+        label->SetText(text);
+        label->SetColor({0.1f, 0.1f, 0.1f, 1});
+    };
+    const bool two = !secondButtonText.empty();
+    if (!buttonText.empty()) addButton(buttonText, two ? -200.0f : 0.0f, panel.button, panel.buttonLabel);
+    if (two) addButton(secondButtonText, 200.0f, panel.secondButton, panel.secondButtonLabel);
     return panel;
 }
 

@@ -22,10 +22,13 @@ struct OverlayPanel {
     Ref<Label> body;
     Ref<Button> button;
     Ref<Label> buttonLabel;
+    Ref<Button> secondButton;  // only when a second button text is given
+    Ref<Label> secondButtonLabel;
 
     // `buttonText` empty: no button. A modal panel is centred and blocks everything beneath it; the
     // others sit at the top or bottom edge and block nothing but their button.
-    static OverlayPanel Build(World& world, const std::string& name, PanelPlace place, const std::string& buttonText);
+    static OverlayPanel Build(World& world, const std::string& name, PanelPlace place, const std::string& buttonText,
+                              const std::string& secondButtonText = {});
     void Close();
     bool IsOpen() const { return static_cast<bool>(root); }
 };

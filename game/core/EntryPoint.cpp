@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/localization/LocalizationService.h"
+#include "game/services/AdController.h"
+#include "game/services/GamesService.h"
 #include "game/persistence/SaveLoad.h"
 
 namespace {
@@ -57,11 +59,21 @@ engine::Task<void> EntryPoint::StartUp() {
     // 6. Curtain and scene loader.
     if (!_sceneLoader) engine::Log::Info("EntryPoint: no scene loader in this build; scenes load directly");
     // 7. Games service: a failure there never stops start-up.
-    if (!_gamesService) engine::Log::Info("EntryPoint: no games service in this build");
+    if (auto* games = _gamesService.Get()) {
+        try {
+            games->Construct(_achivConfigsData);
+        } catch (const std::exception& e) {
+            engine::Log::Exception(e, "EntryPoint: games service");
+        }
+    } else {
+        engine::Log::Info("EntryPoint: no games service in this scene");
+    }
     // 8. Object templates.
     if (!_objectSpawner) engine::Log::Info("EntryPoint: no object spawner in this build");
     engine::Ref<EntryPoint> self = this;
     if (!self) co_return;
+    // Adverts are set up before the first scene can ask for one.
+    if (auto* ads = _adController.Get()) ads->Construct();
     // 9. Save once: after a first run the store holds a record.
     saveLoad_->SaveProgress();
     // 10. The first real scene.

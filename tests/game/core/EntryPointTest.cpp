@@ -5,7 +5,11 @@
 #include "engine/core/Time.h"
 #include "game/core/ApplicationPause.h"
 #include "game/core/EntryPoint.h"
+#include "engine/services/Fakes.h"
+#include "engine/services/PlatformServices.h"
 #include "game/persistence/SaveLoad.h"
+#include "game/services/AdController.h"
+#include "game/services/GamesService.h"
 #include "support/GameFixture.h"
 
 using engine::LogCapture;
@@ -35,6 +39,32 @@ TEST_F(StartUp, EmptyStoreSavesOnceAndAsksForTheHouseLevel) {
     EXPECT_TRUE(store->HasKey("Progress"));
     EXPECT_EQ(&root->Progress(), &root->SaveLoad().Progress());
     EXPECT_EQ(&root->GetEntity().GetScene(), &world->KeptScene());  // survives from now on
+}
+
+TEST_F(StartUp, AThrowingGamesServiceIsLoggedAndStartUpGoesOn) {
+    struct Throwing : engine::FakeGamesPlatform {
+        void Activate() override { throw std::runtime_error("games service down"); }
+    };
+    engine::ScopedPlatformServices services({nullptr, nullptr, std::make_shared<Throwing>(), nullptr});
+    auto* entity = world->CreateEntity("EntryPoint");
+    auto* root = entity->AddComponent<EntryPoint>();
+    root->_gamesService = entity->AddComponent<GamesService>();
+    LogCapture log;
+    Steps(2);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "games service down"));
+    EXPECT_EQ(store->SaveCount(), 1);
+    EXPECT_EQ(world->ActiveSceneName(), "House");
+}
+
+TEST_F(StartUp, AdvertsAreSetUpBeforeTheFirstSceneIsAsked) {
+    auto ads = std::make_shared<engine::FakeAdvertService>();
+    engine::ScopedPlatformServices services({ads, nullptr, nullptr, nullptr});
+    auto* entity = world->CreateEntity("EntryPoint");
+    auto* root = entity->AddComponent<EntryPoint>();
+    root->_adController = entity->AddComponent<AdController>();
+    Step();
+    EXPECT_TRUE(ads->initialized);
+    EXPECT_TRUE(root->AdController()->IsConstructed());
 }
 
 TEST_F(StartUp, TutorialStepOneAsksForTheMenu) {
