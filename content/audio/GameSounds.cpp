@@ -58,7 +58,7 @@ void Line(SoundSynth& synth, float bpm, float startBeat, std::string_view notes,
     }
 }
 
-std::shared_ptr<const engine::AudioClip> Finish(SoundSynth& synth, const char* name, float peak = 0.8f) {
+std::shared_ptr<engine::AudioClip> Finish(SoundSynth& synth, const char* name, float peak = 0.8f) {
     synth.Normalize(peak);
     return synth.ToClip(name);
 }
@@ -243,7 +243,7 @@ std::shared_ptr<const engine::AudioClip> Thump(const char* name, float pitch, fl
 }
 
 // A bright loop in C major: melody, bass, soft chords and off-beat hats.
-std::shared_ptr<const engine::AudioClip> SunnySteps() {
+std::shared_ptr<engine::AudioClip> SunnySteps() {
     const float bpm = 112, beats = 32;
     SoundSynth s(beats * 60 / bpm, 2);
     Line(
@@ -270,7 +270,7 @@ std::shared_ptr<const engine::AudioClip> SunnySteps() {
 }
 
 // A sneaky loop in A minor: plucked melody, walking bass, a low tock and a shaker.
-std::shared_ptr<const engine::AudioClip> CreepyCrawl() {
+std::shared_ptr<engine::AudioClip> CreepyCrawl() {
     const float bpm = 100, beats = 32;
     SoundSynth s(beats * 60 / bpm, 2);
     Line(s, bpm, 0,
@@ -329,4 +329,8 @@ ClipList MakeGrowlClips() {
     return {Growl("Growl1", 70, 16, 1.2f), Growl("Growl2", 95, 26, 0.8f), Growl("Growl3", 60, 11, 1.5f)};
 }
 
-ClipList MakeMusicTracks() { return {SunnySteps(), CreepyCrawl()}; }
+const std::vector<MusicTrack>& MusicTracks() {
+    static const std::vector<MusicTrack> tracks{{"Music/SunnySteps", SunnySteps},
+                                                {"Music/CreepyCrawl", CreepyCrawl}};
+    return tracks;
+}

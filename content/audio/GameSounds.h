@@ -15,5 +15,11 @@ std::vector<Sound> MakeSoundTable();
 ClipList MakeFootstepClips();
 std::shared_ptr<const engine::AudioClip> MakeLandingClip();
 ClipList MakeGrowlClips();
-// The music tracks in the order of the settings' track numbers; each loops seamlessly.
-ClipList MakeMusicTracks();
+// The music tracks in the order of the settings' track numbers, each with its asset key and its
+// maker (a few tenths of a second of synthesis, so it runs when the track is loaded). Each track
+// loops seamlessly.
+struct MusicTrack {
+    const char* key;
+    std::shared_ptr<engine::AudioClip> (*make)();
+};
+const std::vector<MusicTrack>& MusicTracks();

@@ -82,6 +82,6 @@ void SoundSynth::Normalize(float peak) {
     for (float& s : samples_) s *= peak / loudest;
 }
 
-std::shared_ptr<const engine::AudioClip> SoundSynth::ToClip(std::string name) const {
+std::shared_ptr<engine::AudioClip> SoundSynth::ToClip(std::string name) const {
     return engine::AudioClip::FromFloat(std::move(name), channels_, rate_, samples_);
 }

@@ -47,7 +47,7 @@ public:
     void Add(const Noise& noise);
     // Scales the whole buffer so that its loudest sample is `peak`.
     void Normalize(float peak = 0.8f);
-    std::shared_ptr<const engine::AudioClip> ToClip(std::string name) const;
+    std::shared_ptr<engine::AudioClip> ToClip(std::string name) const;
 
     int SampleRate() const { return rate_; }
 

@@ -23,8 +23,8 @@ bool AudioClip::Valid(const std::string& name, int channels, int sampleRate, std
 }
 
 template <class T>
-std::shared_ptr<const AudioClip> AudioClip::Make(std::string name, int channels, int sampleRate,
-                                                 std::vector<T> samples) {
+std::shared_ptr<AudioClip> AudioClip::Make(std::string name, int channels, int sampleRate,
+                                           std::vector<T> samples) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->format_ = std::is_same_v<T, float> ? SampleFormat::Float32 : SampleFormat::Int16;
     if (Valid(name, channels, sampleRate, samples.size())) {
@@ -40,13 +40,13 @@ std::shared_ptr<const AudioClip> AudioClip::Make(std::string name, int channels,
     return clip;
 }
 
-std::shared_ptr<const AudioClip> AudioClip::FromInt16(std::string name, int channels, int sampleRate,
-                                                      std::vector<std::int16_t> samples) {
+std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, int channels, int sampleRate,
+                                                std::vector<std::int16_t> samples) {
     return Make(std::move(name), channels, sampleRate, std::move(samples));
 }
 
-std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, int channels, int sampleRate,
-                                                      std::vector<float> samples) {
+std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, int channels, int sampleRate,
+                                                std::vector<float> samples) {
     return Make(std::move(name), channels, sampleRate, std::move(samples));
 }
 

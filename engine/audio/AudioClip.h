@@ -1,7 +1,7 @@
 #pragma once
 // A sound held in memory: interleaved PCM frames, mono or stereo, as 16-bit integers or floats.
-// Clips are immutable once made and shared (std::shared_ptr<const AudioClip>) by the sources and
-// voices that play them.
+// Clips cannot change once made; they are shared by the sources and voices that play them (and by
+// the asset database, which registers them as AudioClip).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,11 +16,11 @@ public:
     // `samples` are interleaved (left, right, left, ... for stereo). Channels other than 1 or 2,
     // a sample rate of 0 or a sample count that is not a whole number of frames are refused
     // with an error: the result is then an empty clip of that name.
-    static std::shared_ptr<const AudioClip> FromInt16(std::string name, int channels, int sampleRate,
-                                                      std::vector<std::int16_t> samples);
+    static std::shared_ptr<AudioClip> FromInt16(std::string name, int channels, int sampleRate,
+                                                std::vector<std::int16_t> samples);
     // Float samples are kept as they are; [-1, 1] is full scale.
-    static std::shared_ptr<const AudioClip> FromFloat(std::string name, int channels, int sampleRate,
-                                                      std::vector<float> samples);
+    static std::shared_ptr<AudioClip> FromFloat(std::string name, int channels, int sampleRate,
+                                                std::vector<float> samples);
 
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }
@@ -40,8 +40,8 @@ private:
     AudioClip() = default;
     static bool Valid(const std::string& name, int channels, int sampleRate, std::size_t count);
     template <class T>
-    static std::shared_ptr<const AudioClip> Make(std::string name, int channels, int sampleRate,
-                                                 std::vector<T> samples);
+    static std::shared_ptr<AudioClip> Make(std::string name, int channels, int sampleRate,
+                                           std::vector<T> samples);
 
     std::string name_;
     int channels_ = 1;

@@ -14,7 +14,7 @@
 namespace testing_support {
 
 // A mono clip of `seconds` at 1000 frames a second, a quiet square wave.
-inline std::shared_ptr<const engine::AudioClip> TestClip(double seconds, std::string name = "clip") {
+inline std::shared_ptr<engine::AudioClip> TestClip(double seconds, std::string name = "clip") {
     const auto frames = static_cast<std::size_t>(seconds * 1000.0 + 0.5);
     std::vector<float> samples(frames);
     for (std::size_t i = 0; i < frames; ++i) samples[i] = (i / 4) % 2 ? 0.25f : -0.25f;

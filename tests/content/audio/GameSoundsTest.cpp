@@ -79,7 +79,8 @@ TEST(GameSounds, FootstepsLandingAndGrowls) {
 }
 
 TEST(GameSounds, MusicTracksAreStereoLoopsThatMeetAtTheirEnds) {
-    const ClipList tracks = MakeMusicTracks();
+    ClipList tracks;
+    for (const MusicTrack& t : MusicTracks()) tracks.push_back(t.make());
     ASSERT_GE(tracks.size(), 2u);
     ExpectAudibleAndUnclipped(tracks, 8.0, 40.0);
     ExpectDistinct(tracks);

@@ -1,0 +1,17 @@
+#pragma once
+// The sound service as designers set it up: the mixer, the sources, the sound table and the music
+// tracks.
+namespace engine {
+class AssetDatabase;
+class Entity;
+}  // namespace engine
+class AudioPooler;
+
+// Registers the music tracks under their keys (see MusicTracks()).
+void RegisterAudioAssets(engine::AssetDatabase& database);
+
+// Builds the AudioPooler as a child of `parent` (the composition root's object): a looping music
+// source on the "Music" group, a flat source and a pool of positional sources on the "Sounds"
+// group, the mixer exposing "musicVolume" and "soundsVolume", the sound table and the references
+// to the registered tracks.
+AudioPooler* BuildAudioPooler(engine::Entity& parent);
