@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/audio/GameSounds.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -12,7 +13,20 @@
 
 namespace {
 constexpr int kPositionalSources = 8;
+
+// A small ring of pale sparks thrown out where a sound is made.
+void MakeSoundPuff(engine::ParticleSystem& puff) {
+    puff.duration = 0.3f;
+    puff.startLifetime = 0.5f;
+    puff.startSpeed = 1.5f;
+    puff.startSize = 0.08f;
+    puff.startColor = {1.0f, 0.95f, 0.7f, 0.8f};
+    puff.emissionRate = 0.0f;
+    puff.burstCount = 12;
+    puff.maxParticles = 12;
+    puff.shapeRadius = 0.1f;
 }
+}  // namespace
 
 void RegisterAudioAssets(engine::AssetDatabase& database) {
     for (const MusicTrack& track : MusicTracks()) database.Register<engine::AudioClip>(track.key, track.make);
@@ -46,6 +60,9 @@ AudioPooler* BuildAudioPooler(engine::Entity& parent) {
         placed->minDistance = 2.0f;
         placed->maxDistance = 40.0f;
         pooler->_soundSources.emplace_back(placed);
+        auto* puff = scene.CreateEntity("SoundFx", root)->AddComponent<engine::ParticleSystem>();
+        MakeSoundPuff(*puff);
+        pooler->_soundFx.emplace_back(puff);
     }
 
     pooler->_sounds = MakeSoundTable();

@@ -12,6 +12,6 @@ void RegisterAudioAssets(engine::AssetDatabase& database);
 
 // Builds the AudioPooler as a child of `parent` (the composition root's object): a looping music
 // source on the "Music" group, a flat source and a pool of positional sources on the "Sounds"
-// group, the mixer exposing "musicVolume" and "soundsVolume", the sound table and the references
-// to the registered tracks.
+// group with as many spark effects, the mixer exposing "musicVolume" and "soundsVolume", the sound table and
+// the references to the registered tracks.
 AudioPooler* BuildAudioPooler(engine::Entity& parent);

@@ -11,6 +11,14 @@
 using engine::Log;
 using engine::Str;
 
+namespace {
+template <class T>
+auto FirstIdle(std::vector<engine::Ref<T>>& pool) {
+    return std::find_if(pool.begin(), pool.end(),
+                        [](const engine::Ref<T>& p) { return p && !p->IsPlaying(); });
+}
+}  // namespace
+
 float AudioPooler::ToDb(float volume) {
     if (!(volume > 0.0f)) return -80.0f;
     return std::min(std::sqrt(volume), 1.0f) * 80.0f - 80.0f;
@@ -51,13 +59,17 @@ void AudioPooler::PlaySound(SoundType soundType) {
 void AudioPooler::PlaySound(SoundType soundType, const glm::vec3& point) {
     const Sound* sound = Find(soundType);
     if (!sound) return;
-    auto source =
-        std::find_if(_soundSources.begin(), _soundSources.end(),
-                     [](const engine::Ref<engine::AudioSource>& s) { return s && !s->IsPlaying(); });
+    auto source = FirstIdle(_soundSources);
+    auto fx = FirstIdle(_soundFx);
     if (source == _soundSources.end()) return;  // a playing source is never cut off
+    // Copied before OnSound: its handlers may change the pools.
+    engine::Ref<engine::ParticleSystem> effect = fx != _soundFx.end() ? *fx : nullptr;
     (*source)->GetEntity().Transform().SetPosition(point);
     (*source)->PlayOneShot(sound->clip);
     OnSound.Raise(point);
+    if (!effect) return;  // no idle effect: the sound still counts
+    effect->GetEntity().Transform().SetPosition(point);
+    effect->Play();
 }
 
 void AudioPooler::ChangeMusicTrack(int index) {

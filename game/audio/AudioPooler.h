@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/audio/AudioClip.h"
@@ -34,6 +35,7 @@ public:
     // ---- set by content ----
     engine::Ref<engine::AudioSource> _musicSource;
     engine::Ref<engine::AudioSource> _globalSource;
+    std::vector<engine::Ref<engine::ParticleSystem>> _soundFx;  // shown where a positional sound plays
     std::vector<engine::Ref<engine::AudioSource>> _soundSources;
     std::vector<Sound> _sounds;  // the first entry of a type is the one used
     std::vector<engine::AssetRef<engine::AudioClip>> _musicClips;  // by the saved track number
@@ -44,8 +46,9 @@ public:
 
     // Plays the type's clip once on the flat source, over whatever it plays already.
     void PlaySound(SoundType soundType);
-    // Plays the type's clip once at `point` on an idle pooled source and raises OnSound(point).
-    // With every pooled source busy nothing plays and nothing is announced.
+    // Plays the type's clip once at `point` on an idle pooled source, raises OnSound(point) and
+    // shows an idle pooled effect there. With every pooled source busy nothing plays and nothing is
+    // announced; with every effect busy the sound still plays and is announced.
     void PlaySound(SoundType soundType, const glm::vec3& point);
 
     // Starts the track at `index` once it has loaded; the current one plays on until then. A track

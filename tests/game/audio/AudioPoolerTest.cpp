@@ -39,7 +39,8 @@ protected:
     std::shared_ptr<engine::AudioClip> coin = TestClip(0.5, "coin"), branch = TestClip(0.5, "branch");
     AudioPooler* pooler = nullptr;
 
-    // A pooler with `poolSize` positional sources and clips for TakeCoin and Branch, past its first frame.
+    // A pooler with `poolSize` positional sources, one effect and clips for TakeCoin and Branch, past
+    // its first frame.
     void Build(int poolSize = 2, engine::Entity* parent = nullptr) {
         for (std::size_t i = 0; i < tracks.size(); ++i)
             assets.Database().Register<engine::AudioClip>(tracks[i]->Name(), [t = tracks[i]] { return t; });
@@ -61,6 +62,8 @@ protected:
             s->output = sounds;
             pooler->_soundSources.emplace_back(s);
         }
+        pooler->_soundFx.emplace_back(
+            world->CreateEntity("Puff", e)->AddComponent<engine::ParticleSystem>());  // one effect: soon busy
         pooler->_sounds = {
             {coin, SoundType::TakeCoin}, {branch, SoundType::Branch}, {TestClip(1), SoundType::Branch}};
         for (const char* key : {"Track0", "Track1", "Track2", "Track3", "NoSuchTrack"})
@@ -110,16 +113,19 @@ TEST_F(Pooler, PositionalEffectsUseIdleSourcesAndAreAnnouncedOnlyWhenTheyPlay) {
 
     pooler->PlaySound(SoundType::Branch, a);
     pooler->PlaySound(SoundType::Branch, b);
-    pooler->PlaySound(SoundType::Branch, c);  // every source busy: dropped, not announced
-    EXPECT_EQ(heard, (std::vector<glm::vec3>{a, b}));
+    pooler->PlaySound(SoundType::Branch, c);           // every source busy: dropped, not announced
+    EXPECT_EQ(heard, (std::vector<glm::vec3>{a, b}));  // the second played with the effect busy
+    EXPECT_TRUE(pooler->_soundFx[0]->IsPlaying());
+    EXPECT_EQ(pooler->_soundFx[0]->Transform().Position(), a);
     ASSERT_EQ(speaker->VoicesOf(*branch).size(), 2u);  // the first Branch entry is the one used
     EXPECT_EQ(pooler->_soundSources[1]->Transform().Position(), b);
     EXPECT_TRUE(pooler->_soundSources[1]->IsPlaying());  // the busy ones were not cut off
 
-    Step(0.6);  // both have ended
+    Step(0.6);  // both sounds have ended; the effect runs for a second
     pooler->PlaySound(SoundType::Branch, c);
     EXPECT_EQ(heard.back(), c);
     EXPECT_EQ(pooler->_soundSources[0]->Transform().Position(), c);
+    EXPECT_EQ(pooler->_soundFx[0]->Transform().Position(), a);
 }
 
 TEST_F(Pooler, ATypeWithoutAClipLogsOnceAndStaysSilent) {
