@@ -1,0 +1,250 @@
+#include "engine/net/Protocol.h"
+
+#include <algorithm>
+
+namespace engine::protocol {
+
+void Begin(WireWriter& w, Msg kind) {
+    w.U8(kVersion);
+    w.U8(static_cast<std::uint8_t>(kind));
+}
+
+bool ReadHeader(WireReader& r, Msg& kind) {
+    const std::uint8_t version = r.U8();
+    kind = static_cast<Msg>(r.U8());
+    if (version != kVersion) r.Fail();
+    return r.Ok();
+}
+
+void WriteProperties(WireWriter& w, const SessionProperties& props) {
+    w.U8(static_cast<std::uint8_t>(std::min<std::size_t>(props.size(), 255)));
+    std::size_t n = 0;
+    for (const auto& [key, value] : props) {
+        if (n++ == 255) break;
+        w.String(key);
+        if (auto i = value.AsInt()) {
+            w.U8(0);
+            w.I32(*i);
+        } else if (auto b = value.AsBool()) {
+            w.U8(1);
+            w.Bool(*b);
+        } else {
+            w.U8(2);
+            w.String(*value.AsString());
+        }
+    }
+}
+
+void ReadProperties(WireReader& r, SessionProperties& props) {
+    props.clear();
+    const std::size_t n = r.U8();
+    if (n > kMaxProperties) r.Fail();
+    for (std::size_t i = 0; i < n && r.Ok(); ++i) {
+        std::string key = r.String(kMaxPropertyBytes);
+        switch (r.U8()) {
+            case 0:
+                props[key] = SessionProperty(r.I32());
+                break;
+            case 1:
+                props[key] = SessionProperty(r.Bool());
+                break;
+            case 2:
+                props[key] = SessionProperty(r.String(kMaxPropertyBytes));
+                break;
+            default:
+                r.Fail();
+        }
+    }
+}
+
+void WriteSessionInfo(WireWriter& w, const SessionInfo& info) {
+    w.String(info.name);
+    w.String(info.region);
+    w.String(info.lobby);
+    w.U16(static_cast<std::uint16_t>(info.playerCount));
+    w.U16(static_cast<std::uint16_t>(info.maxPlayers));
+    w.Bool(info.isOpen);
+    w.Bool(info.isVisible);
+    WriteProperties(w, info.properties);
+}
+
+void ReadSessionInfo(WireReader& r, SessionInfo& info) {
+    info.name = r.String(kMaxNameBytes);
+    info.region = r.String(kMaxNameBytes);
+    info.lobby = r.String(kMaxNameBytes);
+    info.playerCount = r.U16();
+    info.maxPlayers = r.U16();
+    info.isOpen = r.Bool();
+    info.isVisible = r.Bool();
+    ReadProperties(r, info.properties);
+}
+
+void Write(WireWriter& w, const StartRequest& s) {
+    w.U8(static_cast<std::uint8_t>(s.mode));
+    w.String(s.name);
+    w.String(s.lobby);
+    w.Bool(s.hasGenerator);
+    w.U16(s.playerCount);
+    w.Bool(s.isOpen);
+    w.Bool(s.isVisible);
+    w.I32(s.sceneIndex);
+    WriteProperties(w, s.properties);
+}
+
+void Read(WireReader& r, StartRequest& s) {
+    const std::uint8_t mode = r.U8();
+    if (mode > static_cast<std::uint8_t>(StartMode::CreateGenerated)) r.Fail();
+    s.mode = static_cast<StartMode>(mode);
+    s.name = r.String(kMaxNameBytes);
+    s.lobby = r.String(kMaxNameBytes);
+    s.hasGenerator = r.Bool();
+    s.playerCount = r.U16();
+    s.isOpen = r.Bool();
+    s.isVisible = r.Bool();
+    s.sceneIndex = r.I32();
+    ReadProperties(r, s.properties);
+}
+
+void WriteObject(WireWriter& w, const ObjectRecord& o, bool withStateAuthority) {
+    w.U32(o.id.Raw());
+    w.U32(o.prefab);
+    if (withStateAuthority) w.I32(o.stateAuthority.PlayerId());
+    w.I32(o.inputAuthority.PlayerId());
+    w.U8(o.flags);
+    for (int i = 0; i < 3; ++i) w.F32(o.position[i]);
+    w.F32(o.rotation.x);
+    w.F32(o.rotation.y);
+    w.F32(o.rotation.z);
+    w.F32(o.rotation.w);
+    w.U16(static_cast<std::uint16_t>(o.words.size()));
+    w.Words(o.words);
+}
+
+void ReadObject(WireReader& r, ObjectRecord& o, bool withStateAuthority) {
+    o.id = NetworkId::FromRaw(r.U32());
+    o.prefab = r.U32();
+    if (withStateAuthority) o.stateAuthority = PlayerRef::FromId(r.I32());
+    o.inputAuthority = PlayerRef::FromId(r.I32());
+    o.flags = r.U8();
+    for (int i = 0; i < 3; ++i) o.position[i] = r.F32();
+    o.rotation.x = r.F32();
+    o.rotation.y = r.F32();
+    o.rotation.z = r.F32();
+    o.rotation.w = r.F32();
+    const std::uint16_t n = r.U16();
+    if (n > kMaxWords) r.Fail();
+    r.Words(n, o.words);
+    if (!o.id.IsValid()) r.Fail();
+}
+
+void Write(WireWriter& w, const JoinedInfo& j) {
+    WriteSessionInfo(w, j.session);
+    w.I32(j.local.PlayerId());
+    w.I32(j.master.PlayerId());
+    w.U16(static_cast<std::uint16_t>(j.players.size()));
+    for (PlayerRef p : j.players) w.I32(p.PlayerId());
+    w.U32(j.tick);
+    w.I32(j.sceneIndex);
+    w.U32(j.sceneLoad);
+}
+
+void Read(WireReader& r, JoinedInfo& j) {
+    ReadSessionInfo(r, j.session);
+    j.local = PlayerRef::FromId(r.I32());
+    j.master = PlayerRef::FromId(r.I32());
+    const std::uint16_t n = r.U16();
+    if (n > r.Remaining() / 4) r.Fail();
+    j.players.clear();
+    for (std::uint16_t i = 0; i < n && r.Ok(); ++i) j.players.push_back(PlayerRef::FromId(r.I32()));
+    j.tick = r.U32();
+    j.sceneIndex = r.I32();
+    j.sceneLoad = r.U32();
+}
+
+void Write(WireWriter& w, const SnapshotInfo& s) {
+    w.U32(s.sceneLoad);
+    w.U32(s.tick);
+    w.U16(static_cast<std::uint16_t>(s.objects.size()));
+    for (const auto& o : s.objects) WriteObject(w, o, true);
+    w.U16(static_cast<std::uint16_t>(s.playerObjects.size()));
+    for (const auto& [player, id] : s.playerObjects) {
+        w.I32(player.PlayerId());
+        w.U32(id.Raw());
+    }
+}
+
+void Read(WireReader& r, SnapshotInfo& s) {
+    s.sceneLoad = r.U32();
+    s.tick = r.U32();
+    const std::uint16_t n = r.U16();
+    s.objects.clear();
+    for (std::uint16_t i = 0; i < n && r.Ok(); ++i) {
+        s.objects.emplace_back();
+        ReadObject(r, s.objects.back(), true);
+    }
+    const std::uint16_t m = r.U16();
+    s.playerObjects.clear();
+    for (std::uint16_t i = 0; i < m && r.Ok(); ++i) {
+        const PlayerRef p = PlayerRef::FromId(r.I32());
+        s.playerObjects.emplace_back(p, NetworkId::FromRaw(r.U32()));
+    }
+}
+
+std::size_t WriteStateRuns(WireWriter& w, std::span<const std::uint32_t> current,
+                           std::span<std::uint32_t> base) {
+    const std::size_t countAt = w.Size();
+    w.U16(0);
+    std::size_t runs = 0;
+    const std::size_t n = std::min(current.size(), base.size());
+    for (std::size_t i = 0; i < n;) {
+        if (current[i] == base[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < n && current[end] != base[end] && end - i < 0xFFFF) ++end;
+        w.U16(static_cast<std::uint16_t>(i));
+        w.U16(static_cast<std::uint16_t>(end - i));
+        for (std::size_t k = i; k < end; ++k) {
+            w.U32(current[k]);
+            base[k] = current[k];
+        }
+        ++runs;
+        i = end;
+    }
+    w.PatchU16(countAt, static_cast<std::uint16_t>(std::min<std::size_t>(runs, 0xFFFF)));
+    return runs;
+}
+
+bool ApplyStateRuns(WireReader& r, std::span<std::uint32_t> target) {
+    // Check every run first, so a bad message changes nothing.
+    WireReader check = r;
+    const std::uint16_t runs = check.U16();
+    for (std::uint16_t k = 0; k < runs && check.Ok(); ++k) {
+        const std::size_t offset = check.U16();
+        const std::size_t count = check.U16();
+        if (count == 0 || offset + count > target.size()) check.Fail();
+        check.Skip(count * 4);
+    }
+    if (!check.Ok()) {
+        r.Fail();
+        return false;
+    }
+    r.U16();
+    for (std::uint16_t k = 0; k < runs; ++k) {
+        const std::size_t offset = r.U16();
+        const std::size_t count = r.U16();
+        r.Words(target.subspan(offset, count));
+    }
+    return r.Ok();
+}
+
+std::vector<std::uint8_t> Forward(Msg kind, PlayerRef source, std::span<const std::uint8_t> body) {
+    WireWriter w(body.size() + 6);
+    Begin(w, kind);
+    w.I32(source.PlayerId());
+    w.Bytes(body);
+    return w.Take();
+}
+
+}  // namespace engine::protocol
