@@ -5,6 +5,7 @@
 #include "content/audio/GameSounds.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
@@ -36,6 +37,9 @@ AudioPooler* BuildAudioPooler(engine::Entity& parent) {
     engine::Scene& scene = parent.GetScene();
     engine::Entity* root = scene.CreateEntity("AudioPooler", &parent);
     auto* pooler = root->AddComponent<AudioPooler>();
+    // Kept with the root: it holds the audio while the application is paused, and 3D sounds are
+    // heard from it until a level's camera brings its own listener.
+    root->AddComponent<engine::AudioListener>();
 
     auto mixer = std::make_shared<engine::AudioMixer>("GameAudioMixer");
     auto music = mixer->AddGroup("Music");

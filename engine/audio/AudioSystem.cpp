@@ -89,8 +89,8 @@ void AudioSystem::PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, const g
 }
 
 AudioListener* AudioSystem::ActiveListener() const {
-    for (const auto& l : listeners_)
-        if (l && l->IsActiveAndEnabled()) return l.Get();
+    for (auto l = listeners_.rbegin(); l != listeners_.rend(); ++l)
+        if (*l && (*l)->IsActiveAndEnabled()) return l->Get();
     return nullptr;
 }
 
@@ -146,7 +146,7 @@ void AudioSystem::StopAt(std::size_t index) {
 
 void AudioSystem::AddListener(AudioListener& listener) {
     RemoveListener(listener);
-    listeners_.emplace_back(&listener);
+    listeners_.emplace_back(&listener);  // the newest is heard from
 }
 
 void AudioSystem::RemoveListener(const AudioListener& listener) {

@@ -10,7 +10,7 @@
 //
 // Mix of a voice: gain = volume x one-shot scale x mixer-group gains x distance gain, where the
 // distance gain is blended by the spatial blend between 1 (2D) and min / clamp(distance, min, max)
-// (3D, measured from the active listener; without one, from the world origin).
+// (3D, measured from the listener activated last; without one, from the world origin).
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -52,7 +52,7 @@ public:
                          float volume = 1.0f);
 
     int VoiceCount() const { return static_cast<int>(voices_.size()); }
-    // The listener that 3D voices are heard from: the first active one, or nullptr.
+    // The listener that 3D voices are heard from: the one activated last, or nullptr.
     AudioListener* ActiveListener() const;
 
 private:

@@ -36,6 +36,10 @@ TEST_F(BuiltPooler, PlaysEveryEffectAndLoopsTheFirstTrack) {
     EXPECT_EQ(audio->VoiceCount(), 1 + kSoundTypeCount + 8);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "no clip"));
 
+    world->SetApplicationPaused(true);  // the pooler's own listener holds the audio
+    EXPECT_TRUE(audio->Paused());
+    world->SetApplicationPaused(false);
+
     pooler->ChangeMusicVolume(0.0f);
     EXPECT_EQ(*pooler->gameAudioMixer->GetFloat("musicVolume"), -80.0f);
     pooler->ChangeMusicTrack(1);

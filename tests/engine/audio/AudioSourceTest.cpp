@@ -207,6 +207,21 @@ TEST_F(AudioSources, AVoiceFollowsItsMovingSource) {
     EXPECT_NEAR(OnlyMix().direction.z, 1.0f, 1e-5f);
 }
 
+TEST_F(AudioSources, TheListenerActivatedLastIsHeardFromUntilItGoes) {
+    world->CreateEntity("Kept")->AddComponent<engine::AudioListener>();
+    engine::Entity* camera = world->CreateEntity("Camera");
+    camera->Transform().SetPosition({0, 0, 10});
+    camera->AddComponent<engine::AudioListener>();
+    lastClip = TestClip(1.0);
+    AudioSource* s = MakeSource(nullptr, {0, 0, 8});
+    s->spatialBlend = 1;
+    s->PlayOneShot(lastClip);
+    EXPECT_NEAR(OnlyMix().gain, 0.5f, 1e-5f);  // 2 m from the camera
+    engine::Destroy(camera);
+    Step();
+    EXPECT_NEAR(OnlyMix().gain, 0.125f, 1e-5f);  // 8 m from the kept one
+}
+
 TEST_F(AudioSources, ClipAtAPointPlaysOnceWithoutASource) {
     engine::LogCapture log;
     lastClip = TestClip(0.2);
