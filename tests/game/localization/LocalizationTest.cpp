@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/EntryPoint.h"
 #include "game/localization/LocalizationButton.h"
 #include "game/localization/LocalizationService.h"
 #include "game/localization/LocalizationText.h"
@@ -181,6 +182,32 @@ TEST_F(Localization, ALanguageButtonPressedByAPlayerSwitchesEveryLabel) {
     EXPECT_EQ(service->Current(), Language::Russian);
     EXPECT_EQ(progress->settings.language, Language::Russian);
     EXPECT_EQ(label->Text(), "Play ru");
+}
+
+TEST_F(Localization, WithoutConstructLabelsAndButtonsUseTheRunningRootsService) {
+    for (const char* name : {"Boot", "Menu", "House"}) world->RegisterScene(name, [](engine::Scene&) {});
+    world->SetBuildList({"Boot"});
+    store->SetString(SaveLoad::Key, R"({"settings":{"language":3}})");
+    auto* root = world->CreateEntity("EntryPoint")->AddComponent<EntryPoint>();
+    Steps(2);
+    ASSERT_NE(root->LocalizationService(), nullptr);
+    engine::Entity* e = world->CreateEntity("Title");
+    engine::DontDestroyOnLoad(e);
+    auto* label = e->AddComponent<Label>();
+    auto* text = e->AddComponent<LocalizationText>();
+    text->_translations = {Translation(Language::English, "Hide"),
+                           Translation(Language::Spanish, "Escóndete"),
+                           Translation(Language::French, "Cache-toi")};
+    auto* button = e->AddComponent<engine::Button>();
+    auto* french = e->AddComponent<LocalizationButton>();
+    french->_language = Language::French;
+    french->_languageButton = button;
+    Step();
+    EXPECT_EQ(label->Text(), "Escóndete");
+    french->ChangeLanguage();
+    EXPECT_EQ(root->LocalizationService()->Current(), Language::French);
+    EXPECT_EQ(root->Progress().settings.language, Language::French);
+    EXPECT_EQ(label->Text(), "Cache-toi");
 }
 
 }  // namespace
