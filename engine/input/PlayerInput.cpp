@@ -1,0 +1,112 @@
+#include "engine/input/PlayerInput.h"
+
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputDevices.h"
+
+namespace engine {
+
+void PlayerInput::Construct(std::shared_ptr<InputActionAsset> actions, std::string defaultActionMap,
+                            std::string defaultControlScheme) {
+    if (map_ && IsActiveAndEnabled()) map_->Disable();
+    deviceUsed_.Reset();
+    actions_ = std::move(actions);
+    map_ = nullptr;
+    scheme_.clear();
+    defaultScheme_ = std::move(defaultControlScheme);
+    if (!actions_) return;
+    for (InputAction* action : actions_->Actions()) {
+        auto send = [this, action](const InputActionContext& context) { Send(*action, context); };
+        action->OnPerformed().Add(*this, send);
+        action->OnCanceled().Add(*this, send);
+    }
+    map_ = actions_->FindActionMap(defaultActionMap);
+    if (!map_)
+        Log::Error(Str("PlayerInput on '", Name(), "': the actions have no map '", defaultActionMap, "'"));
+    if (IsActiveAndEnabled()) OnActivate();
+}
+
+void PlayerInput::OnActivate() {
+    if (!actions_) return;
+    InputDevices& devices = InputDevices::Of(GetWorld());
+    actions_->UseDevices(devices);
+    deviceUsed_ = devices.OnDeviceUsed().Subscribe([this](InputDevice& device) { OnDeviceUsed(device); });
+    if (scheme_.empty()) PickScheme(devices);
+    if (map_) map_->Enable();
+}
+
+void PlayerInput::OnDeactivate() {
+    deviceUsed_.Reset();
+    if (map_) map_->Disable();
+}
+
+void PlayerInput::PickScheme(const InputDevices& devices) {
+    const auto& schemes = actions_->ControlSchemes();
+    const InputControlScheme* chosen =
+        defaultScheme_.empty() ? nullptr : actions_->FindControlScheme(defaultScheme_);
+    if (!defaultScheme_.empty() && !chosen)
+        Log::Error(
+            Str("PlayerInput on '", Name(), "': the actions have no control scheme '", defaultScheme_, "'"));
+    if (const InputDevice* last = devices.LastUsedDevice(); !chosen && last)
+        for (const auto& s : schemes)
+            if (!chosen && s.SupportsDevice(*last) && s.IsUsable(devices)) chosen = &s;
+    for (const auto& s : schemes)
+        if (!chosen && s.IsUsable(devices)) chosen = &s;
+    UseScheme(chosen);
+}
+
+void PlayerInput::UseScheme(const InputControlScheme* scheme) {
+    scheme_ = scheme ? scheme->name : std::string();
+    actions_->SetBindingMask(scheme ? std::optional<std::string>(scheme->bindingGroup) : std::nullopt);
+}
+
+bool PlayerInput::SwitchCurrentControlScheme(std::string_view name) {
+    const InputControlScheme* scheme = actions_ ? actions_->FindControlScheme(name) : nullptr;
+    if (!scheme) {
+        Log::Error(Str("PlayerInput on '", Name(), "': no control scheme '", name, "'"));
+        return false;
+    }
+    UseScheme(scheme);
+    return true;
+}
+
+bool PlayerInput::SwitchCurrentActionMap(std::string_view name) {
+    InputActionMap* map = actions_ ? actions_->FindActionMap(name) : nullptr;
+    if (!map) {
+        Log::Error(Str("PlayerInput on '", Name(), "': no action map '", name, "'"));
+        return false;
+    }
+    if (map_ && IsActiveAndEnabled()) map_->Disable();
+    map_ = map;
+    if (IsActiveAndEnabled()) map_->Enable();
+    return true;
+}
+
+void PlayerInput::OnDeviceUsed(const InputDevice& device) {
+    if (!autoSwitch_ || !actions_) return;
+    if (const InputControlScheme* current = actions_->FindControlScheme(scheme_);
+        current && current->SupportsDevice(device))
+        return;
+    InputDevices& devices = InputDevices::Of(GetWorld());
+    for (const auto& s : actions_->ControlSchemes()) {
+        if (s.SupportsDevice(device) && s.IsUsable(devices)) {
+            UseScheme(&s);
+            return;
+        }
+    }
+}
+
+void PlayerInput::Send(const InputAction& action, const InputActionContext& context) {
+    if (!IsActiveAndEnabled()) return;
+    if (context.Canceled() && action.Type() == InputActionType::Button) return;
+    // Collected first: a receiver may add components while we deliver.
+    std::vector<Ref<Component>> receivers;
+    for (Component* c : GetEntity().GetComponents<Component>())
+        if (dynamic_cast<IPlayerInputReceiver*>(c)) receivers.emplace_back(c);
+    const std::string message = "On" + action.Name();
+    for (const Ref<Component>& r : receivers)
+        if (r && r->IsActiveAndEnabled())
+            dynamic_cast<IPlayerInputReceiver*>(r.Get())->OnInputMessage(message, context.Value());
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// The player-input component: runs an action asset for the player whose entity it sits on and sends
+// the actions to that entity's components as messages.
+//
+// Messages. When an action of the asset is performed, and when a Value or PassThrough action is
+// canceled (so a released stick reads zero), every enabled, active component of this entity that
+// implements IPlayerInputReceiver gets OnInputMessage("On" + action name, value). A Button action
+// sends its press only: a receiver that keeps "pressed" clears it itself. No messages are sent while
+// this component is inactive, nor by the cancels of its own deactivation.
+//
+// Control schemes. When it becomes active it takes the default scheme if one was given, else the
+// first usable scheme that lists the device used last, else the first usable scheme (see
+// InputControlScheme.h), and masks the asset's bindings by that scheme's binding group. While
+// auto-switching is on, using a device that the current scheme does not list switches to the first
+// usable scheme that lists it; a device no scheme lists (a touchscreen in a keyboard-and-gamepad
+// description) leaves the scheme as it is, and bindings without groups work under every scheme.
+//
+// Only the current action map is enabled: it is enabled when the component becomes active and
+// disabled when it stops being active.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/input/IPlayerInputReceiver.h"
+#include "engine/input/InputActionAsset.h"
+
+namespace engine {
+
+class InputDevice;
+class InputDevices;
+
+class PlayerInput final : public Component {
+public:
+    // Takes ownership of `actions`: give each player an asset of its own (read the description
+    // once per player), since the component sets the asset's binding mask. An empty scheme name
+    // lets the component pick one. A missing map is logged as an error and nothing is enabled.
+    void Construct(std::shared_ptr<InputActionAsset> actions, std::string defaultActionMap = "Player",
+                   std::string defaultControlScheme = {});
+
+    InputActionAsset* Actions() const { return actions_.get(); }
+    InputActionMap* CurrentActionMap() const { return map_; }
+    // False, with an error in the log, when the asset has no such map or scheme.
+    bool SwitchCurrentActionMap(std::string_view name);
+    bool SwitchCurrentControlScheme(std::string_view name);
+    // The current scheme's name; empty when none is in force.
+    const std::string& CurrentControlScheme() const { return scheme_; }
+
+    bool AutoSwitchControlSchemes() const { return autoSwitch_; }
+    void SetAutoSwitchControlSchemes(bool on) { autoSwitch_ = on; }
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+private:
+    void Subscribe();
+    void UseScheme(const InputControlScheme* scheme);
+    void PickScheme(const InputDevices& devices);
+    void OnDeviceUsed(const InputDevice& device);
+    void Send(const InputAction& action, const InputActionContext& context);
+
+    std::shared_ptr<InputActionAsset> actions_;
+    InputActionMap* map_ = nullptr;  // owned by actions_
+    std::string defaultScheme_;
+    std::string scheme_;
+    bool autoSwitch_ = true;
+    Subscription deviceUsed_;
+};
+
+}  // namespace engine
