@@ -40,6 +40,7 @@ Task<std::shared_ptr<AssetClaim>> LoadAsset(std::weak_ptr<AssetStore> weak, std:
         claim->error = Str("no asset is registered under the key '", key, "'");
         co_return claim;
     }
+    ++it->second.requests;
     if (it->second.type != type) {
         claim->error = Str("the asset '", key, "' is a ", it->second.typeName, ", not a ", typeName);
         co_return claim;
@@ -86,7 +87,7 @@ void AssetDatabase::RegisterUntyped(std::string key, std::type_index type, std::
     const std::uint64_t generation = store_->nextGeneration++;
     store_->entries.insert_or_assign(
         std::move(key),
-        detail::AssetStore::Entry{type, std::move(typeName), std::move(make), generation, nullptr, 0});
+        detail::AssetStore::Entry{type, std::move(typeName), std::move(make), generation, nullptr, 0, 0});
 }
 
 bool AssetDatabase::Contains(std::string_view key) const {
@@ -102,6 +103,11 @@ std::vector<std::string> AssetDatabase::Keys() const {
 int AssetDatabase::ClaimCount(std::string_view key) const {
     auto it = store_->entries.find(key);
     return it == store_->entries.end() ? 0 : it->second.claims;
+}
+
+int AssetDatabase::RequestCount(std::string_view key) const {
+    auto it = store_->entries.find(key);
+    return it == store_->entries.end() ? 0 : it->second.requests;
 }
 
 }  // namespace engine

@@ -37,6 +37,7 @@ struct AssetStore {
         std::uint64_t generation;
         std::shared_ptr<void> cached;
         int claims = 0;
+        int requests = 0;
     };
     std::map<std::string, Entry, std::less<>> entries;
     std::uint64_t nextGeneration = 1;
@@ -73,6 +74,8 @@ public:
     std::vector<std::string> Keys() const;  // in key order
     // Live claims on the key's cached copy (0 when nothing is cached).
     int ClaimCount(std::string_view key) const;
+    // Loads asked for the key since it was registered, served from the cache or not (diagnostics).
+    int RequestCount(std::string_view key) const;
 
     template <class T>
     Task<AssetHandle<T>> LoadAsync(std::string key) const {

@@ -54,6 +54,7 @@ TEST_F(AssetLoads, CompleteOnALaterFrameAndShareOneCachedCopy) {
     EXPECT_EQ(a.Asset(), b.Asset());
     EXPECT_EQ(made, 1);
     EXPECT_EQ(db.ClaimCount("Settings"), 2);
+    EXPECT_EQ(db.RequestCount("Settings"), 2);
     // A later load while claims remain gets the same copy.
     AssetHandle<Settings> c = Await(db.LoadAsync<Settings>("Settings"));
     EXPECT_EQ(c.Asset(), a.Asset());
