@@ -196,13 +196,12 @@ void InputDescriptionReader::ReadBindings(InputActionMap& map, const Json& list)
             ResolvedControlPath resolved = ResolveControlPath(b.path);
             if (!resolved.problem.empty()) problems.push_back(resolved.problem + "; it binds to nothing");
             b.controls = std::move(resolved.controls);
+            // The parts of a composite that was left out (with a warning) go with it.
             if (!inComposite) {
                 problems.push_back("a part without a composite before it; left out");
-            } else if (!compositeAction) {
-                // its composite was left out, with a warning
-            } else if (b.part == InputCompositePart::None) {
+            } else if (compositeAction && b.part == InputCompositePart::None) {
                 problems.push_back(Str("a 2D vector has no part '", b.name, "'; left out"));
-            } else {
+            } else if (compositeAction) {
                 compositeAction->units_.back().parts.push_back(index);
             }
         } else if (b.isComposite) {

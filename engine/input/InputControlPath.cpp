@@ -45,8 +45,10 @@ std::optional<InputControlPart> PartNamed(std::string_view name) {
 }
 
 // A vector control with an optional part segment after it.
-bool VectorControl(InputControl c, const Segments& rest, std::vector<InputControl>& out) {
+template <class Id>
+bool VectorControl(InputControl c, Id control, const Segments& rest, std::vector<InputControl>& out) {
     if (rest.size() > 1) return false;
+    c.control = static_cast<int>(control);
     c.kind = InputControlKind::Vector2;
     if (rest.size() == 1) {
         auto part = PartNamed(rest[0]);
@@ -58,9 +60,13 @@ bool VectorControl(InputControl c, const Segments& rest, std::vector<InputContro
     return true;
 }
 
-bool ButtonControl(InputControl c, const Segments& rest, std::vector<InputControl>& out,
+// A button or axis without parts; `code` picks the button of a device's button control.
+template <class Id>
+bool ButtonControl(InputControl c, Id control, int code, const Segments& rest, std::vector<InputControl>& out,
                    InputControlKind kind = InputControlKind::Button) {
     if (!rest.empty()) return false;
+    c.control = static_cast<int>(control);
+    c.code = code;
     c.kind = kind;
     out.push_back(c);
     return true;
@@ -95,20 +101,19 @@ bool ResolveMouse(const Segments& s, std::vector<InputControl>& out, bool pointe
     c.device = InputDeviceKind::Mouse;
     const Segments rest(s.begin() + 1, s.end());
     const std::string_view name = s[0];
-    if (SameName(name, "position"))
-        return c.control = int(MouseControl::Position), VectorControl(c, rest, out);
-    if (SameName(name, "delta")) return c.control = int(MouseControl::Delta), VectorControl(c, rest, out);
-    c.control = int(MouseControl::Button);
-    if (SameName(name, "press")) return c.code = int(MouseButton::Left), ButtonControl(c, rest, out);
+    if (SameName(name, "position")) return VectorControl(c, MouseControl::Position, rest, out);
+    if (SameName(name, "delta")) return VectorControl(c, MouseControl::Delta, rest, out);
+    auto button = [&](MouseButton b) { return ButtonControl(c, MouseControl::Button, int(b), rest, out); };
+    if (SameName(name, "press")) return button(MouseButton::Left);
     if (pointer) return false;
-    if (SameName(name, "scroll")) return c.control = int(MouseControl::Scroll), VectorControl(c, rest, out);
+    if (SameName(name, "scroll")) return VectorControl(c, MouseControl::Scroll, rest, out);
     constexpr std::pair<std::string_view, MouseButton> kButtons[] = {
         {"leftButton", MouseButton::Left},     {"rightButton", MouseButton::Right},
         {"middleButton", MouseButton::Middle}, {"forwardButton", MouseButton::Forward},
         {"backButton", MouseButton::Back},
     };
-    for (auto [text, button] : kButtons)
-        if (SameName(name, text)) return c.code = int(button), ButtonControl(c, rest, out);
+    for (auto [text, b] : kButtons)
+        if (SameName(name, text)) return button(b);
     return false;
 }
 
@@ -117,13 +122,11 @@ bool ResolveTouchControl(InputControl c, const Segments& s, std::vector<InputCon
     const Segments rest(s.begin() + 1, s.end());
     c.device = InputDeviceKind::Touchscreen;
     const std::string_view name = s[0];
-    if (SameName(name, "position"))
-        return c.control = int(TouchControl::Position), VectorControl(c, rest, out);
-    if (SameName(name, "delta")) return c.control = int(TouchControl::Delta), VectorControl(c, rest, out);
-    if (SameName(name, "startPosition"))
-        return c.control = int(TouchControl::StartPosition), VectorControl(c, rest, out);
-    if (SameName(name, "press")) return c.control = int(TouchControl::Press), ButtonControl(c, rest, out);
-    if (SameName(name, "tap")) return c.control = int(TouchControl::Tap), ButtonControl(c, rest, out);
+    if (SameName(name, "position")) return VectorControl(c, TouchControl::Position, rest, out);
+    if (SameName(name, "delta")) return VectorControl(c, TouchControl::Delta, rest, out);
+    if (SameName(name, "startPosition")) return VectorControl(c, TouchControl::StartPosition, rest, out);
+    if (SameName(name, "press")) return ButtonControl(c, TouchControl::Press, 0, rest, out);
+    if (SameName(name, "tap")) return ButtonControl(c, TouchControl::Tap, 0, rest, out);
     return false;
 }
 
@@ -167,16 +170,12 @@ bool ResolveGamepad(const Segments& s, std::vector<InputControl>& out) {
     const Segments rest(s.begin() + 1, s.end());
     const std::string_view name = s[0];
     auto button = [&](GamepadButton b, const Segments& after) {
-        c.control = int(GamepadControl::Button);
-        c.code = int(b);
-        return ButtonControl(c, after, out);
+        return ButtonControl(c, GamepadControl::Button, int(b), after, out);
     };
     if (s.size() == 1 && IsUsage(name, "Submit")) return button(GamepadButton::South, rest);
     if (s.size() == 1 && IsUsage(name, "Cancel")) return button(GamepadButton::East, rest);
-    if (SameName(name, "leftStick"))
-        return c.control = int(GamepadControl::LeftStick), VectorControl(c, rest, out);
-    if (SameName(name, "rightStick"))
-        return c.control = int(GamepadControl::RightStick), VectorControl(c, rest, out);
+    if (SameName(name, "leftStick")) return VectorControl(c, GamepadControl::LeftStick, rest, out);
+    if (SameName(name, "rightStick")) return VectorControl(c, GamepadControl::RightStick, rest, out);
     if (SameName(name, "dpad")) {
         // The d-pad's half-axes are its four buttons.
         constexpr std::pair<std::string_view, GamepadButton> kDirections[] = {
@@ -188,15 +187,12 @@ bool ResolveGamepad(const Segments& s, std::vector<InputControl>& out) {
         if (rest.size() == 1)
             for (auto [text, b] : kDirections)
                 if (SameName(rest[0], text)) return button(b, {});
-        c.control = int(GamepadControl::Dpad);
-        return VectorControl(c, rest, out);
+        return VectorControl(c, GamepadControl::Dpad, rest, out);
     }
     if (SameName(name, "leftTrigger"))
-        return c.control = int(GamepadControl::LeftTrigger),
-               ButtonControl(c, rest, out, InputControlKind::Axis);
+        return ButtonControl(c, GamepadControl::LeftTrigger, 0, rest, out, InputControlKind::Axis);
     if (SameName(name, "rightTrigger"))
-        return c.control = int(GamepadControl::RightTrigger),
-               ButtonControl(c, rest, out, InputControlKind::Axis);
+        return ButtonControl(c, GamepadControl::RightTrigger, 0, rest, out, InputControlKind::Axis);
     constexpr std::pair<std::string_view, GamepadButton> kButtons[] = {
         {"buttonSouth", GamepadButton::South},
         {"buttonEast", GamepadButton::East},

@@ -10,6 +10,7 @@ void PlayerInput::Construct(std::shared_ptr<InputActionAsset> actions, std::stri
                             std::string defaultControlScheme) {
     if (map_ && IsActiveAndEnabled()) map_->Disable();
     deviceUsed_.Reset();
+    actionCallbacks_.clear();  // an asset shared with others must not keep calling us
     actions_ = std::move(actions);
     map_ = nullptr;
     scheme_.clear();
@@ -17,8 +18,8 @@ void PlayerInput::Construct(std::shared_ptr<InputActionAsset> actions, std::stri
     if (!actions_) return;
     for (InputAction* action : actions_->Actions()) {
         auto send = [this, action](const InputActionContext& context) { Send(*action, context); };
-        action->OnPerformed().Add(*this, send);
-        action->OnCanceled().Add(*this, send);
+        actionCallbacks_.push_back(action->OnPerformed().Subscribe(send));
+        actionCallbacks_.push_back(action->OnCanceled().Subscribe(send));
     }
     map_ = actions_->FindActionMap(defaultActionMap);
     if (!map_)

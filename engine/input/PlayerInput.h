@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -66,6 +67,7 @@ private:
     std::string scheme_;
     bool autoSwitch_ = true;
     Subscription deviceUsed_;
+    std::vector<Subscription> actionCallbacks_;
 };
 
 }  // namespace engine

@@ -155,4 +155,14 @@ TEST_F(PlayerInputTest, AMissingMapIsLoggedAndEnablesNothing) {
     EXPECT_FALSE(pi->Actions()->Enabled());
 }
 
+TEST_F(PlayerInputTest, ConstructedAgainItHearsOnlyItsNewActions) {
+    std::shared_ptr<InputActionAsset> old = input->Actions()->shared_from_this();
+    input->Construct(LoadPlayerControls());
+    EXPECT_FALSE(old->Enabled());  // its map was disabled on the way out
+    old->Enable();                 // someone else still runs the old asset
+    keyboard.SetKey(Key::Space, true);
+    Step();
+    EXPECT_EQ(receiver->Take(), (std::vector<std::string>{"OnJump 1,0 pressed"}));  // once, from the new asset
+}
+
 }  // namespace
