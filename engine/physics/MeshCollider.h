@@ -1,7 +1,7 @@
 #pragma once
 // A triangle mesh in the entity's local space (offset by Center()), for static level geometry. It is
-// a surface, not a solid: casts and character movers meet its triangles from their front side
-// (counter-clockwise seen from outside), and it is never treated as containing a point.
+// a surface, not a solid: it never contains a point; casts hit a triangle (a, b, c) only from the side
+// that (b - a) x (c - a) points to, while character movers and overlaps meet both sides.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -10,7 +10,7 @@
 //
 // Casts report the nearest hit. A cast ignores every collider that contains its start point (a ray
 // that starts inside a box passes out of it unhindered); triangle meshes are hit from their front
-// side only.
+// side only (see MeshCollider.h).
 #include <glm/glm.hpp>
 #include <limits>
 #include <vector>

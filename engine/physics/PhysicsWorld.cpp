@@ -53,6 +53,18 @@ void NotifySide(const Ref<Collider>& self, const Ref<Collider>& other, Hook hook
     }
 }
 
+struct TriggerPair {
+    Ref<Collider> first, second;  // the trigger (or the older collider) first
+    std::uint64_t serial;
+    bool entered[2] = {false, false};  // which sides have had their enter: only those get the exit
+};
+
+// Raises the exit of an ended pair on each side that had its enter.
+void Exit(const TriggerPair& pair) {
+    if (pair.entered[0]) NotifySide(pair.first, pair.second, &Component::OnTriggerExit);
+    if (pair.entered[1]) NotifySide(pair.second, pair.first, &Component::OnTriggerExit);
+}
+
 struct AnyContact final : btCollisionWorld::ContactResultCallback {
     bool found = false;
     btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
@@ -93,10 +105,7 @@ bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 }  // namespace
 
 struct PhysicsWorld::Impl {
-    struct Pair {
-        Ref<Collider> first, second;  // the trigger (or the older collider) first
-        std::uint64_t serial;
-    };
+    using Pair = TriggerPair;
 
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -213,11 +222,8 @@ void PhysicsWorld::Remove(Collider& c, bool notify) {
             ++it;
         }
     }
-    if (!notify) return;
-    for (const Impl::Pair& pair : ended) {
-        NotifySide(pair.first, pair.second, &Component::OnTriggerExit);
-        NotifySide(pair.second, pair.first, &Component::OnTriggerExit);
-    }
+    if (notify)
+        for (const Impl::Pair& pair : ended) Exit(pair);
 }
 
 void PhysicsWorld::Changed(Collider& c) {
@@ -317,19 +323,22 @@ void PhysicsWorld::Step() {
     }
 
     // A callback may end other pairs (by deactivating a collider); those have had their exit already.
-    auto live = [&](const Due& due) {
+    auto live = [&](const Due& due) -> Impl::Pair* {
         auto it = m.pairs.find(due.key);
-        return it != m.pairs.end() && it->second.serial == due.pair.serial;
+        return it != m.pairs.end() && it->second.serial == due.pair.serial ? &it->second : nullptr;
     };
-    for (const Due& due : exits) {
-        NotifySide(due.pair.first, due.pair.second, due.hook);
-        NotifySide(due.pair.second, due.pair.first, due.hook);
-    }
+    for (const Due& due : exits) Exit(due.pair);
     for (const std::vector<Due>* list : {&enters, &stays})
-        for (const Due& due : *list) {
-            if (live(due)) NotifySide(due.pair.first, due.pair.second, due.hook);
-            if (live(due)) NotifySide(due.pair.second, due.pair.first, due.hook);
-        }
+        for (const Due& due : *list)
+            for (int side = 0; side < 2; ++side) {
+                Impl::Pair* pair = live(due);
+                if (!pair) break;
+                pair->entered[side] = true;
+                if (side == 0)
+                    NotifySide(due.pair.first, due.pair.second, due.hook);
+                else
+                    NotifySide(due.pair.second, due.pair.first, due.hook);
+            }
 }
 
 // ---- queries ----
@@ -349,7 +358,8 @@ struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
     RayCallback(const btVector3& from, const btVector3& to,
                 const std::function<bool(const Collider&)>& accept)
         : ClosestRayResultCallback(from, to), accept(accept) {
-        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces |
+                  btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);

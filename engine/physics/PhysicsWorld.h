@@ -20,12 +20,14 @@
 // end a pair unless the matrix no longer lets the two layers collide.
 //
 // Deactivation and destruction: when a collider stops taking part (its entity is deactivated or
-// destroyed, or the collider is disabled or destroyed), each of its pairs ends at once, inside that
-// deactivation, and OnTriggerExit is raised for it on both entities while both are still alive
-// (destruction deactivates first). So every enter is matched by exactly one exit: a hider leaves its
-// hiding place's effect when either of them goes away, and a volume's "occupied" state never sticks.
-// A collider that becomes active again inside a volume enters it anew at the next fixed step. When
-// the world itself shuts down, pairs are dropped without callbacks.
+// destroyed, the collider is disabled or destroyed, its scene unloads), each of its pairs ends at
+// once, inside that deactivation, and OnTriggerExit is raised for it on both entities while both are
+// still alive (destruction deactivates first). So every enter is matched by exactly one exit: a hider
+// leaves its hiding place's effect when either of them goes away, and a volume's "occupied" state
+// never sticks. A side whose enter was never raised (its pair ended inside the other side's enter)
+// gets no exit either. A collider that becomes active again inside a volume enters it anew at the
+// next fixed step. Pairs still open when the PhysicsWorld itself goes (world shutdown) are dropped
+// without callbacks.
 #include <array>
 #include <cstdint>
 #include <functional>
