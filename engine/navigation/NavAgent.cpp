@@ -6,8 +6,8 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/CapsuleCollider.h"
 
@@ -210,7 +210,7 @@ bool NavAgent::CompleteOffMeshLink() {
 }
 
 void NavAgent::OnFrame() {
-    const float dt = Time::DeltaTime();
+    const float dt = GetWorld().GetTime().deltaTime;
     if (!Sync()) {
         velocity_ = glm::vec3(0.0f);
         return;
@@ -248,8 +248,20 @@ void NavAgent::Steer(float dt) {
 
     // The first corner not yet reached; a reached link or end is acted on at once.
     auto nextCorner = [&]() -> bool {
+        // Standing on the start of a link that comes next: Detour leaves such a link's start out of
+        // the corners, so look at the corridor.
+        if (corridor_.size() >= 2 && mesh_->LinkAt(corridor_[1]) != 0) {
+            NavCorner start{glm::vec3(0.0f), corridor_[1], true, false};
+            glm::vec3 end(0.0f);
+            if (mesh_->LinkEndpoints(corridor_[0], corridor_[1], start.point, end) &&
+                glm::distance(location_.point, start.point) < kMinCornerDistance) {
+                BeginLink(start);
+                return false;
+            }
+        }
         UpdateCorners();
-        for (std::size_t i = 1; i < corners_.size(); ++i) {
+        // The first corner is the agent's own place; it may carry the link's start too.
+        for (std::size_t i = 0; i < corners_.size(); ++i) {
             if (glm::distance(location_.point, corners_[i].point) >= kMinCornerDistance) {
                 target = i;
                 return true;

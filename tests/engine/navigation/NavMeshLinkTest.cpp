@@ -177,6 +177,17 @@ TEST_F(NavMeshLinkTest, ScriptCrossesTheLinkForTheAgent) {
     EXPECT_NEAR(glm::distance(agent->Transform().Position(), glm::vec3(8, 1, 0)), 0.0f, 0.05f);
 }
 
+TEST_F(NavMeshLinkTest, AgentStandingOnTheLinkStartIsOnTheLinkAtOnce) {
+    Surface({DecksOnly()});
+    Link({0, 0, 0}, {-1, 0, 0}, {1, 0, 0});
+    NavAgent* agent = Agent({-1, 0, 0});  // found on the mesh where the link starts
+    agent->SetAutoTraverseOffMeshLink(false);
+    ASSERT_TRUE(agent->SetDestination({8, 0, 0}));
+    Step();
+    EXPECT_TRUE(agent->IsOnOffMeshLink());
+    EXPECT_TRUE(agent->HasPath());
+}
+
 TEST_F(NavMeshLinkTest, WalkingAgentGoesOnWhenTheMeshIsRebuilt) {
     Surface({DecksAndBridge()});
     NavAgent* agent = Agent({-5, 0, 10});
