@@ -358,7 +358,10 @@ void InputActionAsset::AttachDevices() {
     if (!devices) {
         World* world = World::Current();
         if (!world) {
-            Log::Warning(Str("Input '", name_, "' was enabled without a world; its actions read no devices"));
+            if (!warnedNoWorld_)
+                Log::Warning(
+                    Str("Input '", name_, "' was enabled without a world; its actions read no devices"));
+            warnedNoWorld_ = true;
             return;
         }
         devices = InputDevices::Of(*world).shared_from_this();

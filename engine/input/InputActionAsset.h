@@ -88,6 +88,7 @@ private:
     std::vector<InputControlScheme> schemes_;
     std::optional<std::string> bindingMask_;
     std::weak_ptr<InputDevices> devices_;
+    bool warnedNoWorld_ = false;
 };
 
 }  // namespace engine

@@ -24,10 +24,12 @@ void PlayerInput::Construct(std::shared_ptr<InputActionAsset> actions, std::stri
     map_ = actions_->FindActionMap(defaultActionMap);
     if (!map_)
         Log::Error(Str("PlayerInput on '", Name(), "': the actions have no map '", defaultActionMap, "'"));
-    if (IsActiveAndEnabled()) OnActivate();
+    if (IsActiveAndEnabled()) Start();
 }
 
-void PlayerInput::OnActivate() {
+void PlayerInput::OnActivate() { Start(); }
+
+void PlayerInput::Start() {
     if (!actions_) return;
     InputDevices& devices = InputDevices::Of(GetWorld());
     actions_->UseDevices(devices);

@@ -55,7 +55,8 @@ public:
     void OnDeactivate() override;
 
 private:
-    void Subscribe();
+    // Takes the world's devices, picks a scheme if none is in force and enables the current map.
+    void Start();
     void UseScheme(const InputControlScheme* scheme);
     void PickScheme(const InputDevices& devices);
     void OnDeviceUsed(const InputDevice& device);

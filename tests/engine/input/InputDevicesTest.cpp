@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "InputFixture.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 using input_testing::InputFixture;
@@ -172,6 +173,19 @@ TEST(InputDevicesLifetime, DevicesGoWithTheirWorldAndAssetsOutliveThem) {
         asset->Enable();  // takes the devices of the world that is current now
         EXPECT_EQ(asset->Devices(), &InputDevices::Of(other));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputDevicesLifetime, AnAssetEnabledWithoutAWorldSaysSoOnce) {
+    auto asset = InputActionAsset::FromJson(input_testing::PlayerControlsText());
+    LogCapture log;
+    asset->Enable();
+    asset->Enable();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(asset->Devices(), nullptr);
 }
 
 }  // namespace

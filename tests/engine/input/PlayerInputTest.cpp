@@ -162,7 +162,8 @@ TEST_F(PlayerInputTest, ConstructedAgainItHearsOnlyItsNewActions) {
     old->Enable();                 // someone else still runs the old asset
     keyboard.SetKey(Key::Space, true);
     Step();
-    EXPECT_EQ(receiver->Take(), (std::vector<std::string>{"OnJump 1,0 pressed"}));  // once, from the new asset
+    EXPECT_EQ(receiver->Take(),
+              (std::vector<std::string>{"OnJump 1,0 pressed"}));  // once, from the new asset
 }
 
 }  // namespace
