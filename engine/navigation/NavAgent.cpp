@@ -56,7 +56,8 @@ void NavAgent::SetRadius(float radius) {
     FitCapsule();
 }
 
-void NavAgent::OnCreate() {
+void NavAgent::OnFirstFrame() {
+    // Looked at only now, so that a template may add its own collider after the agent.
     if (GetEntity().GetComponent<Collider>()) return;
     capsule_ = GetEntity().AddComponent<CapsuleCollider>();
     FitCapsule();

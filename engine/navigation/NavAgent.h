@@ -10,8 +10,8 @@
 // mesh again and the path re-planned. Calls on an agent that is off the mesh fail: they log once and
 // return false.
 //
-// An agent is a moving body for trigger volumes: when its entity has no collider of its own, it gets
-// a kinematic capsule of the agent's radius and height, standing on the agent's feet.
+// An agent is a moving body for trigger volumes: when its entity has no collider of its own by its
+// first frame, it gets a kinematic capsule of the agent's radius and height, standing on its feet.
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -91,8 +91,8 @@ public:
     // Ends the link the agent stands on: it is placed at the link's end and goes on along its path.
     bool CompleteOffMeshLink();
 
-    void OnCreate() override;
     void OnActivate() override;
+    void OnFirstFrame() override;
     void OnDeactivate() override;
     void OnFrame() override;
 

@@ -8,6 +8,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 
 using namespace engine;
 using namespace nav_test;
@@ -172,6 +173,7 @@ TEST_F(NavAgentTest, IsAMovingBodyForTriggers) {
 
     NavAgent* agent = Agent({-8, 0, -5});
     agent->SetRadius(0.3f);
+    Step();
     auto* capsule = agent->GetEntity().GetComponent<CapsuleCollider>();
     ASSERT_NE(capsule, nullptr);
     EXPECT_FLOAT_EQ(capsule->Radius(), 0.3f);
@@ -179,6 +181,12 @@ TEST_F(NavAgentTest, IsAMovingBodyForTriggers) {
     ASSERT_TRUE(StepUntil([&] { return !agent->HasPath(); }));
     Steps(3);
     EXPECT_EQ(counter->enters, 1);
+
+    // An entity that brings its own collider, even after the agent, gets no second one.
+    NavAgent* other = Agent({-8, 0, 5});
+    other->GetEntity().AddComponent<SphereCollider>();
+    Step();
+    EXPECT_EQ(other->GetEntity().GetComponent<CapsuleCollider>(), nullptr);
 }
 
 TEST_F(NavAgentTest, LessImportantAgentStepsAsideInACorridor) {
