@@ -1,0 +1,24 @@
+#include "content/scenes/GameContent.h"
+
+#include <string>
+
+#include "content/scenes/BootScene.h"
+#include "content/scenes/LoadingScene.h"
+#include "content/scenes/PrefabDatabaseAsset.h"
+#include "content/scenes/SceneNames.h"
+#include "engine/core/World.h"
+#include "game/core/Scenes.h"
+
+void RegisterGameContent(engine::World& world, engine::AssetDatabase& assets) {
+    world.RegisterScene(SceneNames::Boot, BuildBootScene);
+    world.RegisterScene(SceneNames::Loading, BuildLoadingScene);
+    std::vector<std::string> named;
+    for (Scenes s : {Scenes::Menu, Scenes::House, Scenes::Farm, Scenes::Saloon, Scenes::OnlineLobby})
+        named.emplace_back(SceneName(s));
+    named.emplace_back(SceneNames::OnlineMatch);
+    named.emplace_back(SceneNames::OnlineRoom);
+    for (const std::string& name : named)
+        if (!world.HasScene(name)) world.RegisterScene(name, [](engine::Scene&) {});
+    world.SetBuildList({SceneNames::Boot, SceneNames::OnlineMatch, SceneNames::OnlineRoom});
+    PrefabDatabaseAsset::Register(assets);
+}
