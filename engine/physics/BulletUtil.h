@@ -3,6 +3,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -19,6 +20,10 @@ inline btQuaternion ToBt(const glm::quat& q) { return btQuaternion(q.x, q.y, q.z
 
 inline Collider* ColliderOf(const btCollisionObject* object) {
     return object ? static_cast<Collider*>(object->getUserPointer()) : nullptr;
+}
+
+inline bool Finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
 // Sizes below this are raised to it, so that no shape degenerates.

@@ -12,6 +12,7 @@
 namespace engine {
 
 using detail::ColliderOf;
+using detail::Finite;
 using detail::ToBt;
 using detail::ToGlm;
 
@@ -215,8 +216,6 @@ struct Mover {
         return p;
     }
 };
-
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
 

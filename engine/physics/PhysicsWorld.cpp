@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -17,6 +18,7 @@
 namespace engine {
 
 using detail::ColliderOf;
+using detail::Finite;
 using detail::ToBt;
 using detail::ToGlm;
 
@@ -74,6 +76,25 @@ struct AnyContact final : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// Whether two objects touch or overlap. Convex pairs take GJK alone (no penetration depth needed).
+bool Overlap(btCollisionWorld& world, btCollisionObject& a, btCollisionObject& b) {
+    const btCollisionShape* sa = a.getCollisionShape();
+    const btCollisionShape* sb = b.getCollisionShape();
+    if (sa->isConvex() && sb->isConvex()) {
+        const auto* ca = static_cast<const btConvexShape*>(sa);
+        const auto* cb = static_cast<const btConvexShape*>(sb);
+        btGjkEpaSolver2::sResults results;
+        // The distance between the shapes' cores (each without its margin): false when they intersect.
+        if (!btGjkEpaSolver2::Distance(ca, a.getWorldTransform(), cb, b.getWorldTransform(),
+                                       btVector3(1, 0, 0), results))
+            return results.status == btGjkEpaSolver2::sResults::Penetrating;
+        return results.distance <= ca->getMargin() + cb->getMargin();
+    }
+    AnyContact contact;
+    world.contactPairTest(&a, &b, contact);
+    return contact.found;
+}
+
 struct Candidates final : btBroadphaseAabbCallback {
     std::vector<Collider*> found;
     bool process(const btBroadphaseProxy* proxy) override {
@@ -99,8 +120,6 @@ float ExitDistance(const glm::vec3& from, const glm::vec3& dir, const glm::vec3&
     }
     return exit;
 }
-
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
 
@@ -289,9 +308,7 @@ void PhysicsWorld::Step() {
             if (b == a || (!b->isStatic_ && b->id_ < a->id_)) continue;  // each moving pair once
             if (!a->isTrigger_ && !b->isTrigger_) continue;
             if (!LayersCollide(a->GetEntity().Layer(), b->GetEntity().Layer())) continue;
-            AnyContact contact;
-            m.world.contactPairTest(a->object_.get(), b->object_.get(), contact);
-            if (!contact.found) continue;
+            if (!Overlap(m.world, *a->object_, *b->object_)) continue;
             const bool bFirst = b->isTrigger_ && (!a->isTrigger_ || b->id_ < a->id_);
             current[std::minmax(a->id_, b->id_)] = bFirst ? std::pair(b, a) : std::pair(a, b);
         }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterMover.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 
 using namespace engine;
@@ -52,6 +53,33 @@ TEST_F(CharacterMoverTest, FallsLandsAndStaysGroundedWithoutJitter) {
         ASSERT_TRUE(mover->IsGrounded()) << "frame " << i;
         ASSERT_NEAR(Feet(mover).y, rest.y, 1e-4f) << "frame " << i;
     }
+}
+
+TEST_F(CharacterMoverTest, WalksAcrossATriangleMeshFloorWithoutBumps) {
+    // A strip of ten 1 m squares (two triangles each) along +X, facing up.
+    std::vector<glm::vec3> vertices;
+    std::vector<std::uint32_t> indices;
+    for (int i = 0; i <= 10; ++i) {
+        vertices.push_back({i - 1.0f, 0, -1});
+        vertices.push_back({i - 1.0f, 0, 1});
+    }
+    for (std::uint32_t i = 0; i < 10; ++i) {
+        const std::uint32_t a = 2 * i, b = a + 1, c = a + 2, d = a + 3;
+        indices.insert(indices.end(), {a, b, c, c, b, d});
+    }
+    Entity* ground = world->CreateEntity("Ground");
+    auto* mesh = ground->AddComponent<MeshCollider>();
+    mesh->SetIsStatic(true);
+    ASSERT_TRUE(mesh->SetMesh(vertices, indices));
+    CharacterMover* mover = Mover("Hero", {0, 1, 0});
+    for (int i = 0; i < 30; ++i) mover->Move({0, -4.0f * kDt, 0});
+    ASSERT_TRUE(mover->IsGrounded());
+    for (int i = 0; i < 70; ++i) {
+        mover->Move({0.1f, -2.0f * kDt, 0});
+        ASSERT_TRUE(mover->IsGrounded()) << "frame " << i;
+        ASSERT_NEAR(Feet(mover).y, kSkin, 2e-3f) << "frame " << i;
+    }
+    EXPECT_NEAR(Feet(mover).x, 7.0f, 1e-3f);
 }
 
 TEST_F(CharacterMoverTest, DoesNotFallThroughAFloorAtAnySpeed) {
