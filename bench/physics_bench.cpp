@@ -79,13 +79,19 @@ void BM_MoverMove(benchmark::State& state) {
 }
 BENCHMARK(BM_MoverMove);
 
-// One frame's worth of physics for 20 walking characters among 30 trigger volumes: every mover
-// moves once, then one fixed step (sync and trigger pairs).
-void BM_FixedStepWith20Movers(benchmark::State& state) {
-    Level level;
+// 20 characters along the corridor at z = 0, among 30 trigger volumes.
+std::vector<CharacterMover*> Crowd(Level& level) {
     level.Triggers(30);
     std::vector<CharacterMover*> movers;
     for (int i = 0; i < 20; ++i) movers.push_back(level.Mover({-45.0f + 4.5f * i, 0.08f, 0}));
+    return movers;
+}
+
+// One frame's worth of physics for 20 walking characters: every mover moves once, then one fixed
+// step (sync and trigger pairs).
+void BM_FixedStepWith20Movers(benchmark::State& state) {
+    Level level;
+    const std::vector<CharacterMover*> movers = Crowd(level);
     PhysicsWorld& physics = PhysicsWorld::Of(level.world);
     int n = 0;
     for (auto _ : state) {
@@ -98,11 +104,10 @@ void BM_FixedStepWith20Movers(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedStepWith20Movers);
 
-// The fixed step alone (sync and trigger pairs) with 20 movers standing among the volumes.
+// The fixed step alone (sync and trigger pairs) with the 20 movers standing.
 void BM_TriggerPassWith20Movers(benchmark::State& state) {
     Level level;
-    level.Triggers(30);
-    for (int i = 0; i < 20; ++i) level.Mover({-45.0f + 4.5f * i, 0.08f, 0});
+    Crowd(level);
     PhysicsWorld& physics = PhysicsWorld::Of(level.world);
     for (auto _ : state) physics.Step();
 }
