@@ -2,7 +2,8 @@
 // The physics of one World: Bullet's collision world (btCollisionWorld over a btDbvtBroadphase) with
 // every active collider in it, the 32x32 layer collision matrix, the queries and the trigger pairs.
 // There is one per World, made on first use by Of(); it lives on a hidden entity named "Physics" in
-// the scene kept across loads and runs as a FixedStep system (after the OnFixedStep hooks).
+// the scene kept across loads and runs as a FixedStep system (after the OnFixedStep hooks). That
+// entity goes with its world; destroying it by hand takes every collider out of physics.
 //
 // Poses: before each fixed step's trigger pass, each query and each character move, the kinematic
 // colliders are re-read from their transforms (static ones only when they joined or changed).
