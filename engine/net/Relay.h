@@ -1,0 +1,129 @@
+#pragma once
+// The relay's logic: the lobbies and the session directory, matchmaking, the players of each
+// session and its master client, authority over networked objects and its hand-over, the current
+// scene and the latest state of every object (for peers that join or load late). It runs over any
+// Transport (in-process here, UDP in the relay executable) and is the authority on who sent what:
+// it stamps the true source on everything it passes on, drops state from a peer without state
+// authority, enforces the source rules of remote calls and refuses oversized or malformed
+// messages, logging which peer sent them. Single-threaded: Update() handles what has arrived.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/net/Protocol.h"
+#include "engine/net/Transport.h"
+
+namespace engine {
+
+struct RelayConfig {
+    std::string region = "local";
+    int maxPlayerCount = 64;          // the largest player count a start may ask for
+    std::size_t maxHeldCalls = 4096;  // calls kept for one loading peer; older ones are dropped
+    std::uint32_t seed = 1;           // for the names the relay makes up
+};
+
+class Relay {
+public:
+    Relay(std::unique_ptr<Transport> transport, std::shared_ptr<Clock> clock, RelayConfig config = {});
+    ~Relay();
+    Relay(const Relay&) = delete;
+    Relay& operator=(const Relay&) = delete;
+
+    // Handles every event that has arrived, then sends the session lists that changed.
+    void Update();
+
+    int ClientCount() const { return static_cast<int>(clients_.size()); }
+    int SessionCount() const { return static_cast<int>(sessions_.size()); }
+    // The session of that name, if any (its player count, flags and properties as the relay has them).
+    std::optional<SessionInfo> FindSession(const std::string& name) const;
+
+private:
+    struct Session;
+    struct Client {
+        PeerId peer = 0;
+        bool inLobby = false;
+        std::string lobby;
+        Session* session = nullptr;
+        PlayerRef player;
+        std::uint32_t loadedScene = 0;                        // the scene load it reported done
+        bool ready = false;                                   // holds the session's current scene and objects
+        std::vector<std::vector<std::uint8_t>> held;          // calls waiting for it to be ready
+        std::optional<protocol::StartRequest> pendingCreate;  // waiting for a generated name
+    };
+    struct Object {
+        protocol::ObjectRecord record;
+        std::uint64_t order = 0;
+    };
+    struct Session {
+        SessionInfo info;
+        std::uint64_t created = 0;
+        double createdAt = 0;
+        std::vector<Client*> members;  // join order
+        PlayerRef master;
+        std::int32_t nextPlayer = 1;
+        std::int32_t sceneIndex = -1;
+        std::uint32_t sceneLoad = 0;
+        bool established = true;  // the master has given the current scene's objects
+        std::unordered_map<NetworkId, Object> objects;
+        std::uint64_t nextOrder = 1;
+        std::map<PlayerRef, NetworkId> playerObjects;
+    };
+
+    void OnMessage(Client& c, const std::vector<std::uint8_t>& data);
+    void OnDisconnect(PeerId peer);
+    void Refuse(const Client& c, std::string_view what, bool error = false) const;
+    std::string Who(const Client& c) const;
+
+    void HandleJoinLobby(Client& c, WireReader& r);
+    void HandleStart(Client& c, WireReader& r);
+    void HandleCreate(Client& c, WireReader& r);
+    void HandleSessionFlag(Client& c, WireReader& r);
+    void HandleLoadScene(Client& c, WireReader& r);
+    void HandleSceneLoaded(Client& c, WireReader& r);
+    void HandleSpawn(Client& c, WireReader& r);
+    void HandleDespawn(Client& c, WireReader& r);
+    void HandleState(Client& c, WireReader& r, std::span<const std::uint8_t> body);
+    void HandleRpc(Client& c, WireReader& r, std::span<const std::uint8_t> body, std::size_t size);
+    void HandlePlayerObject(Client& c, WireReader& r);
+
+    void Fail(Client& c, ShutdownReason reason, std::string message);
+    void CreateAndJoin(Client& c, const std::string& name, const protocol::StartRequest& req);
+    void Join(Client& c, Session& s);
+    void Leave(Client& c);
+    void LeaveLobby(Client& c);
+    void MakeReady(Client& c);
+    std::uint32_t TickOf(const Session& s) const;
+    bool Matches(const Session& s, const protocol::StartRequest& req, const std::string& lobby) const;
+    std::string MakeName();
+
+    void Send(const Client& c, const std::vector<std::uint8_t>& msg);
+    // To the session's members other than `except` (none: all): ready ones get it now; when
+    // `holdForLoading`, the others get it once they are ready, else never.
+    void Broadcast(Session& s, const std::vector<std::uint8_t>& msg, const Client* except, bool readyOnly,
+                   bool holdForLoading = false);
+    void MarkLobby(const std::string& lobby) { dirtyLobbies_.insert(lobby); }
+    std::vector<SessionInfo> ListOf(const std::string& lobby) const;
+    std::vector<std::uint8_t> ListMessage(const std::string& lobby,
+                                          const std::vector<SessionInfo>& list) const;
+    void SendLists();
+
+    std::unique_ptr<Transport> transport_;
+    std::shared_ptr<Clock> clock_;
+    RelayConfig config_;
+    RandomGenerator random_;
+    std::unordered_map<PeerId, Client> clients_;
+    std::map<std::string, std::unique_ptr<Session>, std::less<>> sessions_;
+    std::uint64_t nextCreated_ = 1;
+    std::map<std::string, std::set<PeerId>, std::less<>> lobbies_;
+    std::set<std::string, std::less<>> dirtyLobbies_;
+    std::map<std::string, std::vector<SessionInfo>, std::less<>> sentLists_;
+};
+
+}  // namespace engine
