@@ -1,22 +1,31 @@
 #pragma once
-// Routes pointer presses and releases to the UI, per pointer (the mouse, each touch finger).
+// Routes pointer presses, moves and releases to the UI, per pointer (the mouse, each touch finger),
+// and keyboard text to the focused element.
 //
 // A press goes to the topmost graphic that is a raycast target under the point, across every
 // canvas in draw order (Canvas.h); whatever it covers gets nothing, so a panel blocks the buttons
 // beneath it, and a button that is not interactable still takes (and ignores) the press. From the
 // hit graphic's entity upwards, the first active, enabled PointerDownHandler takes the press (or,
-// without one, the first PointerClickHandler). The release is sent to that press target wherever it
-// happens; a click follows only when the release is over the same target's entity, found the same
-// way. A target destroyed or deactivated meanwhile receives nothing.
+// without one, the first PointerClickHandler), and the first DragHandler becomes the drag target.
+// Moves of a held pointer drag that target (PointerHandlers.h); the release is sent to the press
+// target wherever it happens, then the drag ends; a click follows only when the release is over the
+// same target's entity, found the same way. A target destroyed or deactivated meanwhile receives
+// nothing.
 //
-// The window feeds it from device events; tests call PointerDown and PointerUp as a player would
-// press. Several pointers are independent: two fingers can hold two buttons.
+// Focus: one element at a time takes typed text (TextEditHandler.h). A press anywhere but on the
+// focused element takes the focus away from it.
+//
+// The window feeds it from device events; tests call PointerDown, PointerMove and PointerUp as a
+// player would press and drag. Several pointers are independent: two fingers can hold two buttons
+// or drag two controls.
 #include <glm/vec2.hpp>
 #include <map>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/TextEditHandler.h"
 
 namespace engine {
 
@@ -28,24 +37,45 @@ public:
     static EventSystem* Current();
 
     void PointerDown(int pointerId, glm::vec2 screenPoint);
+    // Moves a held pointer; a pointer that is not down is ignored (there are no hover events).
+    void PointerMove(int pointerId, glm::vec2 screenPoint);
+    // A release away from the pointer's last position moves it there first.
     void PointerUp(int pointerId, glm::vec2 screenPoint);
     bool IsPointerDown(int pointerId) const { return pointers_.contains(pointerId); }
+    // Whether the held pointer is dragging its drag target.
+    bool IsDragging(int pointerId) const;
 
     // The topmost raycast target under the point, or nullptr.
     Graphic* RaycastTopmost(glm::vec2 screenPoint) const;
 
+    // ---- focus and typed text ----
+    // Gives the focus to `target` (a component that declares TextEditHandler, or nullptr for none);
+    // the element that had it is told it lost it.
+    void SetFocus(Component* target);
+    Component* Focused() const;
+    // Whether a live, active element has the focus: the window then sends text.
+    bool WantsTextInput() const { return Focused() != nullptr; }
+    // Typed text (UTF-8) and editing keys, for the focused element; dropped when none has it.
+    void TypeText(std::string_view utf8);
+    void PressEditKey(EditKey key);
+
     void OnActivate() override;
-    // Releases every held pointer without clicks, so nothing stays pressed.
+    // Releases every held pointer without clicks and ends every drag, so nothing stays pressed;
+    // drops the focus.
     void OnDeactivate() override;
 
 private:
     struct Pointer {
         Ref<Component> press;
+        Ref<Component> drag;
         glm::vec2 pressPosition{0.0f};
+        glm::vec2 position{0.0f};  // where the previous event left it
+        bool dragging = false;
     };
     void Release(int pointerId, const Pointer& pointer, glm::vec2 screenPoint, bool mayClick);
 
     std::map<int, Pointer> pointers_;
+    Ref<Component> focused_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@ struct PointerEventData {
     int pointerId = kMousePointerId;
     glm::vec2 position{0.0f};       // screen pixels, now
     glm::vec2 pressPosition{0.0f};  // screen pixels, where the pointer went down
+    glm::vec2 delta{0.0f};          // screen pixels moved since this pointer's previous event
 };
 
 }  // namespace engine

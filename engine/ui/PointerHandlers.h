@@ -26,4 +26,26 @@ public:
     virtual void OnPointerClick(const PointerEventData& data) = 0;
 };
 
+// Drags. The drag target is the first DragHandler above the pressed point, chosen at the press and
+// kept for the whole press, wherever the pointer goes. Its drag starts with the pointer's first
+// move: OnBeginDrag (when the same component declares BeginDragHandler), then OnDrag for that move
+// and every later one, then OnEndDrag (when declared) once the pointer is released.
+class BeginDragHandler {
+public:
+    virtual ~BeginDragHandler() = default;
+    virtual void OnBeginDrag(const PointerEventData& data) = 0;
+};
+
+class DragHandler {
+public:
+    virtual ~DragHandler() = default;
+    virtual void OnDrag(const PointerEventData& data) = 0;
+};
+
+class EndDragHandler {
+public:
+    virtual ~EndDragHandler() = default;
+    virtual void OnEndDrag(const PointerEventData& data) = 0;
+};
+
 }  // namespace engine
