@@ -35,7 +35,8 @@ void Entity::Attach(std::unique_ptr<Component> component, std::uint32_t hooks) {
 }
 
 void Entity::ActivateComponent(Component& c) {
-    if (c.dead_) return;
+    // Nothing on its way out comes back to life (a handler may re-parent a tree being destroyed).
+    if (c.dead_ || c.destroyPending_ || destroyPending_) return;
     if (!c.created_) {
         c.created_ = true;
         c.OnCreate();

@@ -14,10 +14,13 @@
 // as part of it. Stopping a routine (or deactivating or destroying its entity) destroys it at once,
 // or at its next wait if it is running at that moment. The same waits work inside Task coroutines.
 #include <coroutine>
+#include <cstddef>
+#include <new>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -80,14 +83,40 @@ struct WaitRealSeconds {
     float seconds;
     detail::WaitAwaiter operator co_await() const { return {{detail::WaitKind::RealSeconds, seconds, {}}}; }
 };
+// The condition of WaitUntil and WaitWhile. It holds a callable that captures by reference or plain
+// values only (checked when it is made): GCC 12 destroys temporaries of a co_await expression
+// twice, so a wait that owned what it captures (a shared_ptr, a std::function) would free it
+// twice. Name such state outside the wait and capture it by reference.
+class WaitCondition {
+public:
+    template <class F>
+        requires std::is_invocable_r_v<bool, const F&>
+    WaitCondition(F f) {  // NOLINT: converting, so `WaitUntil{[&] { ... }}` reads naturally
+        static_assert(std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F>,
+                      "a wait condition must capture by reference or plain values (see WaitCondition)");
+        static_assert(sizeof(F) <= sizeof(storage_) && alignof(F) <= alignof(std::max_align_t),
+                      "a wait condition captures too much; capture a reference to a struct instead");
+        ::new (static_cast<void*>(storage_)) F(f);
+        call_ = [](const void* s) { return static_cast<bool>((*std::launder(static_cast<const F*>(s)))()); };
+    }
+    bool operator()() const { return call_(storage_); }
+
+private:
+    alignas(std::max_align_t) unsigned char storage_[48];
+    bool (*call_)(const void*);
+};
+
 struct WaitUntil {
-    std::function<bool()> condition;
-    detail::WaitAwaiter operator co_await() const { return {{detail::WaitKind::Until, 0, condition}}; }
+    WaitCondition condition;
+    detail::WaitAwaiter operator co_await() const {
+        WaitCondition c = condition;
+        return {{detail::WaitKind::Until, 0, [c] { return c(); }}};
+    }
 };
 struct WaitWhile {
-    std::function<bool()> condition;
+    WaitCondition condition;
     detail::WaitAwaiter operator co_await() const {
-        auto c = condition;
+        WaitCondition c = condition;
         return {{detail::WaitKind::Until, 0, [c] { return !c(); }}};
     }
 };

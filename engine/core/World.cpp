@@ -7,6 +7,12 @@
 
 namespace engine {
 namespace {
+// Live worlds, oldest first; the current one is the newest. A list rather than a chain of
+// "previous" pointers, so worlds may end in any order.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
 World* gCurrent = nullptr;
 
 void Erase(std::vector<Component*>& list, bool (*dead)(const Component*)) {
@@ -20,11 +26,12 @@ World::World(std::shared_ptr<Clock> clock)
       kept_(std::make_unique<Scene>(*this, "KeptAcrossLoads", -1)),
       active_(std::make_unique<Scene>(*this, "Untitled", -1)),
       scheduler_(*this) {
-    previous_ = gCurrent;
+    LiveWorlds().push_back(this);
     gCurrent = this;
 }
 
 World::~World() {
+    gCurrent = this;  // the destroy callbacks below see this world
     // Shutdown: every entity is deactivated and destroyed with its callbacks, then the routines,
     // waits and unfinished tasks that still point into this world are dropped.
     for (Scene* scene : {active_.get(), kept_.get()})
@@ -32,10 +39,19 @@ World::~World() {
     FreeDead();
     scheduler_.Shutdown();
     detail::AbandonRunningTasks();
-    if (gCurrent == this) gCurrent = previous_;
+    auto& live = LiveWorlds();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (gCurrent == this) gCurrent = live.empty() ? nullptr : live.back();
 }
 
 World* World::Current() { return gCurrent; }
+
+ScopedCurrentWorld::ScopedCurrentWorld(World& world) : previous_(gCurrent) { gCurrent = &world; }
+ScopedCurrentWorld::~ScopedCurrentWorld() {
+    auto& live = LiveWorlds();
+    const bool alive = std::find(live.begin(), live.end(), previous_) != live.end();
+    gCurrent = alive ? previous_ : (live.empty() ? nullptr : live.back());
+}
 
 // ---- entities ----
 
@@ -292,6 +308,9 @@ void World::RunHooks(std::vector<Component*>& list, void (Component::*hook)()) {
 }
 
 void World::Frame() {
+    // While a world runs its frame it is the current one, so several worlds (peers in one
+    // process) can be stepped one after another.
+    ScopedCurrentWorld current(*this);
     inFrame_ = true;
     // 1. clocks
     const double now = clock_->Now();

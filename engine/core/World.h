@@ -50,7 +50,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The most recently created world that still lives; engine statics (Time, waits) use it.
+    // The world running its frame, else the most recently created one that still lives; engine
+    // statics (Time, waits) use it.
     static World* Current();
 
     // Entities and destruction
@@ -138,7 +139,6 @@ private:
     double lastNow_;
     double fixedAccumulator_ = 0;
     bool inFrame_ = false;
-    World* previous_ = nullptr;
 
     std::unique_ptr<Scene> kept_;
     std::unique_ptr<Scene> active_;
@@ -164,6 +164,19 @@ private:
     SystemId nextSystem_ = 1;
 
     Scheduler scheduler_;
+};
+
+// Makes `world` the current one for its lifetime (World::Frame does this itself), then restores the
+// previous one if it still lives.
+class ScopedCurrentWorld {
+public:
+    explicit ScopedCurrentWorld(World& world);
+    ~ScopedCurrentWorld();
+    ScopedCurrentWorld(const ScopedCurrentWorld&) = delete;
+    ScopedCurrentWorld& operator=(const ScopedCurrentWorld&) = delete;
+
+private:
+    World* previous_;
 };
 
 // Free helpers in the usual engine spelling.

@@ -80,9 +80,7 @@ engine::Scene& SceneLoader::currentScene() const { return GetWorld().ActiveScene
 engine::Routine SceneLoader::LoadWithLoadingScreen(engine::SceneRef target) {
     loadingSceneHandle = engine::LoadSceneAsync(GetWorld(), loadingScene);
     const engine::SceneLoadHandle loading = loadingSceneHandle;
-    // A named wait: GCC 12 mishandles temporaries with non-trivial members inside co_await.
-    const engine::WaitUntil loaded{[loading] { return !loading.IsValid() || loading.IsDone(); }};
-    co_await loaded;
+    co_await engine::WaitUntil{[&loading] { return !loading.IsValid() || loading.IsDone(); }};
     if (_curtain) _curtain->HideCurtain();
     if (!loading.IsValid() || !loading.Succeeded()) {
         Log::Error("Failed to load loading scene.");

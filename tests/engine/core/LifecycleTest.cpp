@@ -189,3 +189,33 @@ TEST_F(Lifecycle, ShutdownRunsDestroyCallbacks) {
     world.reset();
     EXPECT_EQ(gCalls.back(), "E.destroyed");
 }
+
+TEST(Worlds, CurrentWorldFollowsFramesAndSurvivesAnyOrderOfEnding) {
+    auto clockA = std::make_shared<FakeClock>();
+    auto a = std::make_unique<World>(clockA);
+    auto b = std::make_unique<World>();
+    EXPECT_EQ(World::Current(), b.get());
+    World* seen = nullptr;
+    a->AddSystem(Phase::BeginFrame, [&] { seen = World::Current(); });
+    a->Frame();
+    EXPECT_EQ(seen, a.get());            // a world is current during its own frame
+    EXPECT_EQ(World::Current(), b.get());  // and the outer one comes back after
+    a.reset();                             // the older one ends first
+    EXPECT_EQ(World::Current(), b.get());
+    b.reset();
+    EXPECT_EQ(World::Current(), nullptr);
+}
+
+TEST_F(Lifecycle, AnEntityBeingDestroyedIsNotReactivatedByAReparent) {
+    Entity* holder = world->CreateEntity("holder");
+    holder->SetActive(false);
+    Entity* doomed = world->CreateEntity("doomed");
+    AddRecorder(doomed, "D");
+    Destroy(doomed);
+    gCalls.clear();
+    // A handler moves the doomed entity around before the frame ends.
+    doomed->Transform().SetParent(&holder->Transform());
+    holder->SetActive(true);
+    Step();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"D.deactivate", "D.destroyed"}));
+}

@@ -217,3 +217,24 @@ TEST_F(Routines, WaitUntilAndEndOfFrame) {
     Step();
     EXPECT_EQ(log, (std::vector<std::string>{"until", "eof"}));
 }
+
+TEST_F(Routines, WaitConditionsOverStateTheRoutineOwns) {
+    // The routine owns the shared state; its conditions capture a reference to it (owning
+    // captures are refused at compile time, see WaitCondition).
+    auto flag = std::make_shared<bool>(false);
+    std::weak_ptr<bool> watch = flag;
+    int done = 0;
+    auto r = [&done](std::shared_ptr<bool> f) -> Routine {
+        co_await WaitUntil{[&f] { return *f; }};
+        co_await WaitWhile{[&f] { return !*f; }};
+        ++done;
+    };
+    host->StartRoutine(r(flag));
+    Steps(2);
+    EXPECT_EQ(done, 0);
+    *flag = true;
+    Steps(3);
+    EXPECT_EQ(done, 1);
+    flag.reset();
+    EXPECT_TRUE(watch.expired());
+}
