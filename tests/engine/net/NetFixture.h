@@ -100,15 +100,23 @@ public:
     int writeOnSpawn = 0;  // written by the state authority in OnSpawned when not 0
     std::function<void(Probe&)> onSpawned;
     std::function<void(Probe&)> onChanged;
+    std::function<void(Probe&)> onAuthority;
 
     void OnSpawned() override {
         ++spawned;
         if (writeOnSpawn && HasStateAuthority()) value = writeOnSpawn;
         if (onSpawned) onSpawned(*this);
     }
-    void OnDespawned() override { ++despawned; }
+    void OnDespawned() override {
+        ++despawned;
+        if (onDespawned) onDespawned(*this);
+    }
+    std::function<void(Probe&)> onDespawned;
     void OnNetworkTick() override { ++ticks; }
-    void OnStateAuthorityChanged() override { ++authorityChanges; }
+    void OnStateAuthorityChanged() override {
+        ++authorityChanges;
+        if (onAuthority) onAuthority(*this);
+    }
 
 private:
     void ValueChanged() {
@@ -127,6 +135,7 @@ struct Peer {
     Ref<NetworkRunner> runner;
     Ref<Recorder> recorder;
     Task<StartGameResult> start;
+    bool paused = false;  // its world runs no frames
 
     NetworkRunner& R() const { return *runner; }
     // The scene object at `index` of the current scene, or the spawned object of that id.
@@ -177,8 +186,11 @@ protected:
         World& w = *peer->world;
         w.RegisterScene("Boot", [](Scene&) {});
         w.RegisterScene("Match", [](Scene& s) {
-            s.CreateEntity("Clock")->AddComponent<NetworkObject>();
-            s.GetWorld().FindEntity("Clock");
+            for (const char* name : {"Clock", "Board"}) {
+                Entity* e = s.CreateEntity(name);
+                e->AddComponent<NetworkObject>();
+                e->AddComponent<Probe>();
+            }
         });
         w.RegisterScene("Room", [](Scene& s) {
             for (const char* name : {"SlotA", "SlotB"}) {
@@ -204,8 +216,9 @@ protected:
 
     void Step(double dt = 1.0 / 60.0) {
         clock->Advance(dt);
-        relay->Update();
-        for (auto& p : peers) p->world->Frame();
+        if (relay) relay->Update();
+        for (auto& p : peers)
+            if (!p->paused) p->world->Frame();
     }
     void StepFor(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60.0) Step();
