@@ -13,6 +13,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/LocalGamesPlatform.h"
+#include "engine/services/LocalNotifications.h"
+#include "engine/services/OverlayAdvertService.h"
+#include "engine/services/PlatformServices.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FilePreferencesStore.h"
 #include "engine/storage/Preferences.h"
@@ -85,6 +90,14 @@ int main(int argc, char** argv) {
     engine::ScopedApplicationServices platform(std::make_shared<engine::DesktopApplicationServices>(options->touch));
     engine::ScopedPreferences preferences(std::make_shared<engine::FilePreferencesStore>(*folder));
 
+    // The desktop's platform services: adverts as panels over the game, analytics, achievements and
+    // notifications kept in the data folder.
+    auto adverts = std::make_shared<engine::OverlayAdvertService>();
+    auto games = std::make_shared<engine::LocalGamesPlatform>(*folder);
+    auto notifications = std::make_shared<engine::LocalNotifications>(*folder);
+    engine::ScopedPlatformServices services(
+        {adverts, std::make_shared<engine::JsonLinesAnalytics>(*folder), games, notifications});
+
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -92,6 +105,9 @@ int main(int argc, char** argv) {
     if (!options->headless) engine::Log::Info("nibbet: no window in this build; running headless");
     {
         engine::World world;
+        adverts->Attach(world);
+        games->Attach(world);
+        notifications->Attach(world);
         InstallGame(world);
         world.LoadScene(0);
         const auto frameTime = std::chrono::microseconds(16667);
@@ -101,6 +117,9 @@ int main(int argc, char** argv) {
             next += frameTime;
             std::this_thread::sleep_until(next);
         }
+        adverts->Detach();
+        games->Detach();
+        notifications->Detach();
     }  // the world's shutdown runs every destroy callback before the store goes
     return 0;
 }

@@ -1,12 +1,22 @@
 #include "content/scenes/BootScene.h"
 
 #include "content/scenes/CurtainOverlay.h"
+#include "content/audio/GameAudio.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/core/Scene.h"
 #include "game/assets/ObjectSpawnerSystem.h"
 #include "game/core/Curtain.h"
 #include "game/core/EntryPoint.h"
 #include "game/core/SceneLoader.h"
+#include "game/audio/AudioPooler.h"
+#include "game/currency/CurrencyConfigs.h"
+#include "game/services/AchivTypes.h"
+#include "game/services/AdController.h"
+#include "game/services/AnalyticsInit.h"
+#include "game/services/GDPR_Form.h"
+#include "game/services/GamesService.h"
+#include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 
 void SetUpSceneLoader(SceneLoader& loader) {
     loader.loadingScene = engine::SceneRef(SceneNames::Loading);
@@ -27,11 +37,53 @@ BootObjects BuildBootObjects(engine::Scene& scene) {
     return boot;
 }
 
+namespace {
+std::shared_ptr<AchivConfigsData> Achievements() {
+    auto data = std::make_shared<AchivConfigsData>();
+    namespace ids = GamesServiceIds;
+    data->achievements = {
+        {AchivTypes::FirstGame, ids::achievement},      {AchivTypes::NibbetWin, ids::achievement_2},
+        {AchivTypes::GlimmokWin, ids::achievement_3},   {AchivTypes::Defeat, ids::achievement_4},
+        {AchivTypes::Shopping, ids::achievement_5},     {AchivTypes::Style, ids::achievement_6},
+        {AchivTypes::GlimmokKing, ids::achievement_7},  {AchivTypes::Rich, ids::achievement_8},
+        {AchivTypes::Beginner, ids::achievement_9},     {AchivTypes::Professional, ids::achievement_10},
+        {AchivTypes::Legend, ids::achievement_11},
+    };
+    return data;
+}
+
+std::shared_ptr<CurrencyConfigs> Currencies() {
+    auto c = std::make_shared<CurrencyConfigs>();
+    c->softCurrencySprite = std::make_shared<engine::Sprite>("Coin");
+    c->hardCurrencySprite = std::make_shared<engine::Sprite>("Flask");
+    c->videoSprite = std::make_shared<engine::Sprite>("Video");
+    c->softColor = {255, 206, 64, 255};
+    c->hardColor = {92, 214, 255, 255};
+    c->videoColor = {255, 120, 180, 255};
+    return c;
+}
+}  // namespace
+
 void WireEntryPoint(const BootObjects& boot) {
     EntryPoint& root = *boot.entryPoint;
+    engine::World& world = boot.root->GetWorld();
     root._sceneLoader = boot.sceneLoader;
     root._objectSpawner = boot.objectSpawner;
     root._curtain = boot.curtain;
+    // The pooler's first frame reads the saved volumes, so it comes after the root.
+    root._audioPooler = BuildAudioPooler(*boot.root);
+    // Pointers reach the interface of every scene through the one event system kept with the root.
+    boot.root->AddComponent<engine::EventSystem>();
+
+    engine::Entity* adverts = world.CreateEntity("Adverts", boot.root);
+    auto* ads = adverts->AddComponent<AdController>();
+    ads->consentForm = adverts->AddComponent<GDPR_Form>();
+    root._adController = ads;
+
+    root._gamesService = world.CreateEntity("GamesService", boot.root)->AddComponent<GamesService>();
+    root._achivConfigsData = Achievements();
+    root._currencyConfigs = Currencies();
+    world.CreateEntity("Analytics", boot.root)->AddComponent<AnalyticsInit>();
 }
 
 void BuildBootScene(engine::Scene& scene) { WireEntryPoint(BuildBootObjects(scene)); }

@@ -4,6 +4,10 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/assets/ObjectSpawnerSystem.h"
+#include "game/assets/PrefabKeys.h"
+#include "game/core/Curtain.h"
+#include "game/core/SceneLoader.h"
 #include "game/localization/LocalizationService.h"
 #include "game/services/AdController.h"
 #include "game/services/GamesService.h"
@@ -57,7 +61,9 @@ engine::Task<void> EntryPoint::StartUp() {
     // 4. The cursor lock is a member. 5. Localization, in the saved language.
     localization_ = std::make_shared<::LocalizationService>(saveLoad_->ProgressPtr());
     // 6. Curtain and scene loader.
-    if (!_sceneLoader) engine::Log::Info("EntryPoint: no scene loader in this build; scenes load directly");
+    if (auto* loader = _sceneLoader.Get()) loader->Init(_curtain.Get());
+    else engine::Log::Warning("EntryPoint: no scene loader in this scene; scenes load directly");
+    if (auto* curtain = _curtain.Get()) curtain->HideCurtain();
     // 7. Games service: a failure there never stops start-up.
     if (auto* games = _gamesService.Get()) {
         try {
@@ -68,24 +74,49 @@ engine::Task<void> EntryPoint::StartUp() {
     } else {
         engine::Log::Info("EntryPoint: no games service in this scene");
     }
-    // 8. Object templates.
-    if (!_objectSpawner) engine::Log::Info("EntryPoint: no object spawner in this build");
+    // 8. Object templates (a failed load is logged there and start-up goes on).
     engine::Ref<EntryPoint> self = this;
+    if (auto* spawner = _objectSpawner.Get()) co_await spawner->InitializeAsync(this);
+    else engine::Log::Warning("EntryPoint: no object spawner in this scene");
     if (!self) co_return;
     // Adverts are set up before the first scene can ask for one.
     if (auto* ads = _adController.Get()) ads->Construct();
     // 9. Save once: after a first run the store holds a record.
     saveLoad_->SaveProgress();
     // 10. The first real scene.
-    const Scenes first = CheckTutorial() ? Scenes::House : Scenes::Menu;
-    GetWorld().LoadScene(SceneName(first));
+    if (auto* loader = _sceneLoader.Get()) {
+        if (CheckTutorial())
+            loader->LoadGameplay(Scenes::House);
+        else
+            loader->LoadMenu();
+    } else {
+        GetWorld().LoadScene(SceneName(CheckTutorial() ? Scenes::House : Scenes::Menu));
+    }
     // 11. Only now does the root survive scene loads.
     engine::DontDestroyOnLoad(&GetEntity());
 }
 
 void EntryPoint::InitOnline() {
-    if (onlineInterface_) return;
-    engine::Log::Error("EntryPoint: InitOnline: the online layer is not part of this build");
+    if (onlineInterfaceEntity_) return;
+    InitOnlineAsync().Forget();
+}
+
+engine::Task<void> EntryPoint::InitOnlineAsync() {
+    const int generation = ++onlineGeneration_;
+    engine::Ref<EntryPoint> self = this;
+    auto* spawner = _objectSpawner.Get();
+    if (!spawner) {
+        engine::Log::Error("EntryPoint: InitOnline: no object spawner");
+        co_return;
+    }
+    PrefabManagement::TemplatePtr made = co_await spawner->GetGameobject(PrefabKeys::GameplayKeys::OnlineInterfaceManager);
+    // A result that arrives after ClearOnline, a newer InitOnline or the root's end is not kept.
+    if (!self || generation != onlineGeneration_ || !made) co_return;
+    engine::Entity* root = made->Instantiate(GetWorld(), glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    if (!root) co_return;
+    root->Transform().SetParent(&GetEntity().Transform(), true);  // survives scene loads with the root
+    onlineInterfaceEntity_ = root;
+    // The interface's own set-up and the emote list come with the online layer.
 }
 
 void EntryPoint::ClearOnline() {

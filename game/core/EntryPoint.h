@@ -76,6 +76,8 @@ public:
     ::CursorLock& Cursor() { return cursor_; }
     ::LocalizationService* LocalizationService() const { return localization_.get(); }
     ::OnlineInterfaceManager* OnlineInterfaceManager() const { return onlineInterface_.Get(); }
+    // The online interface root's object while it exists.
+    engine::Entity* OnlineInterfaceObject() const { return onlineInterfaceEntity_.Get(); }
     ::EmotionList* EmotionList() const { return emotionList_.get(); }
 
     ::GameplayType GameplayType = ::GameplayType::Nibbet;
@@ -100,6 +102,7 @@ public:
     void OnDestroyed() override;
 
 private:
+    engine::Task<void> InitOnlineAsync();
     std::shared_ptr<::SaveLoad> saveLoad_;
     ::CursorLock cursor_;
     std::shared_ptr<::LocalizationService> localization_;

@@ -3,6 +3,7 @@
 // the game's own parts.
 #include <memory>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/storage/MemoryPreferencesStore.h"
 #include "engine/storage/Preferences.h"
@@ -16,6 +17,7 @@ protected:
     std::shared_ptr<engine::FakeApplicationServices> platform = std::make_shared<engine::FakeApplicationServices>();
     engine::ScopedPreferences scopedStore{store};
     engine::ScopedApplicationServices scopedPlatform{platform};
+    engine::ScopedAssets scopedAssets;  // each test registers its own assets
 };
 
 }  // namespace testing_support

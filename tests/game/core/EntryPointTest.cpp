@@ -5,7 +5,9 @@
 #include "engine/core/Time.h"
 #include "game/core/ApplicationPause.h"
 #include "game/core/EntryPoint.h"
+#include "engine/assets/Assets.h"
 #include "engine/services/Fakes.h"
+#include "game/assets/ObjectSpawnerSystem.h"
 #include "engine/services/PlatformServices.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/services/AdController.h"
@@ -65,6 +67,53 @@ TEST_F(StartUp, AdvertsAreSetUpBeforeTheFirstSceneIsAsked) {
     Step();
     EXPECT_TRUE(ads->initialized);
     EXPECT_TRUE(root->AdController()->IsConstructed());
+}
+
+TEST_F(StartUp, AFailingTemplateDatabaseStillSavesAndAsksForAScene) {
+    auto* entity = world->CreateEntity("EntryPoint");
+    auto* root = entity->AddComponent<EntryPoint>();
+    root->_objectSpawner = entity->AddComponent<PrefabManagement::ObjectSpawnerSystem>();
+    LogCapture log;  // nothing registered under "PrefabDataBase"
+    Steps(4);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to load PrefabDatabase."));
+    EXPECT_EQ(store->SaveCount(), 1);
+    EXPECT_EQ(world->ActiveSceneName(), "House");
+}
+
+TEST_F(StartUp, OnlineRootIsMadeOnceAndASpawnThatArrivesAfterClearOnlineIsDropped) {
+    auto online = std::make_shared<engine::ObjectTemplate>("OnlineInterfaceManager");
+    engine::Assets::Database().Register<engine::ObjectTemplate>("Templates/Online", [online] { return online; });
+    engine::Assets::Database().Register<PrefabManagement::PrefabDatabase>("PrefabDataBase", [] {
+        return std::make_shared<PrefabManagement::PrefabDatabase>(PrefabManagement::PrefabDatabase{
+            {{"OnlineInterfaceManager", engine::TemplateRef("Templates/Online")}}});
+    });
+    auto* entity = world->CreateEntity("EntryPoint");
+    auto* root = entity->AddComponent<EntryPoint>();
+    root->_objectSpawner = entity->AddComponent<PrefabManagement::ObjectSpawnerSystem>();
+    Steps(4);
+    auto onlineObjects = [&] {
+        int n = 0;
+        world->ForEachEntity([&](engine::Entity& e) { n += e.Name() == "OnlineInterfaceManager"; });
+        return n;
+    };
+    root->InitOnline();
+    root->ClearOnline();  // before the template has loaded
+    Steps(4);
+    EXPECT_EQ(onlineObjects(), 0);
+    EXPECT_EQ(root->OnlineInterfaceObject(), nullptr);
+
+    root->InitOnline();
+    root->InitOnline();  // a second request while the first loads: only the newest is kept
+    Steps(4);
+    EXPECT_EQ(onlineObjects(), 1);
+    ASSERT_NE(root->OnlineInterfaceObject(), nullptr);
+    EXPECT_EQ(root->OnlineInterfaceObject()->Transform().Parent(), &entity->Transform());
+    root->InitOnline();  // it exists: nothing changes
+    Steps(4);
+    EXPECT_EQ(onlineObjects(), 1);
+    root->ClearOnline();
+    Steps(1);
+    EXPECT_EQ(onlineObjects(), 0);
 }
 
 TEST_F(StartUp, TutorialStepOneAsksForTheMenu) {
