@@ -1,7 +1,7 @@
 #include "game/persistence/SaveLoad.h"
 
 #include "engine/core/Log.h"
-#include "engine/storage/JsonRecord.h"
+#include "game/persistence/DataExtentions.h"
 #include "engine/storage/Preferences.h"
 #include "game/persistence/ProgressJson.h"
 
@@ -10,9 +10,9 @@ SaveLoad::SaveLoad() : progress_(std::make_shared<::Progress>(LoadProgress())) {
 ::Progress SaveLoad::LoadProgress() {
     auto& store = engine::Preferences::Store();
     const std::string text = store.GetString(Key);
-    ::Progress loaded;
-    if (text.empty()) return loaded;
-    if (!engine::FromJsonText(text, loaded)) {
+    if (text.empty()) return ::Progress();
+    std::shared_ptr<::Progress> loaded = DataExtentions::ToDeserialized<::Progress>(text);
+    if (!loaded) {
         // Keep the unreadable text where nothing overwrites it; an earlier one stays too.
         std::string side = DamagedKey;
         for (int n = 2; store.HasKey(side) && store.GetString(side) != text; ++n) side = engine::Str(DamagedKey, '.', n);
@@ -21,10 +21,10 @@ SaveLoad::SaveLoad() : progress_(std::make_shared<::Progress>(LoadProgress())) {
                                          side, "')"));
         return ::Progress();
     }
-    return loaded;
+    return *loaded;
 }
 
-std::string SaveLoad::ToJson() const { return engine::ToJsonText(*progress_); }
+std::string SaveLoad::ToJson() const { return DataExtentions::ToJson(*progress_); }
 
 void SaveLoad::SaveProgress() {
     auto& store = engine::Preferences::Store();
