@@ -92,7 +92,9 @@ TEST_F(ProgressTest, DamagedOrPartialStoredTexts) {
             EXPECT_TRUE(log.Contains(LogLevel::Warning, "could not be read"));
         }
         saveLoad.SaveProgress();  // the start-up save keeps the damaged text aside
-        if (c.damaged) EXPECT_EQ(store->GetString(SaveLoad::DamagedKey), c.text);
+        if (c.damaged) {
+            EXPECT_EQ(store->GetString(SaveLoad::DamagedKey), c.text);
+        }
     }
 }
 
