@@ -1,0 +1,74 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/matrix.hpp>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+namespace {
+std::vector<Ref<Camera>>& Activated() {
+    static std::vector<Ref<Camera>> cameras;
+    return cameras;
+}
+}  // namespace
+
+Camera* Camera::Main() {
+    auto& cameras = Activated();
+    std::erase_if(cameras, [](const Ref<Camera>& c) { return !c || !c->IsActiveAndEnabled(); });
+    return cameras.empty() ? nullptr : cameras.back().Get();
+}
+
+void Camera::OnActivate() { Activated().push_back(Ref<Camera>(this)); }
+
+void Camera::OnDeactivate() {
+    std::erase_if(Activated(), [this](const Ref<Camera>& c) { return c.Get() == this || !c; });
+}
+
+float Camera::Aspect() const {
+    const glm::vec2 screen = Screen::Size();  // at least one pixel each way
+    return screen.x / screen.y;
+}
+
+glm::mat4 Camera::ViewMatrix() const {
+    const glm::mat4 placement =
+        glm::translate(glm::mat4(1.0f), Transform().Position()) * glm::mat4_cast(Transform().Rotation());
+    // Our forward is +Z; OpenGL's view space looks down -Z.
+    return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(placement);
+}
+
+glm::mat4 Camera::ProjectionMatrix() const {
+    const float fov = std::isnan(fieldOfView) ? 60.0f : std::clamp(fieldOfView, 1.0f, 179.0f);
+    const float nearPlane = std::isnan(nearClipPlane) ? 0.3f : std::max(nearClipPlane, 0.001f);
+    const float farPlane = std::max(std::isnan(farClipPlane) ? 1000.0f : farClipPlane, nearPlane * 1.001f);
+    return glm::perspective(glm::radians(fov), Aspect(), nearPlane, farPlane);
+}
+
+glm::mat4 Camera::ViewProjectionMatrix() const { return ProjectionMatrix() * ViewMatrix(); }
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& worldPoint) const {
+    const glm::vec4 clip = ViewProjectionMatrix() * glm::vec4(worldPoint, 1.0f);
+    const float depth = glm::dot(worldPoint - Transform().Position(), Transform().Forward());
+    constexpr float kTiny = 1e-6f;
+    const float w = std::abs(clip.w) < kTiny ? std::copysign(kTiny, clip.w) : clip.w;
+    const glm::vec2 ndc = glm::vec2(clip) / w;
+    return glm::vec3((ndc + 1.0f) * 0.5f * Screen::Size(), depth);
+}
+
+Ray Camera::ScreenPointToRay(glm::vec2 screenPoint) const {
+    const glm::vec2 ndc = screenPoint / Screen::Size() * 2.0f - 1.0f;
+    const glm::mat4 toWorld = glm::inverse(ViewProjectionMatrix());
+    const glm::vec4 nearPoint = toWorld * glm::vec4(ndc, -1.0f, 1.0f);
+    const glm::vec4 farPoint = toWorld * glm::vec4(ndc, 1.0f, 1.0f);
+    const glm::vec3 origin = glm::vec3(nearPoint) / nearPoint.w;
+    const glm::vec3 far = glm::vec3(farPoint) / farPoint.w;
+    return Ray{origin, glm::normalize(far - origin)};
+}
+
+}  // namespace engine
