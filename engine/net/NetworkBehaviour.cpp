@@ -68,6 +68,11 @@ std::span<std::uint32_t> NetworkBehaviour::StateWords(std::size_t declaration, c
     return std::span<std::uint32_t>(o->block_).subspan(at, d.count);
 }
 
+double NetworkBehaviour::LastStateTime() const {
+    NetworkObject* o = Object();
+    return o ? static_cast<double>(o->stateTick_) / NetworkRunner::kTickRate : 0.0;
+}
+
 std::span<const std::uint32_t> NetworkBehaviour::AuthoritativeWords(std::size_t declaration) const {
     NetworkObject* o = Object();
     const Declaration& d = state_.at(declaration);

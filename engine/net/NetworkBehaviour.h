@@ -61,6 +61,8 @@ protected:
     std::span<const std::uint32_t> InitialWords(std::size_t declaration) const;
     // The words of one declaration in the object's block; empty (after logging) when not spawned.
     std::span<std::uint32_t> StateWords(std::size_t declaration, const char* use);
+    // The sender's network time (its tick, in seconds) of the last state that arrived here.
+    double LastStateTime() const;
     // Its words as the last authoritative state has them: the current words on the state authority,
     // the last received ones elsewhere.
     std::span<const std::uint32_t> AuthoritativeWords(std::size_t declaration) const;
