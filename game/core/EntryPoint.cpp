@@ -25,6 +25,13 @@ void EntryPoint::SetProgress(std::shared_ptr<::Progress> progress) {
     if (progress) saveLoad_->SetProgress(*progress);
 }
 
+const engine::ObjectTemplate* EntryPoint::GetMonster(::MonsterType monsterType) const {
+    for (const ::PlayerMonster& entry : _playerMonsters)
+        if (entry.monsterType == monsterType && entry.player) return entry.player.get();
+    engine::Log::Error(engine::Str("EntryPoint: no playable monster template for ", MonsterTypeName(monsterType)));
+    return nullptr;
+}
+
 Scenes EntryPoint::GetSceneByMap() const {
     switch (currentMap) {
         case MapType::Town: return Scenes::House;

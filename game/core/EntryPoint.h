@@ -14,12 +14,14 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "game/core/Configs.h"
 #include "game/core/CursorLock.h"
 #include "game/core/GameplayType.h"
 #include "game/core/MapType.h"
 #include "game/core/MonsterType.h"
 #include "game/core/Scenes.h"
+#include "game/level/PlayerMonster.h"
 
 class AudioPooler;
 class Curtain;
@@ -53,6 +55,10 @@ public:
     std::shared_ptr<::BoostersConfig> _boostersConfig;
     std::shared_ptr<::AchivConfigsData> _achivConfigsData;
     engine::Ref<::GamesService> _gamesService;
+    // Character and HUD templates of the offline level (their roots carry Player and HUD).
+    std::shared_ptr<engine::ObjectTemplate> _playerHud;
+    std::shared_ptr<engine::ObjectTemplate> _player;
+    std::vector<::PlayerMonster> _playerMonsters;
 
     static EntryPoint* Instance();
 
@@ -67,6 +73,11 @@ public:
     ::FxPooler* FxPooler() const { return _fxPooler.Get(); }
     ::BoostersConfig* BoosterConfig() const { return _boostersConfig.get(); }
     ::GamesService* GamesService() const { return _gamesService.Get(); }
+    const engine::ObjectTemplate* PlayerHud() const { return _playerHud.get(); }
+    const engine::ObjectTemplate* Player() const { return _player.get(); }
+    // The template of the first playable monster of that type; nullptr (logged) when none is listed.
+    const engine::ObjectTemplate* GetMonster(::MonsterType monsterType) const;
+    const engine::ObjectTemplate* CurrentMonster() const { return GetMonster(MonsterType); }
 
     ::SaveLoad& SaveLoad() const { return *saveLoad_; }
     void SetSaveLoad(std::shared_ptr<::SaveLoad> saveLoad) { saveLoad_ = std::move(saveLoad); }
