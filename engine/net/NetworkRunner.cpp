@@ -421,7 +421,7 @@ void NetworkRunner::OnMessage(const std::vector<std::uint8_t>& data) {
             r.I32();
             const NetworkId id = NetworkId::FromRaw(r.U32());
             if (!r.AtEnd()) return malformed();
-            if (NetworkObject* o = FindObject(id)) DespawnLocal(*o);
+            if (NetworkObject* o = FindObject(id)) DespawnLocal(*o, true);
             return;
         }
         case Msg::StateFrom:

@@ -207,7 +207,10 @@ private:
     // objects
     void Register(NetworkObject& object);
     void RunSpawnCallbacks(NetworkObject& object);
-    void DespawnLocal(NetworkObject& object);
+    // Runs the despawn callbacks and lets the object go: a spawned object's entity is destroyed; a
+    // scene object's too when `wholeSceneObject` (a despawn of that one object, as opposed to the
+    // end of its scene or of the runner).
+    void DespawnLocal(NetworkObject& object, bool wholeSceneObject = false);
     void DespawnAll();
     void FlushState();
     void AnnounceScene();

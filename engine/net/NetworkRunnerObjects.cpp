@@ -114,7 +114,7 @@ void NetworkRunner::RunSpawnCallbacks(NetworkObject& object) {
     if (ref && ref->attached_ && ref->HasStateAuthority()) ref->rendered_ = ref->block_;
 }
 
-void NetworkRunner::DespawnLocal(NetworkObject& object) {
+void NetworkRunner::DespawnLocal(NetworkObject& object, bool wholeSceneObject) {
     const NetworkId id = object.Id();
     std::erase_if(objects_, [&](const Ref<NetworkObject>& r) { return !r || r.Get() == &object; });
     byId_.erase(id);
@@ -128,7 +128,7 @@ void NetworkRunner::DespawnLocal(NetworkObject& object) {
     if (!ref) return;
     const bool sceneObject = object.IsSceneObject();
     object.Detach();
-    if (!sceneObject) engine::Destroy(&object.GetEntity());
+    if (!sceneObject || wholeSceneObject) engine::Destroy(&object.GetEntity());
 }
 
 void NetworkRunner::DespawnAll() {
@@ -156,7 +156,7 @@ void NetworkRunner::Despawn(NetworkObject* object) {
         w.U32(object->Id().Raw());
         Send(w);
     }
-    DespawnLocal(*object);
+    DespawnLocal(*object, true);
 }
 
 void NetworkRunner::OnObjectDestroyed(NetworkObject& object) {

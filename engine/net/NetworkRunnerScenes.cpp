@@ -166,8 +166,7 @@ void NetworkRunner::OnSnapshot(WireReader& r) {
     for (const auto& ref : objects)
         if (NetworkObject* o = ref.Get();
             o && std::find(arrived.begin(), arrived.end(), ref) == arrived.end() && o->IsSceneObject()) {
-            DespawnLocal(*o);
-            engine::Destroy(&o->GetEntity());
+            DespawnLocal(*o, true);
         }
     playerObjects_.clear();
     for (const auto& [player, id] : snap.playerObjects) playerObjects_[player] = id;

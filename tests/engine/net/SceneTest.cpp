@@ -32,6 +32,23 @@ TEST_F(SceneTest, TheMasterLoadsASceneOnEveryPeerAndItsObjectsReplaceTheOldOnes)
     EXPECT_EQ(b->SceneProbe(1)->value.Get(), 3);
 }
 
+TEST_F(SceneTest, ADespawnedSceneObjectIsGoneOnEveryPeerAsForALateJoiner) {
+    auto [a, b] = TwoInRoom();
+    Probe* theirs = b->SceneProbe(1);
+    ASSERT_TRUE(theirs && a->world->FindEntity("SlotB") && b->world->FindEntity("SlotB"));
+    b->R().Despawn(theirs->Object());  // no authority: refused, kept
+    StepFor(0.1);
+    ASSERT_TRUE(b->world->FindEntity("SlotB"));
+    a->R().Despawn(a->SceneProbe(1)->Object());
+    StepFor(0.1);
+    EXPECT_EQ(a->world->FindEntity("SlotB"), nullptr);
+    EXPECT_EQ(b->world->FindEntity("SlotB"), nullptr);
+    Peer& c = AddPeer();
+    Join(c, Named("Room"));
+    EXPECT_EQ(c.world->FindEntity("SlotB"), nullptr);
+    for (Peer* p : {a, b, &c}) EXPECT_TRUE(p->world->FindEntity("SlotA"));
+}
+
 TEST_F(SceneTest, ALateJoinerSeesTheCurrentSceneObjectsValuesAndPlayerObjects) {
     Peer& a = AddPeer();
     Join(a, Named("Room"));
