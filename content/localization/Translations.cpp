@@ -12,6 +12,22 @@ const std::vector<Translations::Entry>& Translations::Table() {
         // The loading screen, under its progress bar.
         {std::string(kLoading),
          {"Loading...", "Загрузка...", "Yükleniyor...", "Cargando...", "Carregando...", "Chargement..."}},
+        // The settings panel.
+        {"Settings", {"Settings", "Настройки", "Ayarlar", "Ajustes", "Configurações", "Paramètres"}},
+        {"Music", {"Music", "Музыка", "Müzik", "Música", "Música", "Musique"}},
+        {"Sounds", {"Sounds", "Звуки", "Sesler", "Sonidos", "Sons", "Sons"}},
+        {"Sensitivity", {"Sensitivity", "Чувствительность", "Hassasiyet", "Sensibilidad", "Sensibilidade", "Sensibilité"}},
+        {"MusicTrack", {"Track", "Трек", "Parça", "Pista", "Faixa", "Piste"}},
+        // The level's pause panel and result screen.
+        {"Pause", {"Pause", "Пауза", "Duraklat", "Pausa", "Pausa", "Pause"}},
+        {"Continue", {"Continue", "Продолжить", "Devam", "Continuar", "Continuar", "Continuer"}},
+        {"Menu", {"Menu", "Меню", "Menü", "Menú", "Menu", "Menu"}},
+        {"Victory", {"Victory!", "Победа!", "Zafer!", "¡Victoria!", "Vitória!", "Victoire !"}},
+        {"Defeat", {"Defeat", "Поражение", "Yenilgi", "Derrota", "Derrota", "Défaite"}},
+        {"Reward", {"Reward", "Награда", "Ödül", "Recompensa", "Recompensa", "Récompense"}},
+        {"VictoryBonus", {"Victory bonus", "Бонус за победу", "Zafer bonusu", "Bono de victoria", "Bônus de vitória", "Bonus de victoire"}},
+        {"Claim", {"Claim", "Забрать", "Al", "Reclamar", "Resgatar", "Réclamer"}},
+        {"NoThanks", {"No, thanks", "Нет, спасибо", "Hayır, teşekkürler", "No, gracias", "Não, obrigado", "Non merci"}},
     };
     return table;
 }
