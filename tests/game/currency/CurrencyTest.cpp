@@ -17,55 +17,19 @@
 #include "game/currency/CurrencyCounter.h"
 #include "game/currency/CurrencyCounterView.h"
 #include "game/currency/PriceType.h"
-#include "support/GameFixture.h"
+#include "support/SoundingRootFixture.h"
 
 namespace {
 
 constexpr int kMax = std::numeric_limits<int>::max();
 constexpr int kMin = std::numeric_limits<int>::min();
 
-// Writes the name of every clip that starts into the test's record.
-class RecordingBackend final : public engine::AudioBackend {
-public:
-    explicit RecordingBackend(std::vector<std::string>& record) : record_(record) {}
-    std::string_view Name() const override { return "recording"; }
-    void Start(engine::VoiceId, const std::shared_ptr<const engine::AudioClip>& clip, double,
-               const engine::VoiceMix&) override {
-        record_.push_back("sound " + clip->Name());
-    }
-    void Update(engine::VoiceId, const engine::VoiceMix&) override {}
-    void Stop(engine::VoiceId) override {}
-    void SetPaused(bool) override {}
-
-private:
-    std::vector<std::string>& record_;
-};
-
 // A running composition root whose audio pooler has a clip for every sound type.
-class Currency : public testing_support::GameFixture {
+class Currency : public testing_support::SoundingRootFixture {
 protected:
-    std::vector<std::string> record;
     std::shared_ptr<CurrencyConfigs> configs = std::make_shared<CurrencyConfigs>();
 
-    void SetUp() override {
-        for (const char* name : {"Boot", "Menu", "House"}) world->RegisterScene(name, [](engine::Scene&) {});
-        world->SetBuildList({"Boot"});
-        engine::AudioSystem::Install(*world, std::make_unique<RecordingBackend>(record));
-        auto* root = world->CreateEntity("EntryPoint")->AddComponent<EntryPoint>();
-        engine::Entity* audio = world->CreateEntity("Audio", &root->GetEntity());
-        auto* pooler = audio->AddComponent<AudioPooler>();
-        pooler->_globalSource = audio->AddComponent<engine::AudioSource>();
-        for (int t = 0; t < kSoundTypeCount; ++t) {
-            const auto type = static_cast<SoundType>(t);
-            const std::vector<float> samples(441, 0.1f);
-            pooler->_sounds.push_back(Sound{
-                engine::AudioClip::FromFloat(std::string(SoundTypeName(type)), 1, 44100, samples), type});
-        }
-        root->_audioPooler = pooler;
-        root->_currencyConfigs = configs;
-        Steps(2);
-        record.clear();
-    }
+    void BeforeStart(EntryPoint& entry) override { entry._currencyConfigs = configs; }
 
     void Follow(CurrencyCounter& counter) {
         counter.OnChanged.Add([this](int amount) { record.push_back("changed " + std::to_string(amount)); });
