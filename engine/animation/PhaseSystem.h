@@ -52,7 +52,7 @@ private:
             const std::vector<Ref<C>> snapshot = system->members;  // members may join or leave meanwhile
             for (const auto& ref : snapshot)
                 if (C* c = ref.Get(); c && c->IsActiveAndEnabled()) c->AdvanceFrame();
-        });
+        }, "animation");
         detail::RememberPhaseSystem(world, typeid(System), system);
         return system;
     }

@@ -255,8 +255,8 @@ void World::SetTimeScale(float scale) {
     time_.timeScale = scale;
 }
 
-SystemId World::AddSystem(Phase phase, std::function<void()> system) {
-    systems_.push_back({nextSystem_, phase, std::move(system)});
+SystemId World::AddSystem(Phase phase, std::function<void()> system, std::string name) {
+    systems_.push_back({nextSystem_, phase, std::move(system), std::move(name)});
     return nextSystem_++;
 }
 void World::RemoveSystem(SystemId id) {
@@ -266,7 +266,14 @@ void World::RunSystems(Phase phase) {
     for (std::size_t i = 0; i < systems_.size(); ++i) {
         if (systems_[i].phase != phase) continue;
         auto fn = systems_[i].fn;  // a system may remove itself
-        fn();
+        if (profiler_) {
+            const std::string name = systems_[i].name;
+            profiler_->Begin(name);
+            fn();
+            profiler_->End();
+        } else {
+            fn();
+        }
     }
 }
 
@@ -302,8 +309,14 @@ void World::RunHooks(std::vector<Component*>& list, void (Component::*hook)()) {
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (c->activeAndEnabled_ && c->started_ && !c->destroyPending_ && !c->entity_->destroyPending_)
+        if (!c->activeAndEnabled_ || !c->started_ || c->destroyPending_ || c->entity_->destroyPending_) continue;
+        if (profiler_) {
+            profiler_->Begin(profiler_->TypeName(typeid(*c)));
             (c->*hook)();
+            profiler_->End();
+        } else {
+            (c->*hook)();
+        }
     }
 }
 
@@ -342,7 +355,10 @@ void World::Frame() {
     RunPendingFirstFrames();
     RunHooks(frameHooks_, &Component::OnFrame);
     // 5. routines, continuations, delayed calls
-    scheduler_.RunDue();
+    {
+        ProfileScope routines("routines");
+        scheduler_.RunDue();
+    }
     // 6-9.
     RunSystems(Phase::Animation);
     RunSystems(Phase::NetworkRender);

@@ -33,6 +33,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Event.h"
+#include "engine/core/Profiler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
@@ -89,9 +90,13 @@ public:
     // The frame loop
     void Frame();
     bool InFrame() const { return inFrame_; }
-    SystemId AddSystem(Phase phase, std::function<void()> system);
+    // `name` labels the system's time in a profiler.
+    SystemId AddSystem(Phase phase, std::function<void()> system, std::string name = "system");
     void RemoveSystem(SystemId id);
     Scheduler& GetScheduler() { return scheduler_; }
+    // Benchmarks install a profiler (not owned; nullptr removes it).
+    void SetProfiler(FrameProfiler* profiler) { profiler_ = profiler; }
+    FrameProfiler* Profiler() const { return profiler_; }
 
     // Application state, from the window or the platform
     void SetApplicationPaused(bool paused);
@@ -159,11 +164,13 @@ private:
         SystemId id;
         Phase phase;
         std::function<void()> fn;
+        std::string name;
     };
     std::vector<System> systems_;
     SystemId nextSystem_ = 1;
 
     Scheduler scheduler_;
+    FrameProfiler* profiler_ = nullptr;
 };
 
 // Makes `world` the current one for its lifetime (World::Frame does this itself), then restores the

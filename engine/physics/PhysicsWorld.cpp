@@ -168,7 +168,7 @@ PhysicsWorld& PhysicsWorld::Of(World& world) {
     physics->impl_->owner = &world;
     physics->impl_->system = world.AddSystem(Phase::FixedStep, [ref = Ref<PhysicsWorld>(physics)] {
         if (PhysicsWorld* p = ref.Get()) p->Step();
-    });
+    }, "physics");
     registry[&world] = physics;
     return *physics;
 }
