@@ -33,6 +33,7 @@ struct LayoutGeometry {
     int area = 0;          // the nav area of its walkable faces
     std::vector<glm::vec3> vertices;
     std::vector<int> indices;
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();  // keys the loader does not know
 
     // Ramp and mesh triangles in the entry's local space, facing out of the solid (empty for a box).
     void LocalTriangles(std::vector<glm::vec3>& vertices, std::vector<int>& indices) const;
@@ -76,6 +77,8 @@ struct LevelLayout {
     std::vector<std::pair<std::string, std::vector<LayoutPose>>> points;  // in file order
     std::vector<LayoutVolume> volumes;
     std::vector<LayoutLink> links;
+    // Top-level keys the loader does not know (a level builder's own settings, such as its match).
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
 
     // The named point list; empty when the layout has none of that name.
     const std::vector<LayoutPose>& Points(std::string_view list) const;

@@ -171,6 +171,10 @@ LayoutGeometry ReadGeometry(const Entry& e, std::size_t index) {
     e.Int("layer", g.layer, 0, 31);
     e.Bool("walkable", g.walkable);
     e.Int("area", g.area, 0, engine::NavArea::Count - 1);
+    static const std::set<std::string> known = {"name",    "type",     "position", "rotation", "size",
+                                                "layer",   "walkable", "area",     "vertices", "indices"};
+    for (const auto& [key, value] : e.Raw().items())
+        if (!known.contains(key)) g.fields[key] = value;
     return g;
 }
 
@@ -274,6 +278,10 @@ LevelLayout ReadLayout(const Json& root) {
             e.Fail("'agentType' " + std::to_string(l.agentType) + " is not one of the layout's agents");
         layout.links.push_back(std::move(l));
     }
+    static const std::set<std::string> known = {"name",   "agents",  "areas", "geometry",
+                                                "points", "volumes", "links"};
+    for (const auto& [key, value] : root.items())
+        if (!known.contains(key)) layout.fields[key] = value;
     return layout;
 }
 

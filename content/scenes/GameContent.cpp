@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/BootScene.h"
+#include "content/scenes/LevelScenes.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/PrefabDatabaseAsset.h"
 #include "content/scenes/SceneNames.h"
@@ -12,8 +13,9 @@
 void RegisterGameContent(engine::World& world, engine::AssetDatabase& assets) {
     world.RegisterScene(SceneNames::Boot, BuildBootScene);
     world.RegisterScene(SceneNames::Loading, BuildLoadingScene);
+    LevelScenes::Register(world);
     std::vector<std::string> named;
-    for (Scenes s : {Scenes::Menu, Scenes::House, Scenes::Farm, Scenes::Saloon, Scenes::OnlineLobby})
+    for (Scenes s : {Scenes::Menu, Scenes::OnlineLobby})
         named.emplace_back(SceneName(s));
     named.emplace_back(SceneNames::OnlineMatch);
     named.emplace_back(SceneNames::OnlineRoom);

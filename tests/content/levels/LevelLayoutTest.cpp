@@ -87,6 +87,10 @@ TEST(LevelLayoutLoader, LeavesOutOptionalFieldsAndIgnoresUnknownKeys) {
     EXPECT_EQ(layout.links.at(0).name, "link0");
     EXPECT_TRUE(layout.links[0].enabled);
     EXPECT_TRUE(layout.points.empty());
+    // Unknown keys of the layout and its geometry are kept for the level builders.
+    EXPECT_EQ(layout.fields, nlohmann::ordered_json({{"editorNote", "kept out"}}));
+    EXPECT_EQ(g.fields, nlohmann::ordered_json({{"colour", "grey"}}));
+    EXPECT_TRUE(LoadTestYard().fields.empty());
 }
 
 TEST(LevelLayoutLoader, RefusesDamagedLayoutsNamingFileAndEntry) {

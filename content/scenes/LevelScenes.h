@@ -1,0 +1,81 @@
+#pragma once
+// The three offline level scenes, House (the Town map), Farm and Saloon. Each is built from its
+// layout (content/levels/maps/<Name>.json, built into the game), then gets what a match needs:
+// the collision matrix of a level, the look of its geometry, the hiding places and sound makers as
+// trigger volumes, the Map with its point lists and the match values, the monster's spawner with
+// the level's EnemyData, and the Gameplay that starts the match at the scene's first frame.
+//
+// Besides what LevelLayoutLoader reads, a map's layout holds:
+//   "match": {"keysesCount": 6, "flaskCount": 3, "peopleCount": 4}     all three required;
+//            keysesCount and flaskCount 0..100, peopleCount 1..6 (the hiders of a match)
+//   geometry "color": [r, g, b] (0..1)          the colour it is drawn with (left undrawn without)
+//   volumes of kind "hide"   a hiding place (HidePlace); "color" as above, drawn see-through
+//   volumes of kind "sound"  a sound maker (SoundCreator); "sound" names its SoundType ("Branch"),
+//            "surface" says what it is ("gravel", "creakyFloor", "hay") for the designer
+//   points   "playerSpawn", "keyPoints", "flaskPoints", "boosterPoints", "hiderPlaces",
+//            "patrolPoints" and "enemySpawner" (one point: the spawner's pose)
+// A map whose extra fields are damaged is refused like a damaged layout: the scene then stays
+// empty and the message names the file and the entry.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "content/levels/LevelInstance.h"
+#include "content/levels/LevelLayout.h"
+#include "content/levels/LevelLayoutLoader.h"
+#include "game/core/Scenes.h"
+
+namespace engine {
+class Scene;
+class World;
+}  // namespace engine
+struct EnemyData;
+
+// The match values of a map.
+struct MatchSettings {
+    int keysesCount = 0;
+    int flaskCount = 0;
+    int peopleCount = 1;
+};
+
+// A map's layout with its match values, read and checked.
+struct MapLayoutResult {
+    std::optional<LevelLayout> layout;
+    MatchSettings match;
+    std::string error;
+    explicit operator bool() const { return layout.has_value(); }
+};
+
+namespace LevelScenes {
+
+// The nav-mesh agent types of every map: the hiders (the player's Nibbet and the computer hiders)
+// and the monsters. Templates give their agents these ids.
+inline constexpr int HiderAgentType = 0;
+inline constexpr int MonsterAgentType = 1;
+
+// The scenes this registers, with their layout files.
+inline constexpr Scenes kLevels[] = {Scenes::House, Scenes::Farm, Scenes::Saloon};
+// "House.json" for Scenes::House, ...; empty for a scene that is not a level.
+std::string_view LayoutFile(Scenes level);
+
+// Reads and checks a map's layout text; `file` names it in messages.
+MapLayoutResult ParseMap(std::string_view text, std::string_view file);
+// The built-in layout of a level scene.
+MapLayoutResult LoadMap(Scenes level);
+
+// The level's monster settings. Until the monster content provides one per level, a fair default:
+// sight 80 degrees either side over 12 m (all round within 2 m) on the sight mask, hearing 9 m.
+std::shared_ptr<EnemyData> LevelEnemyData(Scenes level);
+
+// Builds the level's geometry, nav meshes, points and links into `scene`, applies the level
+// collision matrix, draws the geometry and places the hiding places and sound makers.
+LevelInstance* BuildLevel(engine::Scene& scene, const MapLayoutResult& map);
+// The whole level scene: BuildLevel, then the Map, the monster's spawner and the Gameplay.
+void BuildLevelScene(engine::Scene& scene, Scenes level);
+
+// Registers House, Farm and Saloon on the world, each unless a scene of its name is registered
+// already (by a test or a later content).
+void Register(engine::World& world);
+
+}  // namespace LevelScenes
