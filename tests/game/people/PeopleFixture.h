@@ -24,6 +24,21 @@
 
 namespace people_test {
 
+// A 20 x 20 floor.
+inline std::shared_ptr<engine::NavMeshData> Floor() {
+    engine::NavMeshBuildSource s;
+    nav_test::AddFloor(s, -10, -10, 10, 10);
+    return nav_test::Bake(s);
+}
+
+// The floor and, 3 m beyond its +x edge, an island that nothing connects.
+inline std::shared_ptr<engine::NavMeshData> FloorAndIsland() {
+    engine::NavMeshBuildSource s;
+    nav_test::AddFloor(s, -10, -10, 10, 10);
+    nav_test::AddFloor(s, 13, -3, 19, 3);
+    return nav_test::Bake(s);
+}
+
 class PeopleWorld : public nav_test::NavWorld {
 protected:
     std::shared_ptr<Counter> keys = std::make_shared<Counter>(0, 3);

@@ -6,26 +6,6 @@
 #include "PeopleFixture.h"
 
 using namespace people_test;
-using nav_test::AddFloor;
-using nav_test::Bake;
-
-namespace {
-
-std::shared_ptr<engine::NavMeshData> Floor() {
-    engine::NavMeshBuildSource s;
-    AddFloor(s, -10, -10, 10, 10);
-    return Bake(s);
-}
-
-// The floor and, 3 m beyond its +x edge, an island that nothing connects.
-std::shared_ptr<engine::NavMeshData> FloorAndIsland() {
-    engine::NavMeshBuildSource s;
-    AddFloor(s, -10, -10, 10, 10);
-    AddFloor(s, 13, -3, 19, 3);
-    return Bake(s);
-}
-
-}  // namespace
 
 class PeopleRouteTest : public PeopleWorld {
 protected:
