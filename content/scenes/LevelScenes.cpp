@@ -14,6 +14,7 @@
 #include "game/audio/SoundType.h"
 #include "game/game/Layers.h"
 #include "game/monster/EnemyData.h"
+#include "game/monster/EnemySpawner.h"
 #include "game/monster/SoundCreator.h"
 #include "game/rules/HidePlace.h"
 
@@ -219,9 +220,22 @@ LevelInstance* BuildLevel(engine::Scene& scene, const MapLayoutResult& map) {
     return level;
 }
 
+EnemySpawner* PlaceEnemySpawner(LevelInstance& level, std::shared_ptr<EnemyData> data) {
+    const auto pose = level.Points("enemySpawner");
+    if (pose.empty() || !pose[0]) return nullptr;
+    Entity* e = level.GetEntity().GetScene().CreateEntity("EnemySpawner", &level.GetEntity());
+    e->Transform().SetPositionAndRotation(pose[0]->Transform().Position(), pose[0]->Transform().Rotation());
+    auto* spawner = e->AddComponent<EnemySpawner>();
+    spawner->data = std::move(data);
+    spawner->patrolPoints = level.Points("patrolPoints");
+    return spawner;
+}
+
 void BuildLevelScene(engine::Scene& scene, Scenes level) {
     const MapLayoutResult map = LoadMap(level);
-    BuildLevel(scene, map);
+    LevelInstance* instance = BuildLevel(scene, map);
+    if (!instance) return;
+    PlaceEnemySpawner(*instance, LevelEnemyData(level));
 }
 
 void Register(engine::World& world) {

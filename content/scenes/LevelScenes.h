@@ -31,6 +31,7 @@ class Scene;
 class World;
 }  // namespace engine
 struct EnemyData;
+class EnemySpawner;
 
 // The match values of a map.
 struct MatchSettings {
@@ -71,6 +72,8 @@ std::shared_ptr<EnemyData> LevelEnemyData(Scenes level);
 // Builds the level's geometry, nav meshes, points and links into `scene`, applies the level
 // collision matrix, draws the geometry and places the hiding places and sound makers.
 LevelInstance* BuildLevel(engine::Scene& scene, const MapLayoutResult& map);
+// The AI monster's spawner at the level's "enemySpawner" pose, patrolling its "patrolPoints".
+EnemySpawner* PlaceEnemySpawner(LevelInstance& level, std::shared_ptr<EnemyData> data);
 // The whole level scene: BuildLevel, then the Map, the monster's spawner and the Gameplay.
 void BuildLevelScene(engine::Scene& scene, Scenes level);
 

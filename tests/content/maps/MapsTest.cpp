@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "game/game/Layers.h"
+#include "game/monster/EnemySpawner.h"
 #include "game/monster/SoundCreator.h"
 #include "game/rules/BoostType.h"
 #include "game/rules/HidePlace.h"
@@ -270,4 +271,53 @@ TEST(MapLayout, RefusesDamagedMatchAndLevelFieldsNamingTheEntry) {
     EXPECT_EQ(good.match.keysesCount, 2);
     EXPECT_EQ(good.match.flaskCount, 1);
     EXPECT_EQ(good.match.peopleCount, 3);
+}
+
+namespace {
+
+class LevelScene : public testing_support::WorldFixture, public testing::WithParamInterface<Scenes> {
+protected:
+    void SetUp() override {
+        LevelScenes::Register(*world);
+        ASSERT_TRUE(world->LoadScene(SceneName(GetParam())));
+        Step();
+        map = LevelScenes::LoadMap(GetParam());
+        ASSERT_TRUE(map) << map.error;
+    }
+    static std::vector<glm::vec3> Positions(const PointList& points) {
+        std::vector<glm::vec3> out;
+        for (const auto& p : points) out.push_back(p ? p->Transform().Position() : glm::vec3(NAN));
+        return out;
+    }
+    std::vector<glm::vec3> Positions(std::string_view list) const {
+        std::vector<glm::vec3> out;
+        for (const LayoutPose& p : map.layout->Points(list)) out.push_back(p.position);
+        return out;
+    }
+    MapLayoutResult map;
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(EveryMap, LevelScene, testing::ValuesIn(LevelScenes::kLevels), MapName);
+
+TEST_P(LevelScene, PlacesTheMonstersSpawnerWithItsPatrolAndTheLevelsSenses) {
+    auto* spawner = world->FindObjectOfType<EnemySpawner>();
+    ASSERT_NE(spawner, nullptr);
+    const LayoutPose& pose = map.layout->Points("enemySpawner")[0];
+    EXPECT_EQ(spawner->Transform().Position(), pose.position);
+    EXPECT_NEAR(spawner->Transform().EulerAngles().y, pose.rotation.y, 1e-3f);
+    EXPECT_EQ(Positions(spawner->patrolPoints), Positions("patrolPoints"));
+    ASSERT_TRUE(spawner->data);
+    EXPECT_EQ(spawner->data->visionType, VisionType::SimpleVision);
+    auto* vision = dynamic_cast<SimpleVision*>(spawner->data->visionParameters.get());
+    ASSERT_NE(vision, nullptr);
+    EXPECT_EQ(vision->mask & Layers::Bit(Layers::Hide), 0);
+    EXPECT_EQ(spawner->data->hearingType, HearingType::SimpleHearing);
+    ASSERT_NE(dynamic_cast<SimpleHearing*>(spawner->data->hearingParameters.get()), nullptr);
+    // The scene's level is the map's layout.
+    auto* level = world->FindObjectOfType<LevelInstance>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Layout().name, map.layout->name);
+    EXPECT_TRUE(NavMesh::MeshFor(kHider));
 }
