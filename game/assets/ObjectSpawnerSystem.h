@@ -35,6 +35,11 @@ class ObjectSpawnerSystem : public engine::Component, public Initializable {
 public:
     engine::Task<void> InitializeAsync(EntryPoint* initer) override;
     bool IsInitialized() const override { return _isInitialized; }
+    // Whether the initialised database has a template under the key; logs nothing, so callers can
+    // ask about optional templates.
+    bool HasPrefab(const std::string& key) const {
+        return _isInitialized && _prefabDatabaseService->HasPrefab(key);
+    }
 
     // The root component T of a new copy of the key's template, or an empty Ref on any failure.
     template <class T>

@@ -19,6 +19,8 @@ public:
     // The key's template reference; nothing, after logging "Prefab with key '...' not found.", for an
     // unknown key.
     std::optional<engine::TemplateRef> GetPrefab(const std::string& key) const;
+    // Whether the database has an entry for the key; logs nothing.
+    bool HasPrefab(const std::string& key) const { return _prefabDict.count(key) != 0; }
 
 private:
     void ValidateKeys() const;
