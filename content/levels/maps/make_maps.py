@@ -44,6 +44,20 @@ METAL = (0.50, 0.52, 0.55)
 CLOTH = (0.65, 0.15, 0.20)
 
 
+def tour(points, leg):
+    """The key points in route order: the computer hiders walk them in list order, one after the
+    other, so each next point is the unvisited one whose distance is nearest `leg` metres. Long legs
+    across the map are what make a match last: the hiders start a step or two apart on the same
+    route, so the keys are found about as fast as one hider walks the whole round (at 6 m/s, some
+    two minutes with the monster in the way)."""
+    rest, out = list(points[1:]), [points[0]]
+    while rest:
+        here = out[-1]
+        rest.sort(key=lambda p: abs(math.dist(p, here) - leg))
+        out.append(rest.pop(0))
+    return out
+
+
 def r(v):
     return round(v, 3)
 
@@ -287,7 +301,7 @@ def town():
     keys = [(14, 0, 22), (26, 0, 18.5), (24, 0, 26), (30, 0, 36), (18, 0, 35), (-33, 0, 32), (-18, 0, 28),
             (-34, 0, 8), (-33, 0, -17), (-20, 0, -32), (-6, 0, -20), (14, 0, -34), (29, 1.8, -17),
             (34, 0, -24), (34, 0, 6), (6, 0, 20), (-4, 0, 10)]
-    for k in keys:
+    for k in tour(keys, 45):
         L.point("keyPoints", *k)
     for f in [(12, 0, 14), (-12, 0, 26), (-27, 0, -16), (31, 1.8, -15), (-6, 0, -34), (22, 0, -6), (36, 0, 30)]:
         L.point("flaskPoints", *f[:3], yaw=45)
@@ -361,7 +375,7 @@ def farm():
     keys = [(-30, 0, 9), (-20, 0, 16), (-26, 3.0, 23), (-12, 0, 25), (-8, 0, 34), (-1, 2.0, 27), (10, 0, 30),
             (26, 0, 34), (40, 0, 22), (24, 0, 12), (40, 0, 0), (36, 0, -30), (12, 0, -16), (-2, 0, -26),
             (-20, 0, -10), (-36, 0, -34), (-38, 0, 0), (-38, 0, 22), (6, 0, 6)]
-    for k in keys:
+    for k in tour(keys, 50):
         L.point("keyPoints", *k)
     for f in [(-18, 3.0, 25), (30, 0, 13), (-30, 0, -36), (40, 0, -14), (0, 0, -14), (-30, 0, 36), (12, 0, 36)]:
         L.point("flaskPoints", *f, yaw=30)
@@ -445,7 +459,7 @@ def saloon():
     keys = [(-15, 0, 2), (-6, 0, 2), (8, 0, 9), (-9, 0, 18), (12, 0, 17), (18, up, 13), (0, up, 18),
             (-17.9, up, 6), (-12, up, -8), (14, up, -8), (-27, 0, -14), (16, 0, -18), (-26, 0, 24),
             (28, 0, 14), (-27, 0, 2)]
-    for k in keys:
+    for k in tour(keys, 42):
         L.point("keyPoints", *k)
     for f in [(-18, 0, -2), (18, up, 17), (-30, 0, -24), (30, 0, 26), (0, 0, -24), (6, up, -8)]:
         L.point("flaskPoints", *f, yaw=0)
