@@ -120,6 +120,7 @@ void RelayTick(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ++tick;
+        load.clock->Advance(1.0 / protocol::kTickRate);
         for (int i = 0; i < count; ++i) load.clients[i].Move(tick, i);
         state.ResumeTiming();
         load.relay.Update();

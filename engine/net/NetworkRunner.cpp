@@ -306,6 +306,7 @@ void NetworkRunner::NetworkPhase() {
     if (!shutdownReason_) RunPendingSpawns();
     RunTicks();
     if (!shutdownReason_) FlushState();
+    if (transport_) transport_->Flush();
     inNetworkPhase_ = false;
     if (shutdownReason_) FinishShutdown();
 }
@@ -368,7 +369,7 @@ void NetworkRunner::OnMessage(const std::vector<std::uint8_t>& data) {
         case Msg::StartFailed: {
             const std::uint8_t reason = r.U8();
             std::string message = r.String();
-            if (!r.AtEnd() || reason > static_cast<std::uint8_t>(ShutdownReason::AlreadyRunning))
+            if (!r.AtEnd() || reason > static_cast<std::uint8_t>(ShutdownReason::Last))
                 return malformed();
             RequestShutdown(static_cast<ShutdownReason>(reason));
             FailPending(static_cast<ShutdownReason>(reason), message);

@@ -42,18 +42,48 @@ void Relay::Update() {
                 clients_[e.peer].peer = e.peer;
                 break;
             case TransportEvent::Type::Disconnected:
-                OnDisconnect(e.peer);
+                OnDisconnect(e.peer, e.disconnectReason);
                 break;
             case TransportEvent::Type::ConnectFailed:
                 break;
             case TransportEvent::Type::Received: {
                 auto it = clients_.find(e.peer);
-                if (it != clients_.end()) OnMessage(it->second, e.data);
+                if (it != clients_.end() && WithinLimits(it->second, e.data.size())) OnMessage(it->second, e.data);
                 break;
             }
         }
     }
     SendLists();
+    transport_->Flush();
+}
+
+bool Relay::WithinLimits(Client& c, std::size_t bytes) {
+    const double now = clock_->Now();
+    if (c.windowStart < 0 || now - c.windowStart >= 1.0) {
+        c.windowStart = now;
+        c.windowMessages = 0;
+        c.windowBytes = 0;
+    }
+    ++c.windowMessages;
+    c.windowBytes += bytes;
+    if (c.windowMessages <= config_.maxMessagesPerSecond && c.windowBytes <= config_.maxBytesPerSecond)
+        return true;
+    Refuse(c,
+           Str("more than ", config_.maxMessagesPerSecond, " messages or ", config_.maxBytesPerSecond,
+               " bytes in a second; closing the connection"),
+           true);
+    Drop(c, DisconnectReason::OverLimit);
+    return false;
+}
+
+void Relay::Drop(Client& c, DisconnectReason reason) {
+    const PeerId peer = c.peer;
+    transport_->Disconnect(peer, reason);
+    OnDisconnect(peer, reason);
+}
+
+void Relay::Event(const std::string& line) const {
+    if (config_.logSessionEvents) Log::Info("relay: " + line);
 }
 
 std::string Relay::Who(const Client& c) const {
@@ -89,17 +119,17 @@ void Relay::Broadcast(Session& s, const std::vector<std::uint8_t>& msg, const Cl
 
 void Relay::OnMessage(Client& c, const std::vector<std::uint8_t>& data) {
     if (data.size() > protocol::kMaxMessageBytes) {
-        Refuse(c, Str("an oversized message (", data.size(), " bytes)"), true);
-        return;
+        Refuse(c, Str("an oversized message (", data.size(), " bytes, the limit is ", protocol::kMaxMessageBytes,
+                      "); closing the connection"),
+               true);
+        return Drop(c, DisconnectReason::OverLimit);
     }
     if (!data.empty() && data[0] != protocol::kVersion) {
         Refuse(c,
                Str("a message of wire version ", int(data[0]), " (this relay speaks ",
                    int(protocol::kVersion), "); closing the connection"),
                true);
-        transport_->Disconnect(c.peer, DisconnectReason::IncompatibleVersion);
-        OnDisconnect(c.peer);
-        return;
+        return Drop(c, DisconnectReason::IncompatibleVersion);
     }
     WireReader r(data);
     Msg kind;
@@ -257,6 +287,9 @@ void Relay::HandleCreate(Client& c, WireReader& r) {
 }
 
 void Relay::CreateAndJoin(Client& c, const std::string& name, const protocol::StartRequest& req) {
+    if (sessions_.size() >= config_.maxSessions)
+        return Fail(c, ShutdownReason::RelayFull,
+                    Str("the relay holds its limit of ", config_.maxSessions, " sessions"));
     auto s = std::make_unique<Session>();
     s->info.name = name;
     s->info.region = config_.region;
@@ -274,6 +307,8 @@ void Relay::CreateAndJoin(Client& c, const std::string& name, const protocol::St
     }
     Session& ref = *s;
     sessions_[name] = std::move(s);
+    Event(Str("session '", name, "' created in lobby '", ref.info.lobby, "' (region ", ref.info.region, ", up to ",
+              ref.info.maxPlayers, " players)"));
     Join(c, ref);
 }
 
@@ -290,6 +325,8 @@ void Relay::Join(Client& c, Session& s) {
     if (s.master.IsNone()) s.master = c.player;
     s.info.playerCount = static_cast<int>(s.members.size());
     MarkLobby(s.info.lobby);
+    Event(Str("player ", c.player.ToString(), " (peer ", c.peer, ") joined '", s.info.name, "' (", s.info.playerCount,
+              "/", s.info.maxPlayers, ")"));
 
     protocol::JoinedInfo j;
     j.session = s.info;
@@ -517,21 +554,24 @@ void Relay::HandlePlayerObject(Client& c, WireReader& r) {
 
 // ---- leaving ----
 
-void Relay::OnDisconnect(PeerId peer) {
+void Relay::OnDisconnect(PeerId peer, DisconnectReason reason) {
     auto it = clients_.find(peer);
     if (it == clients_.end()) return;
     LeaveLobby(it->second);
-    Leave(it->second);
+    Leave(it->second, reason);
     clients_.erase(it);
 }
 
-void Relay::Leave(Client& c) {
+void Relay::Leave(Client& c, DisconnectReason reason) {
     if (!c.session) return;
     Session& s = *c.session;
     c.session = nullptr;
     std::erase(s.members, &c);
     MarkLobby(s.info.lobby);
+    Event(Str("player ", c.player.ToString(), " (peer ", c.peer, ") left '", s.info.name, "' (", ToString(reason), ", ",
+              s.members.size(), "/", s.info.maxPlayers, ")"));
     if (s.members.empty()) {
+        Event(Str("session '", s.info.name, "' ended"));
         sessions_.erase(s.info.name);
         return;
     }
@@ -539,6 +579,7 @@ void Relay::Leave(Client& c) {
     const PlayerRef leaver = c.player;
     if (leaver == s.master) {
         s.master = s.members.front()->player;
+        Event(Str("player ", s.master.ToString(), " is now the master of '", s.info.name, "'"));
         Broadcast(s, Simple(Msg::MasterChanged, s.master.PlayerId()), nullptr, false);
     }
     // Hand the leaver's objects to the new master or despawn them, in spawn order, before the

@@ -25,8 +25,14 @@ namespace engine {
 struct RelayConfig {
     std::string region = "local";
     int maxPlayerCount = 64;          // the largest player count a start may ask for
+    std::size_t maxSessions = 1000;   // sessions at once; a start that would make one more fails
     std::size_t maxHeldCalls = 4096;  // calls kept for one loading peer; older ones are dropped
-    std::uint32_t seed = 1;           // for the names the relay makes up
+    // What one peer may send in one second of the relay's clock; a peer over either is
+    // disconnected (OverLimit) and the others go on.
+    std::uint32_t maxMessagesPerSecond = 5000;
+    std::uint32_t maxBytesPerSecond = 4 * 1024 * 1024;
+    bool logSessionEvents = false;  // one information line per session created, joined, left, ended
+    std::uint32_t seed = 1;         // for the names the relay makes up
 };
 
 class Relay {
@@ -56,6 +62,9 @@ private:
         bool ready = false;                                   // holds the session's current scene and objects
         std::vector<std::vector<std::uint8_t>> held;          // calls waiting for it to be ready
         std::optional<protocol::StartRequest> pendingCreate;  // waiting for a generated name
+        double windowStart = -1;                              // the current second of its rate limit
+        std::uint32_t windowMessages = 0;
+        std::uint64_t windowBytes = 0;
     };
     struct Object {
         protocol::ObjectRecord record;
@@ -77,7 +86,11 @@ private:
     };
 
     void OnMessage(Client& c, const std::vector<std::uint8_t>& data);
-    void OnDisconnect(PeerId peer);
+    // False (and the peer is gone) when the message takes it over a rate or size limit.
+    bool WithinLimits(Client& c, std::size_t bytes);
+    void Drop(Client& c, DisconnectReason reason);
+    void OnDisconnect(PeerId peer, DisconnectReason reason = DisconnectReason::ClosedByRemote);
+    void Event(const std::string& line) const;
     void Refuse(const Client& c, std::string_view what, bool error = false) const;
     std::string Who(const Client& c) const;
 
@@ -96,7 +109,7 @@ private:
     void Fail(Client& c, ShutdownReason reason, std::string message);
     void CreateAndJoin(Client& c, const std::string& name, const protocol::StartRequest& req);
     void Join(Client& c, Session& s);
-    void Leave(Client& c);
+    void Leave(Client& c, DisconnectReason reason);
     void LeaveLobby(Client& c);
     void MakeReady(Client& c);
     std::uint32_t TickOf(const Session& s) const;

@@ -26,6 +26,8 @@ std::string_view ToString(ShutdownReason reason) {
             return "InvalidArguments";
         case ShutdownReason::AlreadyRunning:
             return "AlreadyRunning";
+        case ShutdownReason::RelayFull:
+            return "RelayFull";
     }
     return "Unknown";
 }
@@ -40,6 +42,8 @@ std::string_view ToString(DisconnectReason reason) {
             return "ConnectionLost";
         case DisconnectReason::IncompatibleVersion:
             return "IncompatibleVersion";
+        case DisconnectReason::OverLimit:
+            return "OverLimit";
     }
     return "Unknown";
 }
@@ -52,6 +56,10 @@ std::string_view ToString(ConnectFailedReason reason) {
             return "RelayUnreachable";
         case ConnectFailedReason::Refused:
             return "Refused";
+        case ConnectFailedReason::IncompatibleVersion:
+            return "IncompatibleVersion";
+        case ConnectFailedReason::RelayFull:
+            return "RelayFull";
     }
     return "Unknown";
 }

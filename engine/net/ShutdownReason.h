@@ -18,6 +18,8 @@ enum class ShutdownReason : std::uint8_t {
     SessionNameTaken,     // a generated name that another session already has
     InvalidArguments,     // start arguments the relay refuses
     AlreadyRunning,       // a start or lobby join on a runner that is already in a session
+    RelayFull,            // the relay holds as many sessions or connections as it takes
+    Last = RelayFull,
 };
 
 enum class DisconnectReason : std::uint8_t {
@@ -25,12 +27,17 @@ enum class DisconnectReason : std::uint8_t {
     ClosedByRemote,       // the other side closed the connection on purpose
     ConnectionLost,       // the other side stopped answering
     IncompatibleVersion,  // closed because the other side speaks another wire version
+    OverLimit,            // the relay closed it: the peer went over a rate or size limit
+    Last = OverLimit,
 };
 
 enum class ConnectFailedReason : std::uint8_t {
     None,
     RelayUnreachable,  // nothing answered at the relay's address
-    Refused,           // the relay answered and refused the connection
+    Refused,              // the relay answered and refused the connection
+    IncompatibleVersion,  // the relay speaks another wire version
+    RelayFull,            // the relay holds as many connections as it takes
+    Last = RelayFull,
 };
 
 std::string_view ToString(ShutdownReason reason);

@@ -38,6 +38,9 @@ public:
     virtual bool Poll(TransportEvent& event) = 0;
     // Closes the connection; the other side sees `reason`. No event for it comes back here.
     virtual void Disconnect(PeerId peer, DisconnectReason reason = DisconnectReason::ClosedByRemote) = 0;
+    // Hands what Send queued to the wire now (a transport may hold datagrams back to send them
+    // together); the runner and the relay call it once they have sent a round.
+    virtual void Flush() {}
     // Where this transport connects to, as shown in connect-failed callbacks.
     virtual std::string_view Address() const = 0;
 };

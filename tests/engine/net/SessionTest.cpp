@@ -125,14 +125,19 @@ TEST_F(SessionTest, LosingTheRelayRaisesDisconnectedAndAnUnreachableOneConnectFa
 }
 
 TEST_F(SessionTest, EveryReasonHasItsOwnPrintableName) {
-    std::set<std::string> names;
-    for (int i = 0; i <= static_cast<int>(ShutdownReason::AlreadyRunning); ++i)
-        names.insert(std::string(ToString(static_cast<ShutdownReason>(i))));
-    EXPECT_EQ(names.size(), static_cast<std::size_t>(ShutdownReason::AlreadyRunning) + 1);
+    auto names = [](auto last) {
+        std::set<std::string> out;
+        for (int i = 0; i <= static_cast<int>(last); ++i)
+            out.insert(std::string(ToString(static_cast<decltype(last)>(i))));
+        EXPECT_EQ(out.size(), static_cast<std::size_t>(last) + 1);
+        EXPECT_EQ(out.count("Unknown"), 0u);
+    };
+    names(ShutdownReason::Last);
+    names(DisconnectReason::Last);
+    names(ConnectFailedReason::Last);
     EXPECT_EQ(ToString(ShutdownReason::SessionFull), "SessionFull");
     EXPECT_EQ(ToString(DisconnectReason::ConnectionLost), "ConnectionLost");
     EXPECT_EQ(ToString(ConnectFailedReason::RelayUnreachable), "RelayUnreachable");
-    EXPECT_EQ(names.count("Unknown"), 0u);
 }
 
 }  // namespace

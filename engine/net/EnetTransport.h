@@ -1,0 +1,90 @@
+#pragma once
+// The session transport over UDP, on ENet. Three channels: 0 reliable ordered (calls, state and
+// control of the session), 1 unreliable sequenced, 2 the transport's own handshake. A client
+// reports Connected only once the relay's end has accepted it (wire version checked, room for one
+// more connection); a refusal or no answer within the time-out is ConnectFailed with its reason.
+// A peer that stops answering for the time-out is reported Disconnected (ConnectionLost), on both
+// ends. IPv4 only (ENet 1.3). Not thread-safe: one thread uses one transport.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/net/Protocol.h"
+#include "engine/net/Transport.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+struct _ENetEvent;
+
+namespace engine {
+
+constexpr std::uint16_t kDefaultRelayPort = 41750;
+
+// A relay's address: a host name or dotted IPv4 address and a UDP port.
+struct RelayAddress {
+    std::string host = "127.0.0.1";
+    std::uint16_t port = kDefaultRelayPort;
+
+    // "host" or "host:port"; a host of letters, digits, '.', '-' and '_' only. Empty on anything else
+    // (the reason in `error` when given).
+    static std::optional<RelayAddress> Parse(std::string_view text, std::string* error = nullptr);
+    std::string ToString() const { return host + ":" + std::to_string(port); }
+    bool IsLoopback() const;
+    friend bool operator==(const RelayAddress&, const RelayAddress&) = default;
+};
+
+struct EnetOptions {
+    std::uint32_t timeoutMs = 5000;         // silence after which a peer counts as gone
+    std::uint32_t connectTimeoutMs = 3000;  // a client's wait for the relay to answer
+    std::size_t maxConnections = 1024;      // the listener's clients at once; more are refused
+};
+
+class EnetTransport final : public Transport {
+public:
+    // The relay's end, bound to `address` (port 0: any free port, see Port()). Null when the
+    // address cannot be resolved or bound; the reason in `error`.
+    static std::unique_ptr<EnetTransport> Listen(const RelayAddress& address, const EnetOptions& options = {},
+                                                 std::string* error = nullptr);
+    // A client's end: Connected or ConnectFailed follows through Poll. Null (reason in `error`) when
+    // the host name cannot be resolved or no socket can be opened.
+    static std::unique_ptr<EnetTransport> Connect(const RelayAddress& address, const EnetOptions& options = {},
+                                                  std::string* error = nullptr);
+    ~EnetTransport() override;
+
+    bool Send(PeerId peer, std::span<const std::uint8_t> data, Delivery delivery) override;
+    bool Poll(TransportEvent& event) override;
+    void Disconnect(PeerId peer, DisconnectReason reason = DisconnectReason::ClosedByRemote) override;
+    void Flush() override;
+    std::string_view Address() const override { return address_; }
+
+    // Waits up to `ms` milliseconds for something to arrive (handed out by Poll afterwards); false
+    // when nothing came.
+    bool Wait(std::uint32_t ms);
+    // The bound UDP port (the listener's; a client's local one).
+    std::uint16_t Port() const;
+    // Connected peers (the listener's clients; 0 or 1 for a client).
+    std::size_t ConnectionCount() const { return peers_.size(); }
+    // Closes every connection with `reason` and sends the goodbyes before returning.
+    void CloseAll(DisconnectReason reason);
+
+private:
+    EnetTransport(_ENetHost* host, bool listener, std::string address, EnetOptions options);
+    // Handles one ENet event; queues what it means for Poll.
+    void Handle(const _ENetEvent& e);
+
+    _ENetHost* host_;
+    bool listener_;
+    std::string address_;
+    EnetOptions options_;
+    _ENetPeer* server_ = nullptr;  // a client's connection to the relay
+    bool welcomed_ = false;        // a client's: the relay accepted it
+    PeerId nextPeer_ = 1;
+    std::unordered_map<PeerId, _ENetPeer*> peers_;  // accepted connections
+    std::deque<TransportEvent> queue_;
+};
+
+}  // namespace engine
