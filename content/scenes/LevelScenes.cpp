@@ -13,6 +13,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/audio/SoundType.h"
 #include "game/game/Layers.h"
+#include "game/level/Gameplay.h"
+#include "game/level/Map.h"
 #include "game/monster/EnemyData.h"
 #include "game/monster/EnemySpawner.h"
 #include "game/monster/SoundCreator.h"
@@ -231,11 +233,29 @@ EnemySpawner* PlaceEnemySpawner(LevelInstance& level, std::shared_ptr<EnemyData>
     return spawner;
 }
 
+Map* PlaceMap(LevelInstance& level, const MatchSettings& match, engine::Ref<EnemySpawner> spawner) {
+    auto* map = level.GetEntity().GetScene().CreateEntity("Map")->AddComponent<Map>();
+    map->_playerSpawn = level.Points("playerSpawn");
+    map->keysesCount = match.keysesCount;
+    map->_flaskCount = match.flaskCount;
+    map->_keyPoints = level.Points("keyPoints");
+    map->_flaskPoints = level.Points("flaskPoints");
+    map->_boosterPoints = level.Points("boosterPoints");
+    map->_hiderPlaces = level.Points("hiderPlaces");
+    map->_enemySpawner = spawner;
+    return map;
+}
+
 void BuildLevelScene(engine::Scene& scene, Scenes level) {
     const MapLayoutResult map = LoadMap(level);
     LevelInstance* instance = BuildLevel(scene, map);
     if (!instance) return;
-    PlaceEnemySpawner(*instance, LevelEnemyData(level));
+    EnemySpawner* spawner = PlaceEnemySpawner(*instance, LevelEnemyData(level));
+    Map* referee = PlaceMap(*instance, map.match, spawner);
+    // The runner comes last: at its first frame it hands the level canvas to the map.
+    auto* gameplay = scene.CreateEntity("Gameplay")->AddComponent<Gameplay>();
+    gameplay->_peopleCount = map.match.peopleCount;
+    gameplay->_map = referee;
 }
 
 void Register(engine::World& world) {

@@ -24,6 +24,7 @@
 #include "content/levels/LevelInstance.h"
 #include "content/levels/LevelLayout.h"
 #include "content/levels/LevelLayoutLoader.h"
+#include "engine/core/Object.h"
 #include "game/core/Scenes.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ class World;
 }  // namespace engine
 struct EnemyData;
 class EnemySpawner;
+class Map;
 
 // The match values of a map.
 struct MatchSettings {
@@ -74,7 +76,9 @@ std::shared_ptr<EnemyData> LevelEnemyData(Scenes level);
 LevelInstance* BuildLevel(engine::Scene& scene, const MapLayoutResult& map);
 // The AI monster's spawner at the level's "enemySpawner" pose, patrolling its "patrolPoints".
 EnemySpawner* PlaceEnemySpawner(LevelInstance& level, std::shared_ptr<EnemyData> data);
-// The whole level scene: BuildLevel, then the Map, the monster's spawner and the Gameplay.
+// The level's Map with the layout's point lists and the match values, refereeing with `spawner`.
+Map* PlaceMap(LevelInstance& level, const MatchSettings& match, engine::Ref<EnemySpawner> spawner);
+// The whole level scene: BuildLevel, then the monster's spawner, the Map and the Gameplay.
 void BuildLevelScene(engine::Scene& scene, Scenes level);
 
 // Registers House, Farm and Saloon on the world, each unless a scene of its name is registered

@@ -14,6 +14,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "game/game/Layers.h"
+#include "game/level/Gameplay.h"
+#include "game/level/Map.h"
 #include "game/monster/EnemySpawner.h"
 #include "game/monster/SoundCreator.h"
 #include "game/rules/BoostType.h"
@@ -320,4 +322,28 @@ TEST_P(LevelScene, PlacesTheMonstersSpawnerWithItsPatrolAndTheLevelsSenses) {
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->Layout().name, map.layout->name);
     EXPECT_TRUE(NavMesh::MeshFor(kHider));
+}
+
+TEST_P(LevelScene, BuildsAMapWhoseListsAndCountsAreTheLayoutsAndAGameplayThatRunsIt) {
+    Map* map = Map::Instance();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(world->FindObjectOfType<Map>(), map);
+    EXPECT_EQ(map->KeysCount(), this->map.match.keysesCount);
+    EXPECT_EQ(map->FlaskCount(), this->map.match.flaskCount);
+    EXPECT_EQ(Positions(map->PlayerSpawn()), Positions("playerSpawn"));
+    EXPECT_EQ(Positions(map->KeyPoints()), Positions("keyPoints"));
+    EXPECT_EQ(Positions(map->FlaskPoints()), Positions("flaskPoints"));
+    EXPECT_EQ(Positions(map->BoosterPoints()), Positions("boosterPoints"));
+    EXPECT_EQ(Positions(map->_hiderPlaces), Positions("hiderPlaces"));
+    // The flask and booster points keep their rotation for the pick-ups placed there.
+    const auto& flasks = this->map.layout->Points("flaskPoints");
+    for (std::size_t i = 0; i < flasks.size(); ++i)
+        EXPECT_NEAR(map->FlaskPoints()[i]->Transform().EulerAngles().y, flasks[i].rotation.y, 1e-3f);
+    ASSERT_NE(map->EnemySpawner(), nullptr);
+    EXPECT_EQ(map->EnemySpawner(), world->FindObjectOfType<EnemySpawner>());
+
+    auto* gameplay = world->FindObjectOfType<Gameplay>();
+    ASSERT_NE(gameplay, nullptr);
+    EXPECT_EQ(gameplay->_map.Get(), map);
+    EXPECT_EQ(gameplay->_peopleCount, this->map.match.peopleCount);
 }
