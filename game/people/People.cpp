@@ -62,9 +62,14 @@ void People::Construct(const PointList& checkPoints, const PointList& hiderPlace
         targetSubscription_.Reset();
         seeMonsterSubscription_.Reset();
     }
+    // Constructed after its first frame (a late spawn): the route starts now instead of never.
+    if (started_) SetTarget();
 }
 
-void People::OnFirstFrame() { SetTarget(); }
+void People::OnFirstFrame() {
+    started_ = true;
+    SetTarget();
+}
 
 void People::OnDestroyed() {
     victorySubscription_.Reset();

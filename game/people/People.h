@@ -105,6 +105,7 @@ private:
     engine::RoutineHandle offMeshLinkRoutine = 0;
     engine::RoutineHandle checker = 0;
     engine::RoutineHandle retry_ = 0;
+    bool started_ = false;  // its first frame has run
 
     engine::Subscription victorySubscription_;
     engine::Subscription targetSubscription_;

@@ -74,6 +74,15 @@ TEST_F(PeopleRouteTest, WalksTheRouteInOrderFromItsStartIndex) {
     }
 }
 
+TEST_F(PeopleRouteTest, ConstructedAfterItsFirstFrameItStillSetsOff) {
+    Surface({Floor()});
+    People* people = MakeHider({0, 0, 0});
+    Steps(3);
+    people->Construct(Points({{6, 0, 0}, {-6, 0, 0}}), {}, keys, 1, 0);
+    EXPECT_EQ(AgentOf(*people).Destination(), glm::vec3(-6, 0, 0));
+    EXPECT_TRUE(AgentOf(*people).HasPath());
+}
+
 TEST_F(PeopleRouteTest, PointsItCannotWalkToAreLeftBehind) {
     Surface({FloorAndIsland()});
     PointList route = Points({{-6, 0, 0}, {16, 0, 0}, {0, 0, 0}, {0, 40, 0}, {-6, 0, 6}});
