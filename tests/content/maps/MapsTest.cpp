@@ -12,6 +12,7 @@
 #include "engine/navigation/NavArea.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/physics/Physics.h"
 #include "game/game/Layers.h"
 #include "game/level/Gameplay.h"
@@ -346,4 +347,32 @@ TEST_P(LevelScene, BuildsAMapWhoseListsAndCountsAreTheLayoutsAndAGameplayThatRun
     ASSERT_NE(gameplay, nullptr);
     EXPECT_EQ(gameplay->_map.Get(), map);
     EXPECT_EQ(gameplay->_peopleCount, this->map.match.peopleCount);
+}
+
+TEST_P(Maps, DrawsEveryColouredPieceWithoutChangingItsCollider) {
+    std::size_t coloured = 0;
+    for (const LayoutGeometry& g : Layout().geometry) coloured += g.fields.contains("color");
+    for (const LayoutVolume* v : Layout().VolumesOfKind("hide")) coloured += v->fields.contains("color");
+    const auto renderers = world->FindObjectsOfType<MeshRenderer>();
+    EXPECT_EQ(renderers.size(), coloured);
+    EXPECT_GT(coloured, Layout().geometry.size() / 2);
+    for (MeshRenderer* r : renderers) {
+        // The look is a child, so the scaled box leaves the collider of its parent alone.
+        Transform* parent = r->Transform().Parent();
+        ASSERT_NE(parent, nullptr);
+        EXPECT_EQ(parent->LocalScale(), glm::vec3(1));
+        ASSERT_TRUE(r->GetMaterial());
+        EXPECT_GT(r->GetMaterial()->color.a, 0.0f);
+    }
+    // A ramp's plank runs from its low end up to its high end.
+    for (const LayoutGeometry& g : Layout().geometry) {
+        if (g.shape != LayoutShape::Ramp) continue;
+        Entity* e = world->FindEntity(g.name);
+        ASSERT_NE(e, nullptr) << g.name;
+        Transform* look = e->Transform().Find("Look");
+        ASSERT_NE(look, nullptr) << g.name;
+        const glm::vec3 top = look->TransformPoint({0, 0.5f, 0.5f});
+        const glm::vec3 highEnd = g.pose.position + g.pose.Rotation() * glm::vec3(0, g.size.y / 2, g.size.z / 2);
+        EXPECT_LT(glm::distance(top, highEnd), 0.15f) << g.name;
+    }
 }
