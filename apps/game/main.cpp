@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/net/OnlineConnector.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/LocalGamesPlatform.h"
 #include "engine/services/LocalNotifications.h"
@@ -31,6 +32,7 @@ struct Options {
     bool touch = false;
     long frames = -1;  // run until closed
     std::string dataDir;
+    std::string relay;  // HOST[:PORT]; empty: the settings file's, else this machine
 };
 
 const char* kUsage =
@@ -39,6 +41,9 @@ const char* kUsage =
     "  --frames N        stop after N frames\n"
     "  --data-dir DIR    keep saved progress in DIR (default: $XDG_DATA_HOME/nibbet or ~/.local/share/nibbet)\n"
     "  --touch           behave as a touch device (on-screen controls)\n"
+    "  --relay HOST[:PORT]  the session relay for online play (default: the \"relay\" line of\n"
+    "                    ~/.config/nibbet/settings.cfg, else this machine; when none answers the\n"
+    "                    game starts its own on 127.0.0.1:41750 for the games on this machine)\n"
     "  --help            show this text\n";
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -65,6 +70,14 @@ std::optional<Options> Parse(int argc, char** argv) {
                 return std::nullopt;
             }
             o.dataDir = v;
+        } else if (a == "--relay") {
+            const char* v = value();
+            std::string error;
+            if (!v || !engine::RelayAddress::Parse(v, &error)) {
+                std::fprintf(stderr, "nibbet: --relay needs HOST or HOST:PORT (%s)\n", error.c_str());
+                return std::nullopt;
+            }
+            o.relay = v;
         } else if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
             std::exit(0);
@@ -87,7 +100,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nibbet: no data folder (set HOME or XDG_DATA_HOME, or pass --data-dir)\n");
         return 1;
     }
-    engine::ScopedApplicationServices platform(std::make_shared<engine::DesktopApplicationServices>(options->touch));
+    auto desktop = std::make_shared<engine::DesktopApplicationServices>(options->touch);
+    engine::ScopedApplicationServices platform(desktop);
+    // Online play: the configured relay, or one inside this game when none answers; reachable
+    // whenever one of them is, so a local network needs no internet.
+    const auto config = engine::ConfigFolder("nibbet");
+    auto online = engine::OnlineConnector::Create(
+        engine::LoadOnlineOptions(options->relay, config ? std::optional(*config / "settings.cfg") : std::nullopt));
+    engine::OnlineConnector::Install(online);
+    desktop->SetInternetProbe([online] { return online->Reachable(); });
     engine::ScopedPreferences preferences(std::make_shared<engine::FilePreferencesStore>(*folder));
 
     // The desktop's platform services: adverts as panels over the game, analytics, achievements and
@@ -108,6 +129,7 @@ int main(int argc, char** argv) {
         adverts->Attach(world);
         games->Attach(world);
         notifications->Attach(world);
+        online->Attach(world);
         InstallGame(world);
         world.LoadScene(0);
         const auto frameTime = std::chrono::microseconds(16667);
@@ -120,6 +142,8 @@ int main(int argc, char** argv) {
         adverts->Detach();
         games->Detach();
         notifications->Detach();
+        online->Detach();
     }  // the world's shutdown runs every destroy callback before the store goes
+    engine::OnlineConnector::Install(nullptr);
     return 0;
 }

@@ -38,14 +38,10 @@ public:
         fellBack_ = true;
         auto connector = connector_.lock();
         if (!connector) return true;
-        if (!connector->EmbeddedRunning() && !connector->StartEmbedded()) {
-            // The port is taken: another game on this machine started its relay just now.
-        }
-        RelayAddress local{"127.0.0.1", connector->EmbeddedRunning() ? connector->EmbeddedPort()
-                                                                      : connector->Options().relay.IsLoopback()
-                                                                            ? connector->Options().relay.port
-                                                                            : kDefaultRelayPort};
-        if (local == tried_ && !connector->EmbeddedRunning()) return true;
+        // When the port is taken, another game on this machine has just started its relay there:
+        // that one is tried instead.
+        connector->StartEmbedded();
+        const RelayAddress local = connector->LocalRelay();
         std::string error;
         auto next = EnetTransport::Connect(local, connector->Options().enet, &error);
         if (!next) return true;
@@ -78,7 +74,6 @@ std::optional<std::filesystem::path> ConfigFolder(std::string_view appName) {
 OnlineOptions LoadOnlineOptions(const std::string& launcherRelay,
                                 const std::optional<std::filesystem::path>& settingsFile) {
     OnlineOptions options;
-    options.embedded.logSessionEvents = true;
     if (settingsFile) {
         std::ifstream in(*settingsFile);
         std::string line;
@@ -150,9 +145,14 @@ bool OnlineConnector::Reachable() {
     return relay_ || answered_ || !checked_;
 }
 
+RelayAddress OnlineConnector::LocalRelay() const {
+    if (relay_) return {"127.0.0.1", embeddedPort_};
+    return {"127.0.0.1", options_.relay.IsLoopback() ? options_.relay.port : kDefaultRelayPort};
+}
+
 bool OnlineConnector::StartEmbedded() {
     if (relay_) return true;
-    const RelayAddress at{"127.0.0.1", options_.relay.IsLoopback() ? options_.relay.port : kDefaultRelayPort};
+    const RelayAddress at = LocalRelay();
     std::string error;
     auto wire = EnetTransport::Listen(at, options_.enet, &error);
     if (!wire) {

@@ -25,7 +25,11 @@ namespace engine {
 struct OnlineOptions {
     RelayAddress relay;         // the configured relay
     EnetOptions enet;           // for runners' connections and the embedded relay
-    RelayConfig embedded;       // the embedded relay's settings
+    RelayConfig embedded = [] {  // the embedded relay's settings: it logs its session events
+        RelayConfig c;
+        c.logSessionEvents = true;
+        return c;
+    }();
     double recheckSeconds = 3;  // between checks of the configured relay
     std::uint32_t checkTimeoutMs = 1500;
 };
@@ -70,6 +74,8 @@ public:
     // relay, most likely: the next check finds it).
     bool StartEmbedded();
     std::uint16_t EmbeddedPort() const { return embeddedPort_; }
+    // Where a relay on this machine is (or would be) found: the embedded one's address.
+    RelayAddress LocalRelay() const;
 
     // The connector of this process, for the parts of the game that make runners.
     static std::shared_ptr<OnlineConnector> Installed();

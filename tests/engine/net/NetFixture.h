@@ -152,6 +152,69 @@ struct Peer {
     }
 };
 
+// The templates every peer knows: "Avatar" (despawned when its owner leaves) and "Keeper"
+// (moves to a new master).
+inline std::shared_ptr<NetworkPrefabTable> TestPrefabs(NetworkPrefabId* avatar = nullptr,
+                                                       NetworkPrefabId* keeper = nullptr) {
+    auto prefabs = std::make_shared<NetworkPrefabTable>();
+    auto make = [](bool keep) {
+        return [keep](World& w, const glm::vec3& p, const glm::quat& q) {
+            Entity* e = w.CreateEntity("Avatar");
+            e->Transform().SetPositionAndRotation(p, q);
+            e->AddComponent<NetworkObject>()->SetMoveToNewMaster(keep);
+            e->AddComponent<Probe>();
+            return e;
+        };
+    };
+    const NetworkPrefabId a = prefabs->Register("Avatar", make(false));
+    const NetworkPrefabId k = prefabs->Register("Keeper", make(true));
+    if (avatar) *avatar = a;
+    if (keeper) *keeper = k;
+    return prefabs;
+}
+
+// A peer: its own world (Boot 0, Match 1 with two networked objects, Room 2 with two) on `clock`,
+// and a runner reaching the relay as `settings` say.
+inline std::unique_ptr<Peer> BuildPeer(std::shared_ptr<Clock> clock, NetworkSettings settings) {
+    auto peer = std::make_unique<Peer>();
+    peer->world = std::make_unique<World>(std::move(clock));
+    World& w = *peer->world;
+    w.RegisterScene("Boot", [](Scene&) {});
+    w.RegisterScene("Match", [](Scene& s) {
+        for (const char* name : {"Clock", "Board"}) {
+            Entity* e = s.CreateEntity(name);
+            e->AddComponent<NetworkObject>();
+            e->AddComponent<Probe>();
+        }
+    });
+    w.RegisterScene("Room", [](Scene& s) {
+        for (const char* name : {"SlotA", "SlotB"}) {
+            Entity* e = s.CreateEntity(name);
+            e->AddComponent<NetworkObject>();
+            e->AddComponent<Probe>()->value.SetInitial(7);
+        }
+    });
+    w.SetBuildList({"Boot", "Match", "Room"});
+    Entity* e = w.CreateEntity("Runner");
+    NetworkRunner* runner = e->AddComponent<NetworkRunner>();
+    runner->Construct(std::move(settings));
+    Entity* listener = w.CreateEntity("Recorder");
+    w.DontDestroyOnLoad(listener);
+    auto* rec = listener->AddComponent<Recorder>();
+    runner->AddCallbacks(rec);
+    peer->runner = runner;
+    peer->recorder = rec;
+    return peer;
+}
+
+inline StartGameArgs NamedStart(std::string name, int scene = 2, int players = 5) {
+    StartGameArgs a;
+    a.sessionName = std::move(name);
+    a.sceneIndex = scene;
+    a.playerCount = players;
+    return a;
+}
+
 class NetFixture : public ::testing::Test {
 protected:
     static constexpr int kRoom = 2;
@@ -160,57 +223,14 @@ protected:
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     std::shared_ptr<InProcessNetwork> net = InProcessNetwork::Create(clock, 11);
     std::unique_ptr<Relay> relay = std::make_unique<Relay>(net->Listen(), clock);
-    std::shared_ptr<NetworkPrefabTable> prefabs = std::make_shared<NetworkPrefabTable>();
     NetworkPrefabId avatar, keeper;  // keeper moves to a new master
+    std::shared_ptr<NetworkPrefabTable> prefabs = TestPrefabs(&avatar, &keeper);
     std::vector<std::unique_ptr<Peer>> peers;
     LogCapture log;
 
-    NetFixture() {
-        auto make = [](bool keep) {
-            return [keep](World& w, const glm::vec3& p, const glm::quat& q) {
-                Entity* e = w.CreateEntity("Avatar");
-                e->Transform().SetPositionAndRotation(p, q);
-                e->AddComponent<NetworkObject>()->SetMoveToNewMaster(keep);
-                e->AddComponent<Probe>();
-                return e;
-            };
-        };
-        avatar = prefabs->Register("Avatar", make(false));
-        keeper = prefabs->Register("Keeper", make(true));
-    }
-
-    // A peer: its own world (Boot 0, Match 1 with one networked object, Room 2 with two) and a runner.
     Peer& AddPeer() {
-        auto peer = std::make_unique<Peer>();
-        peer->world = std::make_unique<World>(clock);
-        World& w = *peer->world;
-        w.RegisterScene("Boot", [](Scene&) {});
-        w.RegisterScene("Match", [](Scene& s) {
-            for (const char* name : {"Clock", "Board"}) {
-                Entity* e = s.CreateEntity(name);
-                e->AddComponent<NetworkObject>();
-                e->AddComponent<Probe>();
-            }
-        });
-        w.RegisterScene("Room", [](Scene& s) {
-            for (const char* name : {"SlotA", "SlotB"}) {
-                Entity* e = s.CreateEntity(name);
-                e->AddComponent<NetworkObject>();
-                e->AddComponent<Probe>()->value.SetInitial(7);
-            }
-        });
-        w.SetBuildList({"Boot", "Match", "Room"});
-        Entity* e = w.CreateEntity("Runner");
-        NetworkRunner* runner = e->AddComponent<NetworkRunner>();
         auto n = net;
-        runner->Construct({[n] { return n->Connect(); }, prefabs});
-        Entity* listener = w.CreateEntity("Recorder");
-        w.DontDestroyOnLoad(listener);
-        auto* rec = listener->AddComponent<Recorder>();
-        runner->AddCallbacks(rec);
-        peer->runner = runner;
-        peer->recorder = rec;
-        peers.push_back(std::move(peer));
+        peers.push_back(BuildPeer(clock, {[n] { return n->Connect(); }, prefabs}));
         return *peers.back();
     }
 
@@ -233,11 +253,7 @@ protected:
     }
 
     static StartGameArgs Named(std::string name, int scene = kRoom, int players = 5) {
-        StartGameArgs a;
-        a.sessionName = std::move(name);
-        a.sceneIndex = scene;
-        a.playerCount = players;
-        return a;
+        return NamedStart(std::move(name), scene, players);
     }
     // Two peers in the room scene: the first is the master client.
     std::pair<Peer*, Peer*> TwoInRoom() {
