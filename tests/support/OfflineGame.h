@@ -1,0 +1,154 @@
+#pragma once
+// The whole game, headless on a fake clock, for end-to-end tests and the match benchmark: content
+// installed, an in-memory store, fake platform services with scripted adverts, and helpers that
+// start a level on a side and steer the player's character with a gamepad stick along nav-mesh
+// paths, as a player would.
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+#include "content/Game.h"
+#include "content/scenes/LevelScenes.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/InputDevices.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/Camera.h"
+#include "engine/services/Fakes.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/storage/MemoryPreferencesStore.h"
+#include "engine/storage/Preferences.h"
+#include "game/core/EntryPoint.h"
+#include "game/core/SceneLoader.h"
+#include "game/level/Map.h"
+#include "game/player/Player.h"
+#include "game/player/ThirdPersonController.h"
+
+namespace testing_support {
+
+class OfflineGame {
+public:
+    static constexpr double kDt = 1.0 / 60.0;
+
+    std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>();
+    std::unique_ptr<engine::World> world = std::make_unique<engine::World>(clock);
+    std::shared_ptr<engine::MemoryPreferencesStore> store = std::make_shared<engine::MemoryPreferencesStore>();
+    std::shared_ptr<engine::FakeApplicationServices> platform = std::make_shared<engine::FakeApplicationServices>();
+    std::shared_ptr<engine::FakeAdvertService> adverts = std::make_shared<engine::FakeAdvertService>();
+    std::shared_ptr<engine::FakeGamesPlatform> games = std::make_shared<engine::FakeGamesPlatform>();
+    engine::ScopedPreferences scopedStore{store};
+    engine::ScopedApplicationServices scopedPlatform{platform};
+    engine::ScopedPlatformServices scopedServices{engine::PlatformServiceSet{
+        adverts, std::make_shared<engine::FakeAnalytics>(), games, std::make_shared<engine::FakeNotifications>()}};
+    engine::ScopedAssets assets;
+    EntryPoint* root = nullptr;
+
+    // Boots from a saved record (a first start without one goes through the tutorial) and waits
+    // until the first scene is up.
+    // `beforeInstall` may register scenes of its own first (content keeps a registered scene).
+    explicit OfflineGame(const std::string& progressJson = R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1}})",
+                         std::uint32_t seed = 7, const std::function<void(engine::World&)>& beforeInstall = {}) {
+        engine::Random::Seed(seed);
+        store->SetString("Progress", progressJson);
+        if (beforeInstall) beforeInstall(*world);
+        InstallGame(*world);
+        world->LoadScene(0);
+        Step();
+        root = world->FindObjectOfType<EntryPoint>();
+        RunUntil([&] { return root && root->SceneLoader() && !root->SceneLoader()->IsBusy() &&
+                              world->ActiveSceneName() != "Boot" && world->ActiveSceneName() != "Loading"; },
+                 30);
+    }
+
+    void Step(double dt = kDt) {
+        clock->Advance(dt);
+        world->Frame();
+    }
+    // Steps until `done` or `seconds` of real time have passed; says whether `done` held.
+    template <class Done>
+    bool RunUntil(Done done, double seconds) {
+        for (double t = 0; t < seconds; t += kDt) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+
+    // Loads a level on a side (a monster side with that monster) and waits until the match is built.
+    bool StartLevel(Scenes level, GameplayType side, MonsterType monster = MonsterType::None) {
+        root->GameplayType = side;
+        root->MonsterType = monster;
+        root->SceneLoader()->LoadScene(level);
+        return RunUntil(
+            [&] {
+                Map* map = Map::Instance();
+                return !root->SceneLoader()->IsBusy() && world->ActiveSceneName() == SceneName(level) && map &&
+                       map->PeopleCounter() && PlayerCharacter();
+            },
+            30);
+    }
+
+    // The player's character (hider or monster): the Player with its controller.
+    ::Player* PlayerCharacter() const {
+        for (::Player* p : world->FindObjectsOfType<::Player>())
+            if (p->ThirdPersonController()) return p;
+        return nullptr;
+    }
+    glm::vec3 PlayerPosition() const { return PlayerCharacter()->Transform().Position(); }
+
+    // Pushes the left stick so the character walks towards `worldDirection` (y ignored), given the
+    // camera's yaw; a zero direction releases the stick.
+    void Steer(glm::vec3 worldDirection) {
+        engine::Gamepad& pad = engine::InputDevices::Of(*world).GetGamepad();
+        if (!pad.Connected()) pad.SetConnected(true);
+        worldDirection.y = 0;
+        if (glm::length(worldDirection) < 1e-4f) {
+            pad.SetStick(engine::GamepadStick::Left, {0, 0});
+            return;
+        }
+        float cameraYaw = 0;
+        if (engine::Camera* camera = engine::Camera::Main()) {
+            const glm::vec3 forward = camera->Transform().Rotation() * glm::vec3(0, 0, 1);
+            cameraYaw = glm::degrees(std::atan2(forward.x, forward.z));
+        }
+        const float wanted = glm::degrees(std::atan2(worldDirection.x, worldDirection.z));
+        const float relative = glm::radians(wanted - cameraYaw);
+        pad.SetStick(engine::GamepadStick::Left, {std::sin(relative), std::cos(relative)});
+    }
+
+    // Walks the player along the hiders' nav mesh to `target`, within `reach` metres, for at most
+    // `seconds`; says whether it got there.
+    bool WalkTo(glm::vec3 target, float reach = 0.6f, double seconds = 60) {
+        engine::NavMeshPath path;
+        double replan = 0;
+        std::size_t corner = 1;
+        const bool arrived = RunUntil(
+            [&] {
+                const glm::vec3 at = PlayerPosition();
+                if (Flat(at - target) <= reach) return true;
+                if (replan <= 0) {
+                    replan = 1.0;
+                    corner = 1;
+                    if (!engine::NavMesh::CalculatePath(at, target, engine::NavMesh::AllAreas, path,
+                                                        LevelScenes::HiderAgentType) ||
+                        path.Corners().size() < 2)
+                        path.Set(engine::NavMeshPathStatus::Partial, {at, target});
+                }
+                replan -= kDt;
+                const auto& corners = path.Corners();
+                while (corner + 1 < corners.size() && Flat(corners[corner] - at) < 0.3f) ++corner;
+                Steer(corners[std::min(corner, corners.size() - 1)] - at);
+                return false;
+            },
+            seconds);
+        Steer({0, 0, 0});
+        return arrived;
+    }
+
+    static float Flat(glm::vec3 v) { return glm::length(glm::vec2(v.x, v.z)); }
+};
+
+}  // namespace testing_support
