@@ -33,12 +33,14 @@ float FollowCamera::ClearDistance(const glm::vec3& pivot, const glm::vec3& direc
     if (physics.Raycast(pivot, direction, &hit, wanted + CameraRadius, CollisionLayers, engine::QueryTriggers::Ignore))
         clear = std::min(clear, hit.distance - CameraRadius);
     // A ray can pass beside a corner that the camera's near plane would still cut: step in until
-    // a small sphere there is clear.
-    const float step = std::max(CameraRadius, 0.05f);
-    while (clear > MinDistance &&
-           physics.CheckSphere(pivot + direction * clear, CameraRadius, CollisionLayers, engine::QueryTriggers::Ignore))
+    // a sphere there is clear (a little smaller than the kept room, so a wall it only touches
+    // does not count).
+    constexpr float step = 0.05f;
+    while (clear > 0.0f && physics.CheckSphere(pivot + direction * clear, CameraRadius * 0.9f, CollisionLayers,
+                                               engine::QueryTriggers::Ignore))
         clear -= step;
-    return std::max(clear, MinDistance);
+    // Rather into the character than through the wall.
+    return std::max(clear, 0.0f);
 }
 
 void FollowCamera::Place(bool snap) {

@@ -24,9 +24,8 @@ public:
     glm::vec3 Offset{0.0f, 0.6f, -4.0f};
     // What stops the camera: level geometry; characters and pick-ups never do.
     int CollisionLayers = Layers::Bit(Layers::Default);
-    float CameraRadius = 0.2f;     // the room kept between the camera and a wall
-    float MinDistance = 0.3f;      // never closer to the target than this
-    float ReturnSpeed = 6.0f;      // metres a second back out once the way is clear
+    float CameraRadius = 0.2f;  // the room kept between the camera and a wall
+    float ReturnSpeed = 6.0f;   // metres a second back out once the way is clear
 
     // Follows the controller's camera target from now on.
     void Follow(const ThirdPersonController& controller);
