@@ -1,31 +1,15 @@
 // The game's way to a relay over loopback UDP: the configured relay first, else one started
 // inside the game, found by the next game on the same machine; reachability; the settings file.
-#include <sys/socket.h>
-#include <netinet/in.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <fstream>
 #include <thread>
 
+#include "Loopback.h"
 #include "NetFixture.h"
 #include "engine/net/OnlineConnector.h"
 
 namespace nettest {
 namespace {
-
-// A UDP port nothing listens on (just now).
-std::uint16_t FreePort() {
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    close(fd);
-    return ntohs(a.sin_port);
-}
 
 class OnlineConnectorTest : public ::testing::Test {
 protected:

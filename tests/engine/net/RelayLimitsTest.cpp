@@ -73,9 +73,9 @@ TEST_F(RelayLimitsTest, AStartBeyondTheSessionLimitFailsAndJoinsStillWork) {
     EXPECT_EQ(refused.shutdownReason, ShutdownReason::RelayFull);
     Peer& c = AddPeer();
     Join(c, Named("One"));
-    c.R().Shutdown();
+    (void)c.R().Shutdown();
     StepFor(0.1);
-    a.R().Shutdown();
+    (void)a.R().Shutdown();
     StepFor(0.1);
     for (const char* line : {"session 'One' created in lobby 'shared' (region eu-home, up to 5 players)",
                              "player #1 (peer 1) joined 'One' (1/5)", "player #2 (peer 3) joined 'One' (2/5)",
