@@ -1,5 +1,7 @@
 #include "game/monster/EnemyHearing.h"
 
+#include "engine/core/Profiler.h"
+
 #include <utility>
 
 #include "game/audio/AudioPooler.h"
@@ -12,6 +14,7 @@ EnemyHearing::EnemyHearing(EnemyBehavior& enemyBehavior, std::shared_ptr<SimpleH
 }
 
 void EnemyHearing::RegisterSound(glm::vec3 soundPosition) {
+    engine::ProfileScope profile("senses");
     if (glm::distance(_enemyBehavior.Transform().Position(), soundPosition) <= static_cast<float>(_hearing->radius))
         OnHeardSound.Raise(soundPosition);
 }

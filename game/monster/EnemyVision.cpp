@@ -1,5 +1,7 @@
 #include "game/monster/EnemyVision.h"
 
+#include "engine/core/Profiler.h"
+
 #include <utility>
 
 #include "engine/core/Entity.h"
@@ -16,6 +18,7 @@ EnemyVision::EnemyVision(EnemyBehavior& enemyBehavior, std::shared_ptr<SimpleVis
 }
 
 void EnemyVision::Search() {
+    engine::ProfileScope profile("senses");
     const glm::vec3 eye = _enemyBehavior.visionPoint ? _enemyBehavior.visionPoint->Transform().Position()
                                                      : _enemyBehavior.Transform().Position();
     // By index, re-reading the size: a handler that breaks the rule and changes the list cannot
