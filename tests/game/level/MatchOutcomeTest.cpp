@@ -136,3 +136,52 @@ TEST_F(MatchEnd, KeysFoundByComputerHidersWinButEarnThePlayerNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The templates' own wiring through real trigger volumes: the player's tag, its flask checker and
+// the monster's catch trigger.
+class InLevel : public LevelFixture {
+protected:
+    void Teleport(engine::Entity& character, const glm::vec3& to) {
+        character.Transform().SetPosition(to);
+        Step(0.05);
+        Step(0.05);
+    }
+};
+
+TEST_F(InLevel, ThePlayerTakesAKeyAsItsOwnAndAFlask) {
+    root->Progress().globalProgress.hardCurrency = 4;
+    Play();
+    engine::Entity& player = map->Players()->back()->GetEntity();
+    Key* key = All<Key>().front();
+    Teleport(player, key->Transform().Position());
+    EXPECT_TRUE(key->IsFound());
+    EXPECT_FALSE(key->GetEntity().ActiveSelf());  // the template hides a found key
+    EXPECT_EQ(map->KeyCounter()->Count(), 1);
+    EXPECT_EQ(map->KeyCounter()->MyCount(), 1);
+    EXPECT_EQ(KeyView(), "1/3");
+    Flask* flask = All<Flask>().front();
+    Teleport(player, flask->Transform().Position());
+    EXPECT_TRUE(flask->IsTaken());
+    EXPECT_EQ(map->FlaskCounter()->Currency(), 5);
+}
+
+TEST_F(InLevel, ThePlayersMonsterCatchesAHiderAsItsOwn) {
+    root->GameplayType = GameplayType::Monster;
+    root->MonsterType = MonsterType::Shark;
+    Play();
+    engine::Entity& monster = All<PlayerMonsterVision>().front()->GetEntity();
+    BaseDie* hider = map->Players()->front().Get();
+    Teleport(monster, hider->Transform().Position());
+    EXPECT_TRUE(hider->IsDie());
+    // The hiders start next to each other: every one in the mouth is caught, each counted once.
+    int caught = 0;
+    for (const auto& h : *map->Players()) caught += h->IsDie();
+    EXPECT_EQ(map->PeopleCounter()->Count(), 3 - caught);
+    EXPECT_EQ(map->PeopleCounter()->MyCount(), caught);
+    EXPECT_EQ(PeopleView(), std::to_string(3 - caught) + "/3");
+    EXPECT_EQ(Result()._gameOverPanel->ActiveSelf(), caught == 3);
+}
+
+}  // namespace
