@@ -18,7 +18,7 @@ void FollowCamera::Follow(const ThirdPersonController& controller) {
 void FollowCamera::SnapToTarget() { Place(true); }
 
 void FollowCamera::OnActivate() {
-    if (system_ == 0) system_ = GetWorld().AddSystem(engine::Phase::Draw, [this] { Place(false); });
+    if (system_ == 0) system_ = GetWorld().AddSystem(engine::Phase::Draw, [this] { Place(false); }, "follow camera");
 }
 
 void FollowCamera::OnDeactivate() {

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Profiler.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -126,13 +127,16 @@ void ThirdPersonController::JumpAndGravity(float deltaTime) {
 void ThirdPersonController::GroundedCheck() {
     const glm::vec3 position = Transform().Position();
     const glm::vec3 centre(position.x, position.y - GroundedOffset, position.z);
-    const auto found = engine::PhysicsWorld::Of(GetWorld())
-                           .OverlapSphere(centre, GroundedRadius, GroundLayers, engine::QueryTriggers::Ignore);
-    // The character's own colliders stand inside the sphere; they are never its ground.
-    const engine::Transform& own = Transform();
-    Grounded = std::any_of(found.begin(), found.end(), [&](const engine::Ref<engine::Collider>& c) {
-        return c && !c->Transform().IsChildOf(own) && &c->Transform() != &own;
-    });
+    {
+        engine::ProfileScope profile("physics");
+        const auto found = engine::PhysicsWorld::Of(GetWorld())
+                               .OverlapSphere(centre, GroundedRadius, GroundLayers, engine::QueryTriggers::Ignore);
+        // The character's own colliders stand inside the sphere; they are never its ground.
+        const engine::Transform& own = Transform();
+        Grounded = std::any_of(found.begin(), found.end(), [&](const engine::Ref<engine::Collider>& c) {
+            return c && !c->Transform().IsChildOf(own) && &c->Transform() != &own;
+        });
+    }
     if (engine::Animator* animator = LiveAnimator()) animator->SetBool(_animIDGrounded, Grounded);
 }
 
@@ -178,7 +182,10 @@ void ThirdPersonController::Move(float deltaTime) {
     // Keeps going the last way while the speed decays after the input is released.
     const glm::vec3 moveDirection =
         glm::normalize(engine::Math::EulerToQuat({0.0f, _targetRotation, 0.0f}) * glm::vec3(0, 0, 1));
-    mover->Move(moveDirection * (_speed * deltaTime) + glm::vec3(0.0f, _verticalVelocity * deltaTime, 0.0f));
+    {
+        engine::ProfileScope profile("physics");
+        mover->Move(moveDirection * (_speed * deltaTime) + glm::vec3(0.0f, _verticalVelocity * deltaTime, 0.0f));
+    }
 
     if (engine::Animator* animator = LiveAnimator()) {
         animator->SetFloat(_animIDSpeed, _animationBlend);
