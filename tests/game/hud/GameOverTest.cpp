@@ -2,20 +2,37 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/PreferencesStore.h"
 #include "game/hud/HudFixture.h"
 
 namespace {
 
 using engine::RewardedOutcome;
 
+// A store that tells the test the moment the progress is saved.
+class WatchedStore final : public engine::PreferencesStore {
+public:
+    std::function<void()> onSave;
+    int saves = 0;
+    bool Save() override {
+        ++saves;
+        if (onSave) onSave();
+        return true;
+    }
+};
+
 class GameOverTest : public hud_test::HudFixture {
 protected:
+    std::shared_ptr<WatchedStore> watched = std::make_shared<WatchedStore>();
+    engine::ScopedPreferences scopedWatched{watched};
     GameOver* screen = nullptr;
     HUD* hud = nullptr;
     std::shared_ptr<Counter> keys = std::make_shared<Counter>(0, 5);
@@ -43,7 +60,7 @@ protected:
         for (int i = 0; i < own; ++i) people->RemoveCounter(true);
     }
     std::string Text(const engine::Ref<engine::Label>& label) const { return label->Text(); }
-    int Saves() const { return store->SaveCount(); }
+    int Saves() const { return watched->saves; }
     // A new match for the next case of a table: fresh world, counters and advert records.
     void Fresh() {
         TearDown();
@@ -118,6 +135,21 @@ TEST_F(GameOverTest, AClaimedVictoryAddsTheMultipliedRewardAndTheBonus) {
     screen->OnClaim();  // a stray second completion
     EXPECT_EQ(Saved().softCurrency, 260);
     EXPECT_EQ(Saves(), saves + 1);
+}
+
+TEST_F(GameOverTest, EachWayOutHasDisabledItsButtonsBeforeTheSave) {
+    for (bool claim : {false, true}) {
+        SCOPED_TRACE(claim ? "claim" : "menu");
+        Fresh();
+        screen->ShowGameOver(true, false);
+        std::vector<bool> atSave;
+        watched->onSave = [&] {
+            atSave = {screen->_menu->Interactable(), screen->_claim->Interactable()};
+        };
+        Press(claim ? screen->_claim.Get() : screen->_menu.Get());
+        EXPECT_EQ(atSave, (std::vector<bool>{false, false}));
+        watched->onSave = nullptr;
+    }
 }
 
 TEST_F(GameOverTest, TheMenuButtonSavesThePlainRewardOnceAndDisablesBoth) {
