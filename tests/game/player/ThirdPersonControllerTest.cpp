@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/render/Camera.h"
@@ -250,6 +252,16 @@ TEST_F(PlayerFixture, FootstepsAndLandingPlayAtTheCharacterAndAreNeverAnnouncedT
     animator->ClipEvent("OnLand").Invoke(engine::AnimationEvent{0.2f, "OnLand"});
     EXPECT_EQ(record, (std::vector<std::string>{"sound step", "sound land"}));
     EXPECT_EQ(announced, 0);
+
+    // Fully placed at the character (10 m from the origin, where it is heard from without a
+    // listener) at the footstep volume.
+    auto speaker = std::make_unique<engine::SilentAudioBackend>();
+    engine::SilentAudioBackend* heard = speaker.get();
+    engine::AudioSystem::Install(*world, std::move(speaker));
+    controller->OnFootstep({});
+    const auto voices = heard->VoicesOf(*step);
+    ASSERT_EQ(voices.size(), 2u);  // the earlier one still plays
+    EXPECT_NEAR(voices.back()->mix.gain, 0.5f / glm::length(glm::vec3(10, 0.58f, 0)), 1e-3f);
 
     controller->FootstepAudioClips.clear();
     controller->LandingAudioClip.reset();
