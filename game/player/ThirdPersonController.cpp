@@ -74,6 +74,7 @@ void ThirdPersonController::OnDestroyed() {
 // ---- every frame ----
 
 void ThirdPersonController::OnFrame() {
+    DropLapsedBoosters();
     const float deltaTime = engine::Time::DeltaTime();
     JumpAndGravity(deltaTime);
     GroundedCheck();
@@ -252,11 +253,20 @@ void ThirdPersonController::EndModifier(Stat stat, Source source) {
     }
 }
 
+void ThirdPersonController::DropLapsedBoosters() {
+    // For good: a booster that comes back later has not been applied again.
+    std::erase_if(modifiers_, [](const Modifier& m) { return m.source == Source::Booster && Lapsed(m); });
+}
+
+bool ThirdPersonController::Lapsed(const Modifier& m) {
+    // A booster destroyed or deactivated while running ends without a stop event.
+    return !m.booster || !m.booster->IsActiveAndEnabled();
+}
+
 const ThirdPersonController::Modifier* ThirdPersonController::Current(Stat stat) const {
     for (auto it = modifiers_.rbegin(); it != modifiers_.rend(); ++it) {
         if (it->stat != stat) continue;
-        // A booster that went away while running ends without a stop event: it is over.
-        if (it->source == Source::Booster && (!it->booster || !it->booster->IsActiveAndEnabled())) continue;
+        if (it->source == Source::Booster && Lapsed(*it)) continue;
         return &*it;
     }
     return nullptr;
@@ -273,8 +283,7 @@ float ThirdPersonController::CurrentJumpHeight() const {
 }
 
 void ThirdPersonController::ModifierBoost(float boostValue, Booster& booster) {
-    // Lapsed boosters leave the list here, so it never grows over a match.
-    std::erase_if(modifiers_, [](const Modifier& m) { return m.source == Source::Booster && !m.booster; });
+    DropLapsedBoosters();
     switch (booster.boosterType) {
         case BoostType::Speed: AddModifier(Stat::Speed, Source::Booster, boostValue, &booster); break;
         case BoostType::Jump: AddModifier(Stat::Jump, Source::Booster, boostValue, &booster); break;
@@ -283,9 +292,7 @@ void ThirdPersonController::ModifierBoost(float boostValue, Booster& booster) {
 }
 
 void ThirdPersonController::StopModifierBoost(Booster& booster) {
-    std::erase_if(modifiers_, [&](const Modifier& m) {
-        return m.source == Source::Booster && (!m.booster || m.booster == &booster);
-    });
+    std::erase_if(modifiers_, [&](const Modifier& m) { return m.source == Source::Booster && m.booster == &booster; });
 }
 
 void ThirdPersonController::ModifierJumpTrampolin(float newHeight) { AddModifier(Stat::Jump, Source::Trampoline, newHeight); }

@@ -130,6 +130,8 @@ private:
 
     void AddModifier(Stat stat, Source source, float value, Booster* booster = nullptr);
     void EndModifier(Stat stat, Source source);
+    void DropLapsedBoosters();
+    static bool Lapsed(const Modifier& booster);
     // The newest modifier of `stat` still in force, or nullptr.
     const Modifier* Current(Stat stat) const;
     engine::Animator* LiveAnimator() const;

@@ -71,6 +71,11 @@ TEST_F(PlayerFixture, ABoosterThatGoesAwayWhileRunningNoLongerHoldsTheBoost) {
             a->SetActive(false);
         Step();
         EXPECT_FLOAT_EQ(controller->MoveSpeed(), 6.0f) << c.destroy;
+        if (!c.destroy) {
+            a->SetActive(true);  // back, but not applied again
+            Step();
+            EXPECT_FLOAT_EQ(controller->MoveSpeed(), 6.0f);
+        }
     }
 }
 
