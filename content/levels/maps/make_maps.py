@@ -115,11 +115,11 @@ class Level:
              "size": vec(size), "rotation": [0, yaw, 0], "color": vec(color)}
         self.geometry.append(e)
 
-    def wall_x(self, name, x0, x1, z, height, color, doors=(), thickness=0.4, y0=0.0, door_height=2.7):
+    def wall_x(self, name, x0, x1, z, height, color, doors=(), thickness=0.4, y0=0.0, door_height=3.0):
         """A wall along x at z, with door openings given as (centre x, width)."""
         self._wall(name, x0, x1, z, height, color, doors, thickness, y0, door_height, along_x=True)
 
-    def wall_z(self, name, z0, z1, x, height, color, doors=(), thickness=0.4, y0=0.0, door_height=2.7):
+    def wall_z(self, name, z0, z1, x, height, color, doors=(), thickness=0.4, y0=0.0, door_height=3.0):
         """A wall along z at x, with door openings given as (centre z, width)."""
         self._wall(name, z0, z1, x, height, color, doors, thickness, y0, door_height, along_x=False)
 
@@ -320,6 +320,7 @@ def town():
 def farm():
     L = Level("Farm", {"keysesCount": 7, "flaskCount": 3, "peopleCount": 5})
     X, Z = 44, 40
+    loft = 3.3  # the hayloft floor: the tallest monster walks under it
     L.box("ground", (0, -0.5, 0), (2 * X, 1, 2 * Z), GRASS)
     L.boundary(-X, -Z, X, Z, color=WOOD, height=2.5)
 
@@ -328,12 +329,12 @@ def farm():
     L.room("barn", bx0, bz0, bx1, bz1, 7.0, BARN_RED, doors={"s": [(-21, 4.0)], "e": [(12, 2.6)]}, roof=ROOF)
     for x in (-28, -24, -18):
         L.solid("stall", x - 0.1, 6.4, x + 0.1, 11.0, 1.4, DARK_WOOD)
-    L.slab("hayloft", bx0 + 0.4, 20, bx1 - 0.4, bz1 - 0.4, 3.0, PLANKS, thickness=0.3)
-    L.ramp("loftRamp", -16, 10.5, -13, 20, 0.0, 3.0, "+z", PLANKS)
-    L.solid("loftRail", -31.6, 19.9, -20, 20.1, 1.0, WOOD, y0=3.0)
-    L.sound("loftHay", -31, 21, -17, 27, "hay", y=3.0)
-    L.hide("loftHayPile", -29, 25.5, 3.5, 2.5, y=3.0, color=HAY)
-    L.link("loftDrop", (-18, 3.0, 21), (-18, 0, 18), bidirectional=False)
+    L.slab("hayloft", bx0 + 0.4, 20, bx1 - 0.4, bz1 - 0.4, loft, PLANKS, thickness=0.3)
+    L.ramp("loftRamp", -16, 10.5, -13, 20, 0.0, loft, "+z", PLANKS)
+    L.solid("loftRail", -31.6, 19.9, -20, 20.1, 1.0, WOOD, y0=loft)
+    L.sound("loftHay", -31, 21, -17, 27, "hay", y=loft)
+    L.hide("loftHayPile", -29, 25.5, 3.5, 2.5, y=loft, color=HAY)
+    L.link("loftDrop", (-18, loft, 21), (-18, 0, 18), bidirectional=False)
     L.solid("baleStack", -30, 14, -28.5, 18, 1.0, HAY)
     L.hide("barnHay", -26, 13.5, 3, 2.5, color=HAY)
     L.sound("barnFloorHay", -30, 7, -12, 12, "hay")
@@ -372,12 +373,12 @@ def farm():
 
     for x, z, yaw in [(-2, -36, 0), (2, -36, 0), (40, 14, 270), (-2, 4, 0)]:
         L.point("playerSpawn", x, 0, z, yaw)
-    keys = [(-30, 0, 9), (-20, 0, 16), (-26, 3.0, 23), (-12, 0, 25), (-8, 0, 34), (-1, 2.0, 27), (10, 0, 30),
+    keys = [(-30, 0, 9), (-20, 0, 16), (-26, loft, 23), (-12, 0, 25), (-8, 0, 34), (-1, 2.0, 27), (10, 0, 30),
             (26, 0, 34), (40, 0, 22), (24, 0, 12), (40, 0, 0), (36, 0, -30), (12, 0, -16), (-2, 0, -26),
             (-20, 0, -10), (-36, 0, -34), (-38, 0, 0), (-38, 0, 22), (6, 0, 6)]
     for k in tour(keys, 50):
         L.point("keyPoints", *k)
-    for f in [(-18, 3.0, 25), (30, 0, 13), (-30, 0, -36), (40, 0, -14), (0, 0, -14), (-30, 0, 36), (12, 0, 36)]:
+    for f in [(-18, loft, 25), (30, 0, 13), (-30, 0, -36), (40, 0, -14), (0, 0, -14), (-30, 0, 36), (12, 0, 36)]:
         L.point("flaskPoints", *f, yaw=30)
     for b in [(-6, 0, 2), (14, 0, 2), (-26, 0, 2), (22, 0, -12), (-40, 0, -20)]:
         L.point("boosterPoints", *b, yaw=0)
