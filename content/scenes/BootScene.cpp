@@ -2,6 +2,7 @@
 
 #include "content/scenes/CurtainOverlay.h"
 #include "content/audio/GameAudio.h"
+#include "content/game/LevelTemplates.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/core/Scene.h"
 #include "game/assets/ObjectSpawnerSystem.h"
@@ -84,6 +85,8 @@ void WireEntryPoint(const BootObjects& boot) {
     root._achivConfigsData = Achievements();
     root._currencyConfigs = Currencies();
     world.CreateEntity("Analytics", boot.root)->AddComponent<AnalyticsInit>();
+    // The offline level: the hider, HUD and playable-monster templates and the boosters.
+    LevelTemplates::WireEntryPoint(root);
 }
 
 void BuildBootScene(engine::Scene& scene) { WireEntryPoint(BuildBootObjects(scene)); }

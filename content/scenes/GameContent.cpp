@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/game/LevelTemplates.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/LoadingScene.h"
@@ -23,4 +24,5 @@ void RegisterGameContent(engine::World& world, engine::AssetDatabase& assets) {
         if (!world.HasScene(name)) world.RegisterScene(name, [](engine::Scene&) {});
     world.SetBuildList({SceneNames::Boot, SceneNames::OnlineMatch, SceneNames::OnlineRoom});
     PrefabDatabaseAsset::Register(assets);
+    LevelTemplates::Register(assets);  // the templates behind the level keys
 }

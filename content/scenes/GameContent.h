@@ -6,6 +6,7 @@
 //            OnlineLobby, OnlineMatch and OnlineRoom (empty scenes with only their names)
 //   build    0 Boot, 1 OnlineMatch, 2 OnlineRoom (the indices the networking layer loads by)
 //   assets   "PrefabDataBase", the object-template database
+//            and the templates behind its level keys (content/game/LevelTemplates.h)
 // Calling it again replaces what it registered and leaves the rest alone.
 #include "engine/assets/Assets.h"
 

@@ -1,0 +1,386 @@
+#include "content/game/LevelTemplates.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "content/characters/MonsterModels.h"
+#include "content/characters/NibbetModel.h"
+#include "content/game/LevelCanvas.h"
+#include "content/scenes/LevelScenes.h"
+#include "content/scenes/PrefabDatabaseAsset.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/InputActionAsset.h"
+#include "engine/input/PlayerInput.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/assets/PrefabKeys.h"
+#include "game/appearance/CustomSkinActivator.h"
+#include "game/core/EntryPoint.h"
+#include "game/game/Layers.h"
+#include "game/input/CharacterInputs.h"
+#include "game/input/PlayerControls.h"
+#include "game/level/Flask.h"
+#include "game/level/FlaskChecker.h"
+#include "game/level/FlaskTrigger.h"
+#include "game/level/Key.h"
+#include "game/level/PlayerMonsterEat.h"
+#include "game/monster/BotAnimator.h"
+#include "game/monster/EnemyBehavior.h"
+#include "game/monster/EnemyData.h"
+#include "game/monster/PlayerMonsterVision.h"
+#include "game/people/People.h"
+#include "game/people/PeopleAnimator.h"
+#include "game/player/FollowCamera.h"
+#include "game/player/Player.h"
+#include "game/player/ThirdPersonController.h"
+#include "game/rules/Booster.h"
+#include "game/rules/BoostersConfig.h"
+#include "game/rules/Hider.h"
+#include "game/rules/PeopleDie.h"
+#include "game/rules/PlayerDie.h"
+#include "game/rules/Trigger.h"
+
+namespace LevelTemplates {
+namespace {
+using engine::Entity;
+using engine::PrimitiveMesh;
+
+engine::MaterialRef Mat(std::string name, glm::vec4 color) {
+    return std::make_shared<engine::Material>(engine::Material{std::move(name), color});
+}
+
+engine::MeshRenderer* Shape(Entity& parent, const char* name, PrimitiveMesh mesh, glm::vec3 position, glm::vec3 scale,
+                            const engine::MaterialRef& material, glm::vec3 euler = glm::vec3(0.0f)) {
+    Entity* e = parent.GetWorld().CreateEntity(name, &parent);
+    e->Transform().SetLocalPosition(position);
+    e->Transform().SetLocalEulerAngles(euler);
+    e->Transform().SetLocalScale(scale);
+    auto* r = e->AddComponent<engine::MeshRenderer>();
+    r->mesh = mesh;
+    r->SetMaterial(material);
+    return r;
+}
+
+// A pick-up's volume on its root: standing on the ground, low enough that a hider's facing ray
+// (2 m up) passes over it. Pick-ups never move, so the volume is static.
+engine::BoxCollider* PickupVolume(Entity& e, glm::vec3 size) {
+    e.SetLayer(Layers::Pickup);
+    auto* box = e.AddComponent<engine::BoxCollider>();
+    box->SetSize(size);
+    box->SetCenter({0, size.y / 2, 0});
+    box->SetIsTrigger(true);
+    box->SetIsStatic(true);
+    return box;
+}
+
+void HideOn(engine::BoundEvent<>& event, Entity& e) {
+    engine::Ref<Entity> self = &e;
+    event.AddContentListener(e, [self] {
+        if (self) self->SetActive(false);
+    });
+}
+
+// ---- boosters: the crystal takes the colour of its kind once constructed ----
+glm::vec4 BoostColor(BoostType type) {
+    switch (type) {
+        case BoostType::Speed: return {1.0f, 0.62f, 0.1f, 1};
+        case BoostType::Jump: return {0.3f, 0.95f, 0.35f, 1};
+        case BoostType::Invisible: return {0.7f, 0.45f, 1.0f, 0.6f};
+    }
+    return {1, 1, 1, 1};
+}
+
+// Colours a booster's crystal by the kind it was constructed with (the level builder constructs
+// it right after the spawn, before its first frame).
+class BoosterLook final : public engine::Component {
+public:
+    engine::Ref<engine::MeshRenderer> crystal;
+    void OnFirstFrame() override {
+        auto* booster = GetEntity().GetComponent<Booster>();
+        if (!booster || !crystal) return;
+        static const std::array<engine::MaterialRef, kBoostTypeCount> materials = {
+            Mat("Booster/Speed", BoostColor(BoostType::Speed)), Mat("Booster/Jump", BoostColor(BoostType::Jump)),
+            Mat("Booster/Invisible", BoostColor(BoostType::Invisible))};
+        const int kind = static_cast<int>(booster->boosterType);
+        if (kind >= 0 && kind < kBoostTypeCount) crystal->SetMaterial(materials[kind]);
+    }
+};
+
+// ---- characters ----
+Entity& CameraTarget(Entity& root, float height) {
+    Entity* target = root.GetWorld().CreateEntity("CameraTarget", &root);
+    target->Transform().SetLocalPosition({0, height, 0});
+    return *target;
+}
+
+// The follow camera rides in the character's template, so every level has one with its player.
+void FollowingCamera(Entity& root, Entity& target, glm::vec3 offset) {
+    Entity* e = root.GetWorld().CreateEntity("Camera", &root);
+    e->AddComponent<engine::Camera>();
+    auto* follow = e->AddComponent<FollowCamera>();
+    follow->CameraTarget = &target;
+    follow->Offset = offset;
+}
+
+// What both playable characters carry: mover, controller, input holder and the player's input.
+ThirdPersonController& Character(Entity& e, float radius, float height, Entity& cameraTarget) {
+    auto* mover = e.AddComponent<engine::CharacterMover>();
+    mover->SetRadius(radius);
+    mover->SetHeight(height);
+    mover->SetCenter({0, height / 2, 0});
+    auto* inputs = e.AddComponent<CharacterInputs>();
+    inputs->analogMovement = true;  // a half-tilted stick walks
+    auto* controller = e.AddComponent<ThirdPersonController>();
+    controller->CameraTarget = &cameraTarget;
+    e.AddComponent<engine::PlayerInput>()->Construct(
+        engine::InputActionAsset::FromJson(PlayerControls::Json()), "Player");
+    auto* player = e.GetComponent<Player>();
+    player->_controller = mover;
+    player->_thirdPersonController = controller;
+    return *controller;
+}
+
+engine::NavAgent& Agent(Entity& e, int agentType, float radius, float height, float baseOffset) {
+    auto* agent = e.AddComponent<engine::NavAgent>();
+    agent->SetAgentTypeId(agentType);
+    agent->SetRadius(radius);
+    agent->SetHeight(height);
+    agent->SetBaseOffset(baseOffset);
+    agent->SetAcceleration(16.0f);
+    agent->SetAngularSpeed(540.0f);
+    return *agent;
+}
+
+std::shared_ptr<EnemyData> MakeEnemyData(std::uint32_t angle, std::uint32_t distance, std::uint32_t critical,
+                                         std::uint32_t hearing, float waiting, float cooldown, float rotation,
+                                         float attack) {
+    auto data = std::make_shared<EnemyData>();
+    auto vision = std::make_shared<SimpleVision>();
+    vision->angle = angle;
+    vision->distance = distance;
+    vision->criticalDistance = critical;
+    vision->mask = Layers::SightMask;
+    auto ears = std::make_shared<SimpleHearing>();
+    ears->radius = hearing;
+    data->visionType = VisionType::SimpleVision;
+    data->visionParameters = vision;
+    data->hearingType = HearingType::SimpleHearing;
+    data->hearingParameters = ears;
+    data->waitingTime = waiting;
+    data->chaseCooldown = cooldown;
+    data->rotationSpeed = rotation;
+    data->attackDistance = attack;
+    return data;
+}
+}  // namespace
+
+std::shared_ptr<engine::ObjectTemplate> KeyTemplate() {
+    const auto gold = Mat("Key/Gold", {1.0f, 0.8f, 0.15f, 1});
+    auto t = std::make_shared<engine::ObjectTemplate>("Key");
+    t->WithRoot<Key>().Build([gold](Entity& e) {
+        PickupVolume(e, {1.0f, 1.3f, 1.0f});
+        auto* key = e.GetComponent<Key>();
+        key->_trigger = e.AddComponent<Trigger>();
+        HideOn(key->OnKeyFound, e);
+        Entity* model = e.GetWorld().CreateEntity("Model", &e);
+        Shape(*model, "Ring", PrimitiveMesh::Cylinder, {0, 1.0f, 0}, {0.35f, 0.08f, 0.35f}, gold, {90, 0, 0});
+        Shape(*model, "Shaft", PrimitiveMesh::Box, {0, 0.68f, 0}, {0.08f, 0.5f, 0.08f}, gold);
+        Shape(*model, "Tooth", PrimitiveMesh::Box, {0.08f, 0.5f, 0}, {0.14f, 0.07f, 0.07f}, gold);
+        Shape(*model, "Tooth", PrimitiveMesh::Box, {0.08f, 0.62f, 0}, {0.1f, 0.07f, 0.07f}, gold);
+    });
+    return t;
+}
+
+std::shared_ptr<engine::ObjectTemplate> FlaskTemplate() {
+    const auto glass = Mat("Flask/Potion", {0.36f, 0.84f, 1.0f, 0.85f});
+    const auto cork = Mat("Flask/Cork", {0.55f, 0.36f, 0.2f, 1});
+    auto t = std::make_shared<engine::ObjectTemplate>("Flask");
+    t->WithRoot<Flask>().Build([glass, cork](Entity& e) {
+        PickupVolume(e, {0.9f, 1.1f, 0.9f});
+        auto* flask = e.GetComponent<Flask>();
+        flask->_trigger = e.AddComponent<FlaskTrigger>();
+        HideOn(flask->OnTake, e);
+        Entity* model = e.GetWorld().CreateEntity("Model", &e);
+        Shape(*model, "Bottle", PrimitiveMesh::Sphere, {0, 0.35f, 0}, glm::vec3(0.45f), glass);
+        Shape(*model, "Neck", PrimitiveMesh::Cylinder, {0, 0.66f, 0}, {0.15f, 0.22f, 0.15f}, glass);
+        Shape(*model, "Cork", PrimitiveMesh::Cylinder, {0, 0.82f, 0}, {0.17f, 0.1f, 0.17f}, cork);
+    });
+    return t;
+}
+
+std::shared_ptr<engine::ObjectTemplate> BoosterTemplate() {
+    const auto stone = Mat("Booster/Stand", {0.45f, 0.45f, 0.5f, 1});
+    const auto unset = Mat("Booster/Crystal", {1, 1, 1, 1});
+    auto t = std::make_shared<engine::ObjectTemplate>("Booster");
+    t->WithRoot<Booster>().Build([stone, unset](Entity& e) {
+        PickupVolume(e, {1.2f, 1.5f, 1.2f});
+        // The booster's own entity is the part it hides: its trigger goes with the model, so it
+        // fires once.
+        e.GetComponent<Booster>()->boosterObject = &e;
+        Shape(e, "Stand", PrimitiveMesh::Cylinder, {0, 0.1f, 0}, {0.7f, 0.2f, 0.7f}, stone);
+        e.AddComponent<BoosterLook>()->crystal =
+            Shape(e, "Crystal", PrimitiveMesh::Sphere, {0, 0.8f, 0}, {0.45f, 0.75f, 0.45f}, unset);
+    });
+    return t;
+}
+
+std::shared_ptr<engine::ObjectTemplate> PeopleTemplate() {
+    auto t = std::make_shared<engine::ObjectTemplate>("People");
+    t->WithRoot<People>().Build([](Entity& e) {
+        // The entity sits at the middle of its capsule: the feet are half its height below.
+        e.SetLayer(Layers::Hider);
+        auto* capsule = e.AddComponent<engine::CapsuleCollider>();
+        capsule->SetRadius(kNibbetRadius);
+        capsule->SetHeight(kNibbetHeight);
+        engine::NavAgent& agent = Agent(e, LevelScenes::HiderAgentType, 0.5f, 1.3f, kNibbetHeight / 2);
+        auto* people = e.GetComponent<People>();
+        people->_agent = &agent;
+        people->_capsuleCollider = capsule;
+        people->_peopleAnimator = e.AddComponent<PeopleAnimator>();
+        auto* die = e.AddComponent<PeopleDie>();
+        people->_die = die;
+        e.AddComponent<Hider>();
+        HideOn(die->OnDie, e);  // caught: nothing chases, sees or steers it any more
+        CustomSkinActivator* skin = NibbetModel::Build(e.GetWorld(), &e, false);
+        skin->GetEntity().Transform().SetLocalPosition({0, -kNibbetHeight / 2, 0});
+    });
+    return t;
+}
+
+std::shared_ptr<engine::ObjectTemplate> AiMonsterTemplate(MonsterType type) {
+    auto t = std::make_shared<engine::ObjectTemplate>(std::string(MonsterTypeName(type)));
+    t->WithRoot<EnemyBehavior>().WithRoot<engine::NavAgent>().WithRoot<BotAnimator>().Build([type](Entity& e) {
+        e.SetLayer(Layers::Monster);
+        auto* agent = e.GetComponent<engine::NavAgent>();
+        agent->SetAgentTypeId(LevelScenes::MonsterAgentType);
+        agent->SetRadius(0.7f);
+        agent->SetHeight(MonsterModels::MinColliderHeight);
+        agent->SetAcceleration(20.0f);
+        MonsterModels::AddRootCollider(e, type);
+        const MonsterModels::Model model = MonsterModels::Build(e.GetWorld(), e, type);
+        auto* monster = e.GetComponent<EnemyBehavior>();
+        monster->visionPoint = model.visionPoint;
+        monster->stepPoint = model.stepPoint;
+    });
+    return t;
+}
+
+std::shared_ptr<engine::ObjectTemplate> PlayerTemplate() {
+    auto t = std::make_shared<engine::ObjectTemplate>("Nibbet");
+    t->WithRoot<Player>().Build([](Entity& e) {
+        e.SetTag(Tags::Player);
+        e.SetLayer(Layers::Hider);
+        Entity& target = CameraTarget(e, 1.1f);
+        Character(e, kNibbetRadius, kNibbetHeight, target);
+        auto* die = e.AddComponent<PlayerDie>();
+        e.AddComponent<Hider>();
+        e.AddComponent<FlaskChecker>();
+        CustomSkinActivator* skin = NibbetModel::Build(e.GetWorld(), &e, true);
+        FollowingCamera(e, target, {0, 0.6f, -4.0f});
+
+        // Caught: the character stops and vanishes, its camera stays for the result screen.
+        engine::Ref<Entity> self = &e;
+        engine::Ref<Entity> model = &skin->GetEntity();
+        die->OnDie.AddContentListener(e, [self, model] {
+            if (!self) return;
+            if (auto* mover = self->GetComponent<engine::CharacterMover>()) mover->SetEnabled(false);
+            if (auto* input = self->GetComponent<engine::PlayerInput>()) input->SetEnabled(false);
+            if (model) model->SetActive(false);
+        });
+    });
+    return t;
+}
+
+std::shared_ptr<engine::ObjectTemplate> PlayerMonsterTemplate(MonsterType type) {
+    auto t = std::make_shared<engine::ObjectTemplate>("Player" + std::string(MonsterTypeName(type)));
+    t->WithRoot<Player>().WithRoot<PlayerMonsterVision>().Build([type](Entity& e) {
+        const MonsterModels::Look& look = MonsterModels::LookOf(type);
+        e.SetLayer(Layers::Monster);
+        // Within the monsters' nav clearance, so it goes wherever the AI monster goes.
+        const float radius = std::min(look.radius, 0.65f);
+        const float height = std::clamp(look.height, 2 * radius + 0.1f, MonsterModels::MinColliderHeight);
+        Entity& target = CameraTarget(e, std::min(look.eyeHeight + 0.3f, 2.2f));
+        ThirdPersonController& controller = Character(e, radius, height, target);
+        controller.JumpHeight = 1.0f;
+        const MonsterModels::Model model = MonsterModels::Build(e.GetWorld(), e, type);
+        auto* eyes = e.GetComponent<PlayerMonsterVision>();
+        eyes->_visionPoint = model.visionPoint;
+        eyes->_angle = 80;
+        eyes->_distance = 14;
+        eyes->_criticalDistance = 2;
+        eyes->_mask = Layers::SightMask;
+
+        // The catch: a volume just in front of the monster, reaching from its feet to above a hider.
+        Entity* mouth = e.GetWorld().CreateEntity("Mouth", &e);
+        mouth->SetLayer(Layers::Monster);
+        mouth->Transform().SetLocalPosition({0, 0, radius + 0.45f});
+        auto* box = mouth->AddComponent<engine::BoxCollider>();
+        box->SetSize({1.4f, 1.8f, 1.2f});
+        box->SetCenter({0, 0.9f, 0});
+        box->SetIsTrigger(true);
+        mouth->AddComponent<PlayerMonsterEat>();
+        FollowingCamera(e, target, {0, 0.8f, -5.0f});
+    });
+    return t;
+}
+
+std::vector<PlayerMonster> PlayerMonsters() {
+    std::vector<PlayerMonster> list;
+    for (int m = static_cast<int>(MonsterType::Shark); m <= static_cast<int>(MonsterType::Cat); ++m)
+        list.push_back({PlayerMonsterTemplate(static_cast<MonsterType>(m)), static_cast<MonsterType>(m)});
+    return list;
+}
+
+std::shared_ptr<BoostersConfig> Boosters() {
+    return std::make_shared<BoostersConfig>(BoostersConfig{{
+        {9.0f, 6.0f, BoostType::Speed},
+        {2.6f, 8.0f, BoostType::Jump},
+        {0.0f, 5.0f, BoostType::Invisible},
+    }});
+}
+
+std::shared_ptr<EnemyData> LevelEnemyData(Scenes level) {
+    //                          angle dist crit ears wait cool  turn  reach
+    switch (level) {
+        case Scenes::House: return MakeEnemyData(70, 14, 2, 10, 2.5f, 3.5f, 300.0f, 1.2f);
+        case Scenes::Farm: return MakeEnemyData(60, 18, 2, 8, 3.0f, 3.0f, 270.0f, 1.3f);
+        case Scenes::Saloon: return MakeEnemyData(80, 11, 3, 12, 2.0f, 4.0f, 360.0f, 1.2f);
+        default: return nullptr;
+    }
+}
+
+void Register(engine::AssetDatabase& assets) {
+    auto add = [&assets](const std::string& key, std::function<std::shared_ptr<engine::ObjectTemplate>()> make) {
+        assets.Register<engine::ObjectTemplate>(PrefabDatabaseAsset::TemplateAssetKey(key), std::move(make));
+    };
+    using keys = PrefabKeys::GameplayKeys;
+    add(keys::Key, KeyTemplate);
+    add(keys::Flask, FlaskTemplate);
+    add(keys::Booster, BoosterTemplate);
+    add(keys::People, PeopleTemplate);
+    add(keys::GameplayCanvas, LevelCanvas::GameplayCanvasTemplate);
+    for (int m = static_cast<int>(MonsterType::Shark); m <= static_cast<int>(MonsterType::Cat); ++m) {
+        const auto type = static_cast<MonsterType>(m);
+        add(std::string(MonsterTypeName(type)), [type] { return AiMonsterTemplate(type); });
+    }
+}
+
+void WireEntryPoint(EntryPoint& root) {
+    root._player = PlayerTemplate();
+    root._playerHud = LevelCanvas::HudTemplate();
+    root._playerMonsters = PlayerMonsters();
+    root._boostersConfig = Boosters();
+}
+
+}  // namespace LevelTemplates
