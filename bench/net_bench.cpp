@@ -1,18 +1,30 @@
-// The relay's logic under load: many simulated clients in five-player sessions, each moving one
-// avatar every network tick. Reports the relay's CPU time per client per tick and the bytes one
-// moving avatar costs per second: sent by its owner, and sent by the relay to each other peer.
+// The relay under load: many simulated clients in five-player sessions, each moving one avatar
+// every network tick. RelayTick runs the relay's logic in process and reports its CPU time per
+// client per tick and the bytes one moving avatar costs per second (sent by its owner, and by the
+// relay to each other peer). RelayOverLoopback runs the same over UDP on 127.0.0.1 with the relay
+// on a thread of its own: its CPU per client per tick, the time from a send to the arrival at the
+// other peers of one observed session (median, 99th percentile), and the bytes on the wire.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/net/EnetTransport.h"
 #include "engine/net/InProcessNetwork.h"
 #include "engine/net/Protocol.h"
 #include "engine/net/Relay.h"
+#include "engine/net/RelayLoop.h"
 
 namespace {
 
@@ -22,6 +34,13 @@ using protocol::Msg;
 // An avatar's state block as the runner lays it out: transform (position 3, rotation 4 words),
 // animator parameters (speed, grounded, state) and the player's nickname (17) and outfit (6).
 constexpr std::size_t kWords = 7 + 3 + 17 + 6;
+constexpr std::size_t kStampWord = 9;  // the animator's state word carries the send time over UDP
+
+std::uint32_t NowMicros() {
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
+}
 
 struct SimClient {
     std::unique_ptr<Transport> transport;
@@ -30,6 +49,9 @@ struct SimClient {
     std::vector<std::uint32_t> block = std::vector<std::uint32_t>(kWords, 0);
     std::vector<std::uint32_t> sent = std::vector<std::uint32_t>(kWords, 0);
     std::uint64_t bytesUp = 0;
+    bool joined = false;
+    bool connected = false;
+    std::vector<double>* latencies = nullptr;  // when set: the send-to-arrival time of others' states, µs
 
     void Send(const WireWriter& w) {
         transport->Send(kRelayPeer, w.Data(), Delivery::ReliableOrdered);
@@ -39,6 +61,7 @@ struct SimClient {
     void Drain() {
         TransportEvent e;
         while (transport->Poll(e)) {
+            connected = connected || e.type == TransportEvent::Type::Connected;
             if (e.type != TransportEvent::Type::Received || e.data.size() < 2) continue;
             if (e.data[1] == static_cast<std::uint8_t>(Msg::Joined)) {
                 WireReader r(e.data);
@@ -47,11 +70,44 @@ struct SimClient {
                 protocol::JoinedInfo j;
                 protocol::Read(r, j);
                 player = j.local;
+                joined = true;
+            } else if (latencies && e.data[1] == static_cast<std::uint8_t>(Msg::StateFrom)) {
+                const std::uint32_t now = NowMicros();
+                WireReader r(e.data);
+                Msg kind;
+                protocol::ReadHeader(r, kind);
+                r.I32();  // source
+                r.U32();  // object
+                r.U32();  // tick
+                std::vector<std::uint32_t> words(kWords, 0);
+                if (protocol::ApplyStateRuns(r, words) && words[kStampWord] != 0)
+                    latencies->push_back(static_cast<double>(now - words[kStampWord]));
             }
         }
     }
+    void Start(const std::string& session) {
+        WireWriter w;
+        protocol::Begin(w, Msg::StartGame);
+        protocol::StartRequest req;
+        req.name = session;
+        req.playerCount = 5;
+        protocol::Write(w, req);
+        Send(w);
+    }
+    void SpawnAvatar() {
+        avatar = NetworkId::ForSpawn(player, 1);
+        protocol::ObjectRecord rec;
+        rec.id = avatar;
+        rec.prefab = 1;
+        rec.inputAuthority = player;
+        rec.words = block;
+        WireWriter w;
+        protocol::Begin(w, Msg::Spawn);
+        protocol::WriteObject(w, rec, false);
+        Send(w);
+    }
     // One tick of walking in a circle: position x and z, the yaw of the rotation, the speed.
-    void Move(std::uint32_t tick, int seed) {
+    void Move(std::uint32_t tick, int seed, bool stamp = false) {
         const float t = tick * 0.02f + seed;
         auto put = [&](std::size_t i, float v) { std::memcpy(&block[i], &v, 4); };
         put(0, std::cos(t) * 10);
@@ -59,6 +115,7 @@ struct SimClient {
         put(4, std::sin(t / 2));  // rotation y
         put(6, std::cos(t / 2));  // rotation w
         put(7, 5.0f + std::sin(t));
+        if (stamp) block[kStampWord] = NowMicros() | 1;
         WireWriter w(64);
         protocol::Begin(w, Msg::State);
         w.U32(avatar.Raw());
@@ -84,28 +141,9 @@ struct Load {
         clients.resize(count);
         for (auto& c : clients) c.transport = net->Connect();
         Settle();
-        for (int i = 0; i < count; ++i) {
-            WireWriter w;
-            protocol::Begin(w, Msg::StartGame);
-            protocol::StartRequest req;
-            req.name = "Session" + std::to_string(i / 5);
-            req.playerCount = 5;
-            protocol::Write(w, req);
-            clients[i].Send(w);
-        }
+        for (int i = 0; i < count; ++i) clients[i].Start("Session" + std::to_string(i / 5));
         Settle();
-        for (auto& c : clients) {
-            c.avatar = NetworkId::ForSpawn(c.player, 1);
-            protocol::ObjectRecord rec;
-            rec.id = c.avatar;
-            rec.prefab = 1;
-            rec.inputAuthority = c.player;
-            rec.words = c.block;
-            WireWriter w;
-            protocol::Begin(w, Msg::Spawn);
-            protocol::WriteObject(w, rec, false);
-            c.Send(w);
-        }
+        for (auto& c : clients) c.SpawnAvatar();
         Settle();
     }
 };
@@ -141,5 +179,173 @@ void RelayTick(benchmark::State& state) {
         (load.net->SentByListener().bytes - downBefore) / seconds / avatars / 4.0;
 }
 BENCHMARK(RelayTick)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
+}
+
+// One thread's clients over UDP: they connect, join their sessions, spawn, then move every tick
+// and drain what arrives in between, until `stop`.
+struct UdpGroup {
+    std::vector<SimClient> clients;
+    std::vector<EnetTransport*> wires;
+    std::vector<double> latencies;
+    EnetTransport::WireTotals totals;
+    bool observed = false;
+
+    void Run(std::uint16_t port, const std::string& prefix, std::atomic<int>& ready, const std::atomic<bool>& measuring,
+             const std::atomic<bool>& stop) {
+        EnetOptions options;
+        options.timeoutMs = 30000;
+        options.connectTimeoutMs = 30000;
+        for (auto& c : clients) {
+            auto wire = EnetTransport::Connect({"127.0.0.1", port}, options);
+            wires.push_back(wire.get());
+            c.transport = std::move(wire);
+            if (observed) c.latencies = &latencies;
+        }
+        auto drainUntil = [&](auto done) {
+            while (!stop && !std::all_of(clients.begin(), clients.end(), done)) {
+                for (auto& c : clients) c.Drain();
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        };
+        drainUntil([](const SimClient& c) { return c.connected; });
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            clients[i].Start(prefix + std::to_string(i / 5));
+            wires[i]->Flush();
+        }
+        drainUntil([](const SimClient& c) { return c.joined; });
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            clients[i].SpawnAvatar();
+            wires[i]->Flush();
+        }
+        ++ready;
+        bool counting = false;
+        std::uint32_t tick = 1;
+        auto next = std::chrono::steady_clock::now();
+        while (!stop) {
+            if (measuring && !counting) {
+                counting = true;
+                latencies.clear();
+                for (auto* w : wires) w->TakeTotals();
+            }
+            // Each client keeps its own phase within the tick, as independent machines would.
+            ++tick;
+            const auto tickStart = next;
+            next += std::chrono::microseconds(1000000 / protocol::kTickRate);
+            for (std::size_t i = 0; i < clients.size(); ++i) {
+                const auto at = tickStart + (next - tickStart) * static_cast<long>(i) / static_cast<long>(clients.size());
+                if (observed) {  // the observed session reads all the time, to time arrivals
+                    while (std::chrono::steady_clock::now() < at) {
+                        for (auto& c : clients) c.Drain();
+                        std::this_thread::sleep_for(std::chrono::microseconds(20));
+                    }
+                } else {  // the load reads each client once a tick
+                    std::this_thread::sleep_until(at);
+                    clients[i].Drain();
+                }
+                clients[i].Move(tick, static_cast<int>(i), observed);
+                wires[i]->Flush();
+            }
+            while (observed && std::chrono::steady_clock::now() < next) {
+                for (auto& c : clients) c.Drain();
+                std::this_thread::sleep_for(std::chrono::microseconds(20));
+            }
+        }
+        for (auto* w : wires) {
+            const auto t = w->TakeTotals();
+            totals.sentBytes += t.sentBytes;
+            totals.sentDatagrams += t.sentDatagrams;
+            totals.receivedBytes += t.receivedBytes;
+            totals.receivedDatagrams += t.receivedDatagrams;
+        }
+    }
+};
+
+void RelayOverLoopback(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const int loadThreads = count > 5 ? 8 : 0;
+    constexpr double kSeconds = 3.0;
+    constexpr double kIpUdpBytes = 28;  // per datagram, not counted by ENet
+    Log::SetEcho(false);
+    for (auto _ : state) {
+        EnetOptions options;
+        options.maxConnections = static_cast<std::size_t>(count) + 16;
+        options.timeoutMs = 30000;
+        auto listener = EnetTransport::Listen({"127.0.0.1", 0}, options);
+        if (!listener) {
+            state.SkipWithError("cannot listen on loopback");
+            return;
+        }
+        EnetTransport* relayWire = listener.get();
+        const std::uint16_t port = relayWire->Port();
+        RelayConfig config;
+        config.maxSessions = 100000;
+        Relay relay(std::move(listener), std::make_shared<SystemClock>(), config);
+        std::atomic<bool> stop{false}, measuring{false};
+        std::atomic<int> ready{0};
+        double relayCpu = 0;
+        std::thread relayThread([&] {
+            double start = 0;
+            bool counting = false;
+            ServeRelay(relay, *relayWire, [&] {
+                if (measuring && !counting) {
+                    counting = true;
+                    start = ThreadCpuSeconds();
+                }
+                return !stop;
+            });
+            relayCpu = ThreadCpuSeconds() - start;
+        });
+        std::vector<UdpGroup> groups(loadThreads + 1);
+        groups[0].observed = true;
+        groups[0].clients.resize(5);
+        const int load = count - 5;
+        for (int g = 0; g < loadThreads; ++g)
+            groups[g + 1].clients.resize(static_cast<std::size_t>(load / 5 / loadThreads * 5 +
+                                                                  (g == 0 ? load - load / 5 / loadThreads * 5 * loadThreads : 0)));
+        std::vector<std::thread> threads;
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            threads.emplace_back([&, g] {
+                groups[g].Run(port, "S" + std::to_string(g) + "-", ready, measuring, stop);
+            });
+        const auto setupUntil = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (ready < static_cast<int>(groups.size()) && std::chrono::steady_clock::now() < setupUntil)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));  // settle into the tick
+        measuring = true;
+        std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds));
+        stop = true;
+        for (auto& t : threads) t.join();
+        relayThread.join();
+
+        const double ticks = kSeconds * protocol::kTickRate;
+        std::uint64_t upBytes = 0, upDatagrams = 0, downBytes = 0, downDatagrams = 0;
+        for (const auto& g : groups) {
+            upBytes += g.totals.sentBytes;
+            upDatagrams += g.totals.sentDatagrams;
+            downBytes += g.totals.receivedBytes;
+            downDatagrams += g.totals.receivedDatagrams;
+        }
+        state.counters["clients"] = count;
+        state.counters["relay_us_per_client_tick"] = relayCpu * 1e6 / (count * ticks);
+        state.counters["relay_core_share"] = relayCpu / kSeconds;
+        state.counters["latency_p50_us"] = Percentile(groups[0].latencies, 0.5);
+        state.counters["latency_p99_us"] = Percentile(groups[0].latencies, 0.99);
+        state.counters["wire_up_B_per_s_per_avatar"] = (upBytes + kIpUdpBytes * upDatagrams) / kSeconds / count;
+        state.counters["wire_down_B_per_s_per_avatar_per_peer"] =
+            (downBytes + kIpUdpBytes * downDatagrams) / kSeconds / count / 4.0;
+    }
+}
+BENCHMARK(RelayOverLoopback)->Arg(5)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

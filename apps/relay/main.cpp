@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/EnetTransport.h"
 #include "engine/net/Relay.h"
+#include "engine/net/RelayLoop.h"
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
@@ -115,10 +116,7 @@ int main(int argc, char** argv) {
                                   config.region, "', up to ", config.maxSessions, " sessions and ",
                                   options.maxConnections, " connections"));
     std::fflush(stderr);
-    while (!gStop) {
-        wire->Wait(5);
-        relay.Update();
-    }
+    engine::ServeRelay(relay, *wire, [] { return !gStop; });
     engine::Log::Info(engine::Str("nibbet-relay: stopping; closing ", wire->ConnectionCount(), " connections"));
     wire->CloseAll(engine::DisconnectReason::ClosedByRemote);
     engine::Log::Info("nibbet-relay: stopped");

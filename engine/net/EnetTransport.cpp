@@ -99,6 +99,10 @@ std::unique_ptr<EnetTransport> EnetTransport::Listen(const RelayAddress& address
         return nullptr;
     }
     host->maximumPacketSize = kListenerPacketLimit;
+    // Room for the bursts of a busy relay: a datagram dropped by a full socket costs its sender a
+    // resend after a round trip or more. The system caps these at its own maximum.
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, 8 * 1024 * 1024);
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, 8 * 1024 * 1024);
     RelayAddress bound = address;
     bound.port = host->address.port;
     return std::unique_ptr<EnetTransport>(new EnetTransport(host, true, bound.ToString(), options));
@@ -154,10 +158,31 @@ bool EnetTransport::Send(PeerId peer, std::span<const std::uint8_t> data, Delive
 
 void EnetTransport::Flush() { enet_host_flush(host_); }
 
+EnetTransport::WireTotals EnetTransport::TakeTotals() {
+    WireTotals t{host_->totalSentData, host_->totalSentPackets, host_->totalReceivedData,
+                 host_->totalReceivedPackets};
+    host_->totalSentData = host_->totalSentPackets = host_->totalReceivedData = host_->totalReceivedPackets = 0;
+    return t;
+}
+
 bool EnetTransport::Poll(TransportEvent& event) {
+    // One pass over the socket per round of polls (until one finds nothing): a pass also walks
+    // every peer to send, which a busy relay with many peers cannot afford per datagram.
     ENetEvent e;
-    while (queue_.empty() && enet_host_service(host_, &e, 0) > 0) Handle(e);
-    if (queue_.empty()) return false;
+    while (queue_.empty()) {
+        int got = enet_host_check_events(host_, &e);
+        if (got <= 0) {
+            if (servicedThisRound_) break;
+            servicedThisRound_ = true;
+            got = enet_host_service(host_, &e, 0);
+            if (got <= 0) break;
+        }
+        Handle(e);
+    }
+    if (queue_.empty()) {
+        servicedThisRound_ = false;
+        return false;
+    }
     event = std::move(queue_.front());
     queue_.pop_front();
     return true;
@@ -165,9 +190,9 @@ bool EnetTransport::Poll(TransportEvent& event) {
 
 bool EnetTransport::Wait(std::uint32_t ms) {
     if (!queue_.empty()) return true;
-    ENetEvent e;
-    if (enet_host_service(host_, &e, ms) > 0) Handle(e);
-    return !queue_.empty();
+    // Only the socket is waited on: ENet's own service would also walk every peer to send.
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+    return enet_socket_wait(host_->socket, &condition, ms) == 0 && (condition & ENET_SOCKET_WAIT_RECEIVE);
 }
 
 void EnetTransport::Handle(const ENetEvent& e) {

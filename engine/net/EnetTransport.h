@@ -61,13 +61,19 @@ public:
     void Flush() override;
     std::string_view Address() const override { return address_; }
 
-    // Waits up to `ms` milliseconds for something to arrive (handed out by Poll afterwards); false
-    // when nothing came.
+    // Waits up to `ms` milliseconds for a datagram to arrive (Poll then hands out what it means);
+    // false when nothing came.
     bool Wait(std::uint32_t ms);
     // The bound UDP port (the listener's; a client's local one).
     std::uint16_t Port() const;
     // Connected peers (the listener's clients; 0 or 1 for a client).
     std::size_t ConnectionCount() const { return peers_.size(); }
+    // UDP datagrams and their bytes (ENet's headers included, IP and UDP headers not) since the
+    // last call; counted by ENet in 32 bits, so read them at least every few minutes under load.
+    struct WireTotals {
+        std::uint64_t sentBytes = 0, sentDatagrams = 0, receivedBytes = 0, receivedDatagrams = 0;
+    };
+    WireTotals TakeTotals();
     // Closes every connection with `reason` and sends the goodbyes before returning.
     void CloseAll(DisconnectReason reason);
 
@@ -82,6 +88,7 @@ private:
     EnetOptions options_;
     _ENetPeer* server_ = nullptr;  // a client's connection to the relay
     bool welcomed_ = false;        // a client's: the relay accepted it
+    bool servicedThisRound_ = false;
     PeerId nextPeer_ = 1;
     std::unordered_map<PeerId, _ENetPeer*> peers_;  // accepted connections
     std::deque<TransportEvent> queue_;

@@ -36,7 +36,7 @@ std::optional<SessionInfo> Relay::FindSession(const std::string& name) const {
 void Relay::Update() {
     if (!transport_) return;
     TransportEvent e;
-    while (transport_->Poll(e)) {
+    for (int handled = 0; handled < kMaxEventsPerUpdate && transport_->Poll(e); ++handled) {
         switch (e.type) {
             case TransportEvent::Type::Connected:
                 clients_[e.peer].peer = e.peer;

@@ -42,8 +42,10 @@ public:
     Relay(const Relay&) = delete;
     Relay& operator=(const Relay&) = delete;
 
-    // Handles every event that has arrived, then sends the session lists that changed.
+    // Handles the events that have arrived (at most kMaxEventsPerUpdate, so that a flood cannot
+    // keep it from returning), then sends the session lists that changed and flushes.
     void Update();
+    static constexpr int kMaxEventsPerUpdate = 20000;
 
     int ClientCount() const { return static_cast<int>(clients_.size()); }
     int SessionCount() const { return static_cast<int>(sessions_.size()); }
