@@ -6,6 +6,7 @@
 // other peers of one observed session (median, 99th percentile), and the bytes on the wire.
 #include <benchmark/benchmark.h>
 
+#include <pthread.h>
 #include <time.h>
 
 #include <algorithm>
@@ -295,6 +296,7 @@ void RelayOverLoopback(benchmark::State& state) {
         std::atomic<int> ready{0};
         double relayCpu = 0;
         std::thread relayThread([&] {
+            pthread_setname_np(pthread_self(), "relay");
             double start = 0;
             bool counting = false;
             ServeRelay(relay, *relayWire, [&] {
@@ -346,6 +348,6 @@ void RelayOverLoopback(benchmark::State& state) {
             (downBytes + kIpUdpBytes * downDatagrams) / kSeconds / count / 4.0;
     }
 }
-BENCHMARK(RelayOverLoopback)->Arg(5)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RelayOverLoopback)->Arg(5)->Arg(250)->Arg(500)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
