@@ -275,6 +275,23 @@ TEST(RealProcess, AClientSeesTheRelayStoppingAsADisconnection) {
     EXPECT_TRUE(client.WaitFor("event shutdown DisconnectedByRelay")) << client.Lines();
 }
 
+TEST(RealProcess, ARelayThatVanishesOrNeverAnswersBecomesTheRunnersCallbacks) {
+    const std::uint16_t port = FreePort();
+    Process relay = StartRelay(port);
+    ASSERT_TRUE(relay.WaitFor("listening on"));
+    Process client = DirectClient(port);
+    client.Command("start Gone");
+    ASSERT_TRUE(client.WaitFor("event joined #1")) << client.Lines();
+    relay.Kill();  // no goodbye: the client's time-out finds it gone
+    EXPECT_TRUE(client.WaitFor("event disconnected ConnectionLost", 6)) << client.Lines();
+    EXPECT_TRUE(client.WaitFor("event shutdown ConnectionLost")) << client.Lines();
+
+    Process lonely = DirectClient(port);  // nothing listens there now
+    lonely.Command("start Nobody");
+    EXPECT_TRUE(lonely.WaitFor("event connect failed RelayUnreachable", 6)) << lonely.Lines();
+    EXPECT_TRUE(lonely.WaitFor("event shutdown ConnectionFailed")) << lonely.Lines();
+}
+
 TEST(RealProcess, TheFirstGameStartsARelayAndTheSecondGameFindsIt) {
     const std::uint16_t port = FreePort();
     auto game = [port] {
