@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "content/game/LevelTemplates.h"
 #include "content/levels/LevelLayoutBuilder.h"
 #include "content/levels/maps/MapTexts.h"
 #include "engine/core/Entity.h"
@@ -192,25 +193,7 @@ MapLayoutResult LoadMap(Scenes level) {
     return ParseMap(text, std::string("content/levels/maps/") + std::string(file));
 }
 
-std::shared_ptr<EnemyData> LevelEnemyData(Scenes /*level*/) {
-    auto data = std::make_shared<EnemyData>();
-    auto vision = std::make_shared<SimpleVision>();
-    vision->angle = 80;
-    vision->distance = 12;
-    vision->criticalDistance = 2;
-    vision->mask = Layers::SightMask;
-    auto hearing = std::make_shared<SimpleHearing>();
-    hearing->radius = 9;
-    data->visionType = VisionType::SimpleVision;
-    data->visionParameters = vision;
-    data->hearingType = HearingType::SimpleHearing;
-    data->hearingParameters = hearing;
-    data->waitingTime = 2.5f;
-    data->chaseCooldown = 3.0f;
-    data->rotationSpeed = 360.0f;
-    data->attackDistance = 1.2f;
-    return data;
-}
+std::shared_ptr<EnemyData> LevelEnemyData(Scenes level) { return LevelTemplates::LevelEnemyData(level); }
 
 LevelInstance* BuildLevel(engine::Scene& scene, const MapLayoutResult& map) {
     if (!map) return nullptr;

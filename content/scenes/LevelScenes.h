@@ -67,8 +67,7 @@ MapLayoutResult ParseMap(std::string_view text, std::string_view file);
 // The built-in layout of a level scene.
 MapLayoutResult LoadMap(Scenes level);
 
-// The level's monster settings. Until the monster content provides one per level, a fair default:
-// sight 80 degrees either side over 12 m (all round within 2 m) on the sight mask, hearing 9 m.
+// The level's monster settings (LevelTemplates::LevelEnemyData).
 std::shared_ptr<EnemyData> LevelEnemyData(Scenes level);
 
 // Builds the level's geometry, nav meshes, points and links into `scene`, applies the level
