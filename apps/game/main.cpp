@@ -13,6 +13,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/window/GameWindow.h"
 #include "engine/net/OnlineConnector.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/LocalGamesPlatform.h"
@@ -33,6 +35,9 @@ struct Options {
     long frames = -1;  // run until closed
     std::string dataDir;
     std::string relay;  // HOST[:PORT]; empty: the settings file's, else this machine
+    bool fullscreen = false;
+    int width = 1280, height = 720;
+    std::string screenshot;  // PNG of the last frame, when set
 };
 
 const char* kUsage =
@@ -40,7 +45,11 @@ const char* kUsage =
     "  --headless        run the frame loop without a window, GL or audio device\n"
     "  --frames N        stop after N frames\n"
     "  --data-dir DIR    keep saved progress in DIR (default: $XDG_DATA_HOME/nibbet or ~/.local/share/nibbet)\n"
-    "  --touch           behave as a touch device (on-screen controls)\n"
+    "  --windowed        play in a window (the default)\n"
+    "  --fullscreen      play fullscreen (F11 or Alt+Enter toggles)\n"
+    "  --size WxH        the window's size in pixels (default 1280x720)\n"
+    "  --screenshot FILE write the last frame as a PNG when the game ends (needs the window)\n"
+    "  --touch           behave as a touch device: on-screen controls, driven by mouse or touch\n"
     "  --relay HOST[:PORT]  the session relay for online play (default: the \"relay\" line of\n"
     "                    ~/.config/nibbet/settings.cfg, else this machine; when none answers the\n"
     "                    game starts its own on 127.0.0.1:41750 for the games on this machine)\n"
@@ -53,6 +62,27 @@ std::optional<Options> Parse(int argc, char** argv) {
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--windowed") {
+            o.fullscreen = false;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--size") {
+            const char* v = value();
+            int w = 0, h = 0;
+            char tail = 0;
+            if (!v || std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 16384 || h > 16384) {
+                std::fprintf(stderr, "nibbet: --size needs WIDTHxHEIGHT in pixels, for example 1280x720\n");
+                return std::nullopt;
+            }
+            o.width = w;
+            o.height = h;
+        } else if (a == "--screenshot") {
+            const char* v = value();
+            if (!v || !*v) {
+                std::fprintf(stderr, "nibbet: --screenshot needs a file name\n");
+                return std::nullopt;
+            }
+            o.screenshot = v;
         } else if (a == "--touch") {
             o.touch = true;
         } else if (a == "--frames") {
@@ -122,28 +152,69 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    // There is no window in this build yet: the game runs its frame loop headless at 60 frames a second.
-    if (!options->headless) engine::Log::Info("nibbet: no window in this build; running headless");
+    if (options->headless && !options->screenshot.empty()) {
+        std::fprintf(stderr, "nibbet: --screenshot needs the window (leave out --headless)\n");
+        return 2;
+    }
+    std::unique_ptr<engine::GameWindow> window;
+    if (!options->headless) {
+        std::string error = "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
+        if (engine::GameWindow::DisplayAvailable()) {
+            engine::WindowOptions w;
+            w.size = {options->width, options->height};
+            w.fullscreen = options->fullscreen;
+            w.mouseAsTouch = options->touch;
+            window = engine::GameWindow::Open(w, &error);
+        }
+        if (!window) {
+            std::fprintf(stderr, "nibbet: cannot open a window: %s; to play without one run: nibbet --headless\n",
+                         error.c_str());
+            return 1;
+        }
+        desktop->SetCursorLockHandler([w = window.get()](bool locked) { w->SetCursorLocked(locked); });
+    }
+    bool shotWritten = true;
     {
         engine::World world;
+        // A hidden or dragged window must not make the game jump.
+        world.GetTime().maximumDeltaTime = 0.1f;
+        if (window) {
+            engine::AudioSystem::InstallDevice(world);
+            window->Attach(world);
+        }
         adverts->Attach(world);
         games->Attach(world);
         notifications->Attach(world);
         online->Attach(world);
         InstallGame(world);
         world.LoadScene(0);
+        // Without vsync (and headless) the loop keeps to 60 frames a second itself.
+        const bool paced = !window || !window->VsyncActive();
         const auto frameTime = std::chrono::microseconds(16667);
         auto next = std::chrono::steady_clock::now();
         for (long frame = 0; !gStop && (options->frames < 0 || frame < options->frames); ++frame) {
+            if (window && !window->PumpEvents()) break;  // the window was closed
             world.Frame();
-            next += frameTime;
-            std::this_thread::sleep_until(next);
+            if (window) window->Present();
+            if (paced) {
+                next += frameTime;
+                const auto now = std::chrono::steady_clock::now();
+                if (next < now - frameTime) next = now;  // after a stall, no catching up
+                std::this_thread::sleep_until(next);
+            }
         }
+        if (window && !options->screenshot.empty()) {
+            window->Render();  // the last frame once more, into the back buffer that is read
+            shotWritten = window->SaveScreenshot(options->screenshot);
+        }
+        if (window) window->Detach();
+        desktop->SetCursorLockHandler({});
         adverts->Detach();
         games->Detach();
         notifications->Detach();
         online->Detach();
     }  // the world's shutdown runs every destroy callback before the store goes
+    window.reset();
     engine::OnlineConnector::Install(nullptr);
-    return 0;
+    return shotWritten ? 0 : 1;
 }

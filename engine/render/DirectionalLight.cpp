@@ -1,0 +1,41 @@
+#include "engine/render/DirectionalLight.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+std::vector<Ref<DirectionalLight>>& Activated() {
+    static std::vector<Ref<DirectionalLight>> lights;
+    return lights;
+}
+}  // namespace
+
+DirectionalLight* DirectionalLight::Main() {
+    auto& lights = Activated();
+    std::erase_if(lights, [](const Ref<DirectionalLight>& l) { return !l || !l->IsActiveAndEnabled(); });
+    return lights.empty() ? nullptr : lights.back().Get();
+}
+
+glm::vec3 DirectionalLight::Direction() const { return glm::normalize(Transform().Forward()); }
+
+void DirectionalLight::OnActivate() { Activated().push_back(Ref<DirectionalLight>(this)); }
+
+void DirectionalLight::OnDeactivate() {
+    std::erase_if(Activated(), [this](const Ref<DirectionalLight>& l) { return l.Get() == this || !l; });
+}
+
+Lighting CurrentLighting() {
+    if (const DirectionalLight* light = DirectionalLight::Main())
+        return {light->Direction(), glm::vec3(light->color) * std::max(0.0f, light->intensity),
+                glm::vec3(light->ambient)};
+    // Late-afternoon sun from behind the viewer's left shoulder on a default camera.
+    return {glm::normalize(glm::vec3(0.35f, -0.85f, 0.4f)), glm::vec3(0.85f, 0.82f, 0.76f),
+            glm::vec3(0.42f, 0.45f, 0.52f)};
+}
+
+}  // namespace engine

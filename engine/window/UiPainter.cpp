@@ -1,0 +1,252 @@
+#include "engine/window/UiPainter.h"
+
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteArt.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/TextInput.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSmallPixels = 22.0f;
+constexpr float kLargePixels = 60.0f;
+
+ImU32 ToU32(const Color& c) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
+                                                 std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a, 0.0f, 1.0f)));
+}
+
+// A screen rectangle (y up) in ImGui's top-left, y-down pixels.
+struct Box {
+    ImVec2 min, max;
+    float Width() const { return max.x - min.x; }
+    float Height() const { return max.y - min.y; }
+};
+
+std::optional<Box> ScreenBox(const Graphic& g, float height) {
+    const RectTransform* rt = g.GetRectTransform();
+    if (!rt) return std::nullopt;
+    const std::optional<Rect> r = rt->ScreenRect();
+    if (!r) return std::nullopt;
+    return Box{{r->min.x, height - r->max.y}, {r->max.x, height - r->min.y}};
+}
+
+// Pixels per canvas unit where the graphic is drawn.
+float PixelScale(const Graphic& g, const Box& box) {
+    const Canvas* canvas = g.GetCanvas();
+    if (!canvas) return 1.0f;
+    if (canvas->RenderMode() == RenderMode::ScreenSpaceOverlay) return canvas->ScaleFactor();
+    const float units = g.GetRectTransform()->CanvasRect().Height();
+    return units > 0.0f ? box.Height() / units : 1.0f;
+}
+
+}  // namespace
+
+UiPainter::UiPainter(const std::string& fontPath) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    if (std::filesystem::exists(fontPath)) {
+        ImFontGlyphRangesBuilder builder;
+        builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
+        builder.AddRanges(io.Fonts->GetGlyphRangesCyrillic());
+        static const ImWchar extra[] = {0x0100, 0x017F,  // Latin Extended-A: Turkish ğ Ğ ı İ ş Ş
+                                        0x2010, 0x2027,  // dashes, quotes, bullet, ellipsis
+                                        0x2190, 0x2199,  // arrows
+                                        0x2605, 0x2606, 0x2713, 0x2716, 0x20BD, 0x20BD, 0};
+        builder.AddRanges(extra);
+        static ImVector<ImWchar> ranges;
+        ranges.clear();
+        builder.BuildRanges(&ranges);
+        ImFontConfig config;
+        config.OversampleH = 2;
+        config.OversampleV = 1;
+        small_ = io.Fonts->AddFontFromFileTTF(fontPath.c_str(), kSmallPixels, &config, ranges.Data);
+        large_ = io.Fonts->AddFontFromFileTTF(fontPath.c_str(), kLargePixels, &config, ranges.Data);
+        fullFont_ = small_ && large_;
+    }
+    if (!fullFont_) {
+        Log::Warning("UI font " + fontPath + " is missing: text outside ASCII shows as '?'");
+        io.Fonts->Clear();
+        small_ = large_ = io.Fonts->AddFontDefault();
+    }
+    ImGui_ImplOpenGL3_Init("#version 330");
+}
+
+UiPainter::~UiPainter() {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui::DestroyContext();
+}
+
+ImFont* UiPainter::FontFor(float pixels) const { return pixels <= kSmallPixels * 1.35f ? small_ : large_; }
+
+int UiPainter::Draw(const World& world, glm::ivec2 size, float deltaTime) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(std::max(1, size.x)), static_cast<float>(std::max(1, size.y)));
+    io.DisplayFramebufferScale = ImVec2(1, 1);
+    io.DeltaTime = std::max(deltaTime, 1e-4f);
+    clock_ += io.DeltaTime;
+    height_ = io.DisplaySize.y;
+
+    // World-space canvases are placed by the main camera of this frame.
+    if (const Camera* camera = Camera::Main()) {
+        const glm::mat4 viewProj = camera->ViewProjectionMatrix();
+        for (Canvas* canvas : world.FindObjectsOfType<Canvas>())
+            if (canvas->IsRootCanvas() && canvas->RenderMode() == RenderMode::WorldSpace)
+                canvas->SetWorldCamera(viewProj);
+    }
+
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    int drawn = 0;
+    for (Graphic* g : Canvas::GraphicsInDrawOrder(world)) {
+        if (const auto* image = dynamic_cast<const Image*>(g)) {
+            PaintImage(list, *image);
+            ++drawn;
+        } else if (const auto* label = dynamic_cast<const Label*>(g)) {
+            PaintLabel(list, *label);
+            ++drawn;
+        }
+    }
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    return drawn;
+}
+
+void UiPainter::PaintImage(ImDrawList& list, const Image& image) {
+    std::optional<Box> box = ScreenBox(image, height_);
+    if (!box || box->Width() <= 0.0f || box->Height() <= 0.0f) return;
+    const Color color = image.DrawColor();
+    if (color.a <= 0.0f) return;
+    if (image.FillMethod() == FillMethod::Horizontal) box->max.x = box->min.x + box->Width() * image.FillAmount();
+    if (box->Width() <= 0.0f) return;
+
+    if (!image.Sprite()) {
+        const bool rounded = image.GetEntity().GetComponent<Selectable>() != nullptr;
+        list.AddRectFilled(box->min, box->max, ToU32(color),
+                           rounded ? std::min(box->Width(), box->Height()) * 0.2f : 0.0f);
+        return;
+    }
+    // Pictures are drawn in the largest centred square, so icons keep their shape.
+    const float side = std::min(box->Width(), box->Height());
+    const ImVec2 origin{(box->min.x + box->max.x - side) * 0.5f, (box->min.y + box->max.y + side) * 0.5f};
+    auto at = [&](glm::vec2 p) { return ImVec2(origin.x + p.x * side, origin.y - p.y * side); };
+    for (const SpriteShape& s : SpriteArt::Find(image.Sprite()->Name()).shapes) {
+        Color c = s.tinted ? s.color * color : Color(glm::vec3(s.color), s.color.a * color.a);
+        const ImU32 u = ToU32(c);
+        switch (s.kind) {
+            case SpriteShape::Kind::Rect:
+            case SpriteShape::Kind::RoundRect: {
+                const ImVec2 a = at({s.a.x, s.b.y}), b = at({s.b.x, s.a.y});
+                const float r = s.kind == SpriteShape::Kind::RoundRect ? std::min(b.x - a.x, b.y - a.y) * 0.25f : 0.0f;
+                list.AddRectFilled(a, b, u, r);
+                break;
+            }
+            case SpriteShape::Kind::Circle: list.AddCircleFilled(at(s.a), s.b.x * side, u, 32); break;
+            case SpriteShape::Kind::Ring: list.AddCircle(at(s.a), s.b.x * side, u, 32, s.b.y * side); break;
+            case SpriteShape::Kind::Triangle: list.AddTriangleFilled(at(s.a), at(s.b), at(s.c), u); break;
+            case SpriteShape::Kind::Text: {
+                const float px = s.b.y * side;
+                ImFont* font = FontFor(px);
+                const ImVec2 extent = font->CalcTextSizeA(px, FLT_MAX, 0.0f, s.text.c_str());
+                const ImVec2 centre = at(s.a);
+                list.AddText(font, px, ImVec2(centre.x - extent.x * 0.5f, centre.y - extent.y * 0.5f), u, s.text.c_str());
+                break;
+            }
+        }
+    }
+}
+
+void UiPainter::PaintLabel(ImDrawList& list, const Label& label) {
+    const std::optional<Box> box = ScreenBox(label, height_);
+    if (!box) return;
+    const float px = label.FontSize() * PixelScale(label, *box);
+    if (px < 2.0f) return;
+    ImFont* font = FontFor(px);
+
+    // Words (with their trailing spaces) of each colour run, wrapped at the box's width.
+    struct Piece {
+        std::string text;
+        ImU32 color;
+        float width;
+    };
+    std::vector<std::vector<Piece>> lines(1);
+    std::vector<float> widths(1, 0.0f);
+    const float wrap = std::max(box->Width(), px);
+    auto measure = [&](const std::string& s) { return font->CalcTextSizeA(px, FLT_MAX, 0.0f, s.c_str()).x; };
+    for (const TextRun& run : label.Runs()) {
+        const ImU32 color = ToU32(label.RunColor(run));
+        std::size_t i = 0;
+        while (i < run.text.size()) {
+            if (run.text[i] == '\n') {
+                lines.emplace_back();
+                widths.push_back(0.0f);
+                ++i;
+                continue;
+            }
+            std::size_t end = run.text.find_first_of(" \n", i);
+            if (end == std::string::npos) end = run.text.size();
+            while (end < run.text.size() && run.text[end] == ' ') ++end;
+            Piece piece{run.text.substr(i, end - i), color, 0.0f};
+            piece.width = measure(piece.text);
+            if (!lines.back().empty() && widths.back() + piece.width > wrap + 0.5f) {
+                lines.emplace_back();
+                widths.push_back(0.0f);
+            }
+            widths.back() += piece.width;
+            lines.back().push_back(std::move(piece));
+            i = end;
+        }
+    }
+    const float lineHeight = px * 1.15f;
+    const float total = lineHeight * static_cast<float>(lines.size());
+    const int align = static_cast<int>(label.Alignment());
+    const int column = align % 3, row = align / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+    float y = row == 0 ? box->min.y : row == 1 ? (box->min.y + box->max.y - total) * 0.5f : box->max.y - total;
+    float endX = box->min.x, endY = y;
+    for (std::size_t l = 0; l < lines.size(); ++l, y += lineHeight) {
+        // Trailing spaces do not count for alignment.
+        float width = widths[l];
+        if (!lines[l].empty()) {
+            const std::string& last = lines[l].back().text;
+            std::size_t trimmed = last.find_last_not_of(' ');
+            trimmed = trimmed == std::string::npos ? 0 : trimmed + 1;
+            width -= lines[l].back().width - measure(last.substr(0, trimmed));
+        }
+        float x = column == 0 ? box->min.x : column == 1 ? (box->min.x + box->max.x - width) * 0.5f : box->max.x - width;
+        for (const Piece& p : lines[l]) {
+            list.AddText(font, px, ImVec2(x, y + (lineHeight - px) * 0.5f), p.color, p.text.c_str());
+            x += p.width;
+        }
+        endX = x;
+        endY = y;
+    }
+    // The caret of a focused text field, after its text, blinking twice a second.
+    const auto* input = label.GetEntity().GetComponentInParent<TextInput>();
+    if (input && input->TextComponent() == &label && input->IsFocused() && std::fmod(clock_, 1.0) < 0.5) {
+        const float cx = label.Text().empty() && column == 1 ? (box->min.x + box->max.x) * 0.5f : endX;
+        list.AddLine(ImVec2(cx + 2, endY + lineHeight * 0.1f), ImVec2(cx + 2, endY + lineHeight * 0.9f),
+                     ToU32(label.DrawColor()), std::max(1.0f, px * 0.08f));
+    }
+}
+
+}  // namespace engine
