@@ -1,5 +1,6 @@
 #include "engine/render/SpriteArt.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/ui/Utf8.h"
@@ -19,26 +20,12 @@ std::map<std::string, SpritePicture, std::less<>>& Badges() {
 std::string Initial(std::string_view name) {
     const std::size_t slash = name.rfind('/');
     if (slash != std::string_view::npos) name = name.substr(slash + 1);
-    const std::u32string points = Utf8::Decode(name);
-    if (points.empty()) return "?";
-    char32_t c = points.front();
-    if (c >= U'a' && c <= U'z') c = c - U'a' + U'A';
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    // The bytes of the first character: its lead byte and the continuation bytes after it.
+    std::size_t n = 1;
+    while (n < name.size() && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) ++n;
+    std::string out(name.substr(0, std::min(n, name.size())));
+    if (out.empty() || !Utf8::IsValid(out)) return "?";
+    if (out.size() == 1 && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
     return out;
 }
 }  // namespace
