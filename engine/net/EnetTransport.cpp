@@ -22,6 +22,8 @@ constexpr std::size_t kChannels = 3;
 // The largest datagram the relay's end takes in at all: room above the session's own limit, so a
 // message over that limit reaches the relay, which names the sender and closes its connection.
 constexpr std::size_t kListenerPacketLimit = 4 * protocol::kMaxMessageBytes;
+// What a client takes in from its relay: a late joiner's snapshot of a full scene fits well.
+constexpr std::size_t kClientPacketLimit = 16 * 1024 * 1024;
 
 bool InitEnet() {
     static std::once_flag once;
@@ -117,6 +119,7 @@ std::unique_ptr<EnetTransport> EnetTransport::Connect(const RelayAddress& addres
         if (error) *error = "no UDP socket could be opened";
         return nullptr;
     }
+    host->maximumPacketSize = kClientPacketLimit;
     ENetPeer* peer = enet_host_connect(host, &a, kChannels, kHandshake);
     if (!peer) {
         enet_host_destroy(host);

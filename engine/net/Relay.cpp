@@ -108,13 +108,17 @@ void Relay::Broadcast(Session& s, const std::vector<std::uint8_t>& msg, const Cl
         if (m->ready || !readyOnly) {
             Send(*m, msg);
         } else if (holdForLoading) {
-            if (m->held.size() >= config_.maxHeldCalls) {
-                m->held.erase(m->held.begin());
-                Log::Warning(Str("relay: dropped the oldest call held for loading ", Who(*m)));
-            }
-            m->held.push_back(msg);
+            Hold(*m, msg);
         }
     }
+}
+
+void Relay::Hold(Client& c, std::vector<std::uint8_t> msg) {
+    if (c.held.size() >= config_.maxHeldCalls) {
+        c.held.erase(c.held.begin());
+        Log::Warning(Str("relay: dropped the oldest call held for loading ", Who(c)));
+    }
+    c.held.push_back(std::move(msg));
 }
 
 void Relay::OnMessage(Client& c, const std::vector<std::uint8_t>& data) {
@@ -528,7 +532,7 @@ void Relay::HandleRpc(Client& c, WireReader& r, std::span<const std::uint8_t> bo
             if (m->ready)
                 Send(*m, msg);
             else
-                m->held.push_back(std::move(msg));
+                Hold(*m, std::move(msg));
             return;
         }
 }

@@ -123,6 +123,8 @@ private:
     // `holdForLoading`, the others get it once they are ready, else never.
     void Broadcast(Session& s, const std::vector<std::uint8_t>& msg, const Client* except, bool readyOnly,
                    bool holdForLoading = false);
+    // Keeps a call for a member that is still loading, within maxHeldCalls (the oldest goes).
+    void Hold(Client& c, std::vector<std::uint8_t> msg);
     void MarkLobby(const std::string& lobby) { dirtyLobbies_.insert(lobby); }
     std::vector<SessionInfo> ListOf(const std::string& lobby) const;
     std::vector<std::uint8_t> ListMessage(const std::string& lobby,
