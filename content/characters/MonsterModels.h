@@ -22,12 +22,16 @@ class CapsuleCollider;
 
 namespace MonsterModels {
 
-// Hiders look for the monster along a ray this far above their feet, so every monster's root
-// collider reaches higher, small ones included.
+// A hider notices the monster along a ray that runs parallel to the line from its position to the
+// monster's, this far above it: where it reaches the monster it is this far above the monster's
+// feet, so every monster's root collider reaches higher, small ones included.
 inline constexpr float FacingRayHeight = 2.0f;
-// The AI monster's collider is at least this tall (clear of the facing ray even when the hider
-// stands a step higher); the monster's nav agent type has the same height.
-inline constexpr float MinColliderHeight = 2.4f;
+// The AI monster's collider is at least this tall, clear of that ray also where it slopes (a hider
+// higher or lower than the monster) and across the rounded top.
+inline constexpr float MinColliderHeight = 2.6f;
+// The monsters' nav agent height (the maps' "Monster" agent type); the playable monster's mover is
+// at most this tall, so it goes wherever the AI monster goes.
+inline constexpr float AgentHeight = 2.4f;
 
 struct Look {
     const char* name;

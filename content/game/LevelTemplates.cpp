@@ -265,7 +265,7 @@ std::shared_ptr<engine::ObjectTemplate> AiMonsterTemplate(MonsterType type) {
         auto* agent = e.GetComponent<engine::NavAgent>();
         agent->SetAgentTypeId(LevelScenes::MonsterAgentType);
         agent->SetRadius(0.7f);
-        agent->SetHeight(MonsterModels::MinColliderHeight);
+        agent->SetHeight(MonsterModels::AgentHeight);
         agent->SetAcceleration(20.0f);
         MonsterModels::AddRootCollider(e, type);
         const MonsterModels::Model model = MonsterModels::Build(e.GetWorld(), e, type);
@@ -309,7 +309,7 @@ std::shared_ptr<engine::ObjectTemplate> PlayerMonsterTemplate(MonsterType type) 
         e.SetLayer(Layers::Monster);
         // Within the monsters' nav clearance, so it goes wherever the AI monster goes.
         const float radius = std::min(look.radius, 0.65f);
-        const float height = std::clamp(look.height, 2 * radius + 0.1f, MonsterModels::MinColliderHeight);
+        const float height = std::clamp(look.height, 2 * radius + 0.1f, MonsterModels::AgentHeight);
         Entity& target = CameraTarget(e, std::min(look.eyeHeight + 0.3f, 2.2f));
         ThirdPersonController& controller = Character(e, radius, height, target);
         controller.JumpHeight = 1.0f;

@@ -267,7 +267,7 @@ TEST_F(LevelTemplatesTest, EveryPlayableMonsterControlsCatchesAndSeesOnTheMonste
         EXPECT_NE(e->GetComponent<engine::PlayerInput>(), nullptr);
         EXPECT_EQ(e->GetComponent<FlaskChecker>(), nullptr);
         // It fits wherever the AI monster's nav mesh goes.
-        EXPECT_LE(player->Controller()->Height(), MonsterModels::MinColliderHeight);
+        EXPECT_LE(player->Controller()->Height(), MonsterModels::AgentHeight);
         auto* eyes = e->GetComponent<PlayerMonsterVision>();
         ASSERT_NE(eyes, nullptr);
         EXPECT_TRUE(eyes->_visionPoint);

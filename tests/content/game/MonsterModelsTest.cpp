@@ -57,8 +57,9 @@ TEST_F(MonsterModelsTest, ModelsAreBuiltFromPrimitivesWithEyeAndFeet) {
     }
 }
 
-// A hider 4 m away looks along a ray 2 m (and, standing on a step, 2.3 m) above its feet: the ray
-// must meet the monster's own root, the small frog and cat included.
+// A hider 4 m away looks along a ray parallel to the line between the two positions, 2 m above it:
+// level with the monster, a metre above it and a metre below. The ray must meet the monster's own
+// root, the small frog and cat included.
 TEST_F(MonsterModelsTest, FacingRayMeetsEveryAiMonstersRootCollider) {
     for (int t = kFirst; t <= kLast; ++t) {
         const auto type = static_cast<MonsterType>(t);
@@ -70,11 +71,13 @@ TEST_F(MonsterModelsTest, FacingRayMeetsEveryAiMonstersRootCollider) {
         EXPECT_GE(c->Height(), MonsterModels::MinColliderHeight);
         EXPECT_GE(c->Height(), MonsterModels::LookOf(type).height);
         EXPECT_FLOAT_EQ(c->Center().y, c->Height() * 0.5f);  // standing on the feet
-        for (float above : {MonsterModels::FacingRayHeight, MonsterModels::FacingRayHeight + 0.3f}) {
+        for (float hiderHeight : {0.0f, 1.0f, -1.0f}) {
+            const glm::vec3 hider{0, hiderHeight, -4};
+            const glm::vec3 up{0, MonsterModels::FacingRayHeight, 0};
             engine::RaycastHit hit;
-            ASSERT_TRUE(engine::PhysicsWorld::Of(*world).Raycast({0, above, -4}, {0, 0, 1}, &hit, 100.0f, ~0,
+            ASSERT_TRUE(engine::PhysicsWorld::Of(*world).Raycast(hider + up, glm::vec3(0) - hider, &hit, 100.0f, ~0,
                                                                  engine::QueryTriggers::Use))
-                << above;
+                << hiderHeight;
             EXPECT_EQ(hit.entity.Get(), root);
         }
         world->Destroy(root);

@@ -1,0 +1,136 @@
+// From start-up onto each level, on both sides, with the content's own templates: the match is
+// built whole (keys, hiders, the player's character or monster, the AI monster, flasks, boosters,
+// the canvas and HUD bound to it), and a few seconds of play run without a fault.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <functional>
+#include <tuple>
+
+#include "content/game/LevelTemplates.h"
+#include "content/scenes/GameContent.h"
+#include "content/scenes/LevelScenes.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "game/core/EntryPoint.h"
+#include "game/core/SceneLoader.h"
+#include "game/persistence/Progress.h"
+#include "game/hud/CounterView.h"
+#include "game/hud/GameplayHUD.h"
+#include "game/hud/HUD.h"
+#include "game/level/Flask.h"
+#include "game/level/Gameplay.h"
+#include "game/level/Key.h"
+#include "game/level/Map.h"
+#include "game/monster/EnemyBehavior.h"
+#include "game/monster/EnemyData.h"
+#include "game/monster/EnemySpawner.h"
+#include "game/monster/PlayerMonsterVision.h"
+#include "game/people/People.h"
+#include "game/player/Player.h"
+#include "game/rules/Booster.h"
+#include "game/rules/Counter.h"
+#include "game/rules/PlayerDie.h"
+#include "engine/ui/Label.h"
+#include "support/GameFixture.h"
+
+namespace {
+constexpr double kDt = 1.0 / 30.0;
+
+class LevelPlay : public testing_support::GameFixture,
+                  public ::testing::WithParamInterface<std::tuple<Scenes, GameplayType>> {
+protected:
+    engine::ScopedAssets assets;
+    EntryPoint* root = nullptr;
+
+    template <class T>
+    int Count() const {
+        int n = 0;
+        for (engine::Entity* e : world->ActiveScene().RootEntities()) n += static_cast<int>(e->GetComponentsInChildren<T>(true).size());
+        return n;
+    }
+    void RunUntil(const std::function<bool()>& done, double seconds) {
+        for (double t = 0; t < seconds && !done(); t += kDt) Step(kDt);
+        ASSERT_TRUE(done());
+    }
+};
+
+TEST_P(LevelPlay, TheMatchIsBuiltFromTheContentsTemplatesAndPlays) {
+    const auto [level, side] = GetParam();
+    engine::Random::Seed(5);
+    RegisterGameContent(*world, assets.Database());
+    world->LoadScene(0);
+    Step(kDt);
+    root = world->FindObjectOfType<EntryPoint>();
+    ASSERT_NE(root, nullptr);
+    engine::Ref<SceneLoader> loader = root->SceneLoader();
+    // A first start plays the House level; from there the player picks the side and the map.
+    RunUntil([&] { return world->ActiveSceneName() == "House" && !loader->IsBusy(); }, 20);
+    // The tutorial's pieces belong to the tutorial: this player has done it.
+    root->Progress().globalProgress.tutorialStep = GameplayType::Monster;
+    root->Progress().globalProgress.tutorialCompleted = true;
+    root->GameplayType = side;
+    root->MonsterType = MonsterType::Balerina;
+    engine::Ref<Map> firstLevel = world->FindObjectOfType<Map>();
+    loader->LoadGameplay(level);
+    const std::string name(SceneName(level));
+    RunUntil([&] { return !firstLevel && world->ActiveSceneName() == name && !loader->IsBusy(); }, 20);
+
+    auto* gameplay = world->FindObjectOfType<Gameplay>();
+    auto* map = world->FindObjectOfType<Map>();
+    ASSERT_TRUE(gameplay && map);
+    RunUntil([&] {
+        return gameplay->MapTask().IsCompleted() && map->FlasksTask().IsCompleted() && map->BoostersTask().IsCompleted();
+    }, 10);
+    ASSERT_FALSE(gameplay->MapTask().IsFaulted());
+    ASSERT_FALSE(map->FlasksTask().IsFaulted());
+    ASSERT_FALSE(map->BoostersTask().IsFaulted());
+    Step(kDt);  // the AI monster lands
+
+    const MapLayoutResult layout = LevelScenes::LoadMap(level);
+    const bool monsterSide = side == GameplayType::Monster;
+    EXPECT_EQ(Count<Key>(), layout.match.keysesCount);
+    EXPECT_EQ(Count<Flask>(), layout.match.flaskCount);
+    EXPECT_EQ(Count<People>(), layout.match.peopleCount - (monsterSide ? 0 : 1));
+    EXPECT_EQ(Count<PlayerDie>(), monsterSide ? 0 : 1);
+    EXPECT_EQ(Count<PlayerMonsterVision>(), monsterSide ? 1 : 0);
+    EXPECT_EQ(Count<Booster>(), monsterSide ? 0 : 3);
+    EXPECT_EQ(Count<HUD>(), 1);
+    ASSERT_NE(gameplay->Canvas(), nullptr);
+    EXPECT_EQ(gameplay->Canvas()->KeyCounter()->_keyCounterText->Text(), "0/" + std::to_string(layout.match.keysesCount));
+    // The level's own monster settings.
+    ASSERT_TRUE(map->EnemySpawner() && map->EnemySpawner()->data);
+    auto* vision = dynamic_cast<SimpleVision*>(map->EnemySpawner()->data->visionParameters.get());
+    auto* expected = dynamic_cast<SimpleVision*>(LevelTemplates::LevelEnemyData(level)->visionParameters.get());
+    ASSERT_TRUE(vision && expected);
+    EXPECT_EQ(vision->distance, expected->distance);
+    if (!monsterSide) {
+        ASSERT_TRUE(map->EnemySpawner()->Spawned());
+        EXPECT_TRUE(map->EnemySpawner()->Spawned()->IsConstructed());
+    } else {
+        EXPECT_EQ(Count<EnemyBehavior>(), 0);
+    }
+
+    // A few seconds of play: the hiders walk their routes, the monster patrols, nothing fails.
+    engine::LogCapture log;
+    const int keysBefore = map->KeyCounter()->Count();
+    for (int i = 0; i < 150; ++i) Step(kDt);
+    for (const auto& line : log.Entries()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    EXPECT_GE(map->KeyCounter()->Count(), keysBefore);
+    int walking = 0;
+    for (engine::Entity* e : world->ActiveScene().RootEntities())
+        for (People* p : e->GetComponentsInChildren<People>()) walking += p->Die() && !p->Die()->IsDie();
+    EXPECT_GT(walking, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevelAndSide, LevelPlay,
+                         ::testing::Combine(::testing::Values(Scenes::House, Scenes::Farm, Scenes::Saloon),
+                                            ::testing::Values(GameplayType::Nibbet, GameplayType::Monster)),
+                         [](const auto& info) {
+                             return std::string(SceneName(std::get<0>(info.param))) +
+                                    (std::get<1>(info.param) == GameplayType::Monster ? "Monster" : "Hider");
+                         });
+
+}  // namespace
