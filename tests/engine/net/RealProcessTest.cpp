@@ -194,6 +194,17 @@ void Client(int in, int out, const std::function<NetworkSettings(std::shared_ptr
             say("bye");
             _exit(0);
         }
+        for (auto it = seenValues.begin(); it != seenValues.end();) {  // avatars despawned here
+            bool present = false;
+            for (NetworkObject* o : peer->world->FindObjectsOfType<NetworkObject>())
+                present = present || (!o->IsSceneObject() && o->IsValid() && o->StateAuthority().PlayerId() == it->first);
+            if (present) {
+                ++it;
+                continue;
+            }
+            say("gone #" + std::to_string(it->first));
+            it = seenValues.erase(it);
+        }
         for (PlayerRef p : runner.ActivePlayers()) {
             NetworkObject* o = runner.GetPlayerObject(p);
             Probe* probe = o ? o->GetBehaviour<Probe>() : nullptr;
@@ -245,16 +256,21 @@ TEST(RealProcess, ThreeClientsPlayThroughTheRelayAndOneKilledMidSessionIsDropped
     c[1].Command("call 5");
     for (auto& p : c) EXPECT_TRUE(p.WaitFor("call 5 from #2")) << p.Lines();
 
-    c[2].Kill();  // no goodbye: the relay drops it after its time-out
-    for (int i = 0; i < 2; ++i) EXPECT_TRUE(c[i].WaitFor("event left #3", 6)) << c[i].Lines();
+    c[0].Kill();  // the master vanishes without a goodbye: dropped after its time-out, #2 takes over
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_TRUE(c[i].WaitFor("event left #1", 6)) << c[i].Lines();
+        EXPECT_TRUE(c[i].WaitFor("gone #1")) << c[i].Lines();  // its avatar went with it
+        EXPECT_FALSE(c[i].Has("gone #2") || c[i].Has("gone #3"));
+    }
     EXPECT_TRUE(relay.WaitFor("left 'Real' (ConnectionLost"));
-
-    c[0].Command("quit");  // the master leaves: #2 takes over
-    ASSERT_TRUE(c[0].WaitFor("bye"));
-    EXPECT_TRUE(c[0].Has("event shutdown Ok"));
-    EXPECT_FALSE(c[0].Has("event disconnected"));
-    EXPECT_TRUE(c[1].WaitFor("event left #1")) << c[1].Lines();
     EXPECT_TRUE(relay.WaitFor("player #2 is now the master of 'Real'"));
+
+    c[2].Command("quit");  // a goodbye: the others hear at once
+    ASSERT_TRUE(c[2].WaitFor("bye"));
+    EXPECT_TRUE(c[2].Has("event shutdown Ok"));
+    EXPECT_FALSE(c[2].Has("event disconnected"));
+    EXPECT_TRUE(c[1].WaitFor("event left #3")) << c[1].Lines();
+    EXPECT_TRUE(relay.WaitFor("left 'Real' (ClosedByRemote"));
     c[1].Command("quit");
     ASSERT_TRUE(c[1].WaitFor("bye"));
     EXPECT_TRUE(relay.WaitFor("session 'Real' ended"));
