@@ -65,20 +65,20 @@ T& Spawned(const engine::Ref<T>& spawned, const char* key) {
 // The first `count` live points after ordering them by one draw each, ascending; equal draws keep
 // the list's order. A destroyed point is left out before the draws.
 template <class Draw>
-std::vector<engine::Entity*> OrderPoints(const PointList& points, int count, Draw draw) {
-    std::vector<std::pair<int, engine::Entity*>> drawn;
+PointList OrderPoints(const PointList& points, int count, Draw draw) {
+    std::vector<std::pair<int, engine::Ref<engine::Entity>>> drawn;
     for (const auto& point : points) {
-        if (engine::Entity* entity = point.Get()) drawn.emplace_back(draw(), entity);
+        if (point) drawn.emplace_back(draw(), point);
         else engine::Log::Warning("Map: a point of the level is gone; it is left out");
     }
     std::stable_sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<engine::Entity*> chosen;
+    PointList chosen;
     for (int i = 0; i < count && i < static_cast<int>(drawn.size()); ++i) chosen.push_back(drawn[i].second);
     return chosen;
 }
 
 // A fresh general-purpose generator's shuffle (keys and flasks).
-std::vector<engine::Entity*> ShufflePoints(const PointList& points, int count) {
+PointList ShufflePoints(const PointList& points, int count) {
     engine::RandomGenerator generator;
     return OrderPoints(points, count, [&generator] { return static_cast<int>(generator.Next()); });
 }
@@ -108,35 +108,30 @@ void Map::OnCreate() { gInstance = this; }
 
 engine::Task<void> Map::Construct(int peopleCount, engine::Ref<GameplayHUD> gameplayHUD) {
     engine::Ref<Map> self = this;
-    // 1.
     GetEntity().SetActive(true);
-    // 2. Keys first; their counter is the match's.
+    // Keys first; their counter is the match's.
     engine::Task<std::shared_ptr<Counter>> keys = CreateKeys();
     std::shared_ptr<Counter> keyCounter = co_await keys;
     if (!self) co_return;
     _keyCounter = keyCounter;
     GameplayHUD& canvas = Require(gameplayHUD.Get(), "the level canvas is gone");
     Require(canvas.KeyCounter(), "the level canvas has no key counter view").Construct(_keyCounter);
-    // 3.
     _gameOver = canvas.GameOver();
     Require(_gameOver.Get(), "the level canvas has no result screen");
     EntryPoint& root = Root();
     _isMonster = root.GameplayType == GameplayType::Monster;
-    // 4. - 5.
+    // The level's flask display shows the saved total plus the flasks taken here.
     peopleCounter_ = std::make_shared<Counter>(peopleCount, peopleCount);
     flaskCounter_ = std::make_shared<CurrencyCounter>(root.Progress().globalProgress.hardCurrency);
-    // 6. - 7.
     const engine::ObjectTemplate& hudTemplate = Require(root.PlayerHud(), "the composition root has no HUD template");
     HUD& hud = Require(hudTemplate.Instantiate<HUD>(GetWorld()), "the HUD template has no HUD at its root");
     engine::Ref<HUD> hudRef = &hud;
     _gameOver->Construct(_keyCounter, peopleCounter_, hud, flaskCounter_);
-    // 8.
     engine::Task<std::vector<engine::Ref<BaseDie>>> peoples = CreatePeoples(peopleCount, peopleCounter_);
     std::vector<engine::Ref<BaseDie>> computerHiders = co_await peoples;
     if (!self) co_return;
     players_ = std::make_shared<HiderList>(std::move(computerHiders));
     HUD& playerHud = Require(hudRef.Get(), "the HUD is gone");
-    // 9.
     if (_isMonster) {
         CreateMonster(playerHud);
     } else {
@@ -144,12 +139,11 @@ engine::Task<void> Map::Construct(int peopleCount, engine::Ref<GameplayHUD> game
         players_->emplace_back(&player);  // always the last entry
         OnPlayerCreated.Raise(player);
     }
-    // 10.
     GameplayHUD& views = Require(gameplayHUD.Get(), "the level canvas is gone");
     Require(views.PeopleCounter(), "the level canvas has no hider counter view").Construct(peopleCounter_);
     Require(views.Catcher(), "the level canvas has no caught feed").Construct(peopleCounter_);
     Require(views.FlaskCounter(), "the level canvas has no flask view").Construct(flaskCounter_, PriceType::HardCurrency);
-    // 11. - 12.
+    // The AI monster, flasks and boosters are still being placed when this returns.
     CreateEnemies(players_);
     flasks_ = CreateFlasks(flaskCounter_);
     flasks_.Forget();
@@ -159,8 +153,7 @@ engine::Task<void> Map::Construct(int peopleCount, engine::Ref<GameplayHUD> game
 
 engine::Task<std::shared_ptr<Counter>> Map::CreateKeys() {
     engine::Ref<Map> self = this;
-    const std::vector<engine::Entity*> points = ShufflePoints(_keyPoints, keysesCount);
-    std::vector<engine::Ref<engine::Entity>> chosen(points.begin(), points.end());
+    const PointList chosen = ShufflePoints(_keyPoints, keysesCount);
     // The maximum stays keysesCount even with fewer points: those hiders cannot win by keys.
     auto counter = std::make_shared<Counter>(0, keysesCount);
     PrefabManagement::ObjectSpawnerSystem& spawner = Spawner();
@@ -251,8 +244,7 @@ void Map::CreateEnemies(const std::shared_ptr<HiderList>& players) {
 
 engine::Task<void> Map::CreateFlasks(std::shared_ptr<CurrencyCounter> flaskCounter) {
     engine::Ref<Map> self = this;
-    const std::vector<engine::Entity*> points = ShufflePoints(_flaskPoints, _flaskCount);
-    std::vector<engine::Ref<engine::Entity>> chosen(points.begin(), points.end());
+    const PointList chosen = ShufflePoints(_flaskPoints, _flaskCount);
     engine::Ref<PrefabManagement::ObjectSpawnerSystem> spawnerRef = &Spawner();
     for (const engine::Ref<engine::Entity>& point : chosen) {
         const engine::Transform& pose = Require(point.Get(), "a flask point is gone").Transform();
@@ -270,9 +262,8 @@ engine::Task<void> Map::CreateBoosters() {
     const BoostersConfig& config = Require(Root().BoosterConfig(), "the composition root has no booster configuration");
     const std::vector<BoostConfigData> boosts = config.boosters;  // kept across the waits
     // Draws from 0 to 99 tie often; ties keep the list's order.
-    const std::vector<engine::Entity*> points = OrderPoints(
-        _boosterPoints, static_cast<int>(boosts.size()), [] { return engine::Random::Range(0, 100); });
-    std::vector<engine::Ref<engine::Entity>> chosen(points.begin(), points.end());
+    const PointList chosen = OrderPoints(_boosterPoints, static_cast<int>(boosts.size()),
+                                         [] { return engine::Random::Range(0, 100); });
     engine::Ref<PrefabManagement::ObjectSpawnerSystem> spawnerRef = &Spawner();
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         const engine::Transform& pose = Require(chosen[i].Get(), "a booster point is gone").Transform();

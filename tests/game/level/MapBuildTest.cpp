@@ -188,7 +188,9 @@ TEST_P(MissingTemplate, EndsItsConstructionRoutineThereWithALoggedError) {
     EXPECT_EQ(static_cast<int>(All<Flask>().size()), c.flasks);
     EXPECT_EQ(static_cast<int>(All<Booster>().size()), c.boosters);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Prefab with key '" + std::string(c.key) + "' not found."));
-    if (!c.runFails) EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("the template '") + c.key + "' could not be spawned"));
+    if (!c.runFails) {
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("the template '") + c.key + "' could not be spawned"));
+    }
 }
 INSTANTIATE_TEST_SUITE_P(
     Map, MissingTemplate,
