@@ -79,7 +79,8 @@ void Disc(MeshData& m, float radius, float y, bool up) {
 void Cap(std::vector<ProfilePoint>& out, float radius, float height, float cy, bool top) {
     for (int i = 0; i <= kRings / 2; ++i) {
         const float t = glm::half_pi<float>() * static_cast<float>(i) / (kRings / 2);
-        const float c = std::cos(t), s = top ? std::sin(t) : -std::sin(t);
+        const bool pole = i == kRings / 2;  // exactly on the axis, so no sliver faces the wrong way
+        const float c = pole ? 0.0f : std::cos(t), s = pole ? (top ? 1.0f : -1.0f) : (top ? std::sin(t) : -std::sin(t));
         out.push_back({radius * c, cy + s * height, glm::normalize(glm::vec2(c / radius, s / height))});
     }
 }
