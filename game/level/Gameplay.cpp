@@ -9,6 +9,7 @@
 #include "game/core/EntryPoint.h"
 #include "game/hud/GameplayHUD.h"
 #include "game/level/Map.h"
+#include "game/level/TutorialPieces.h"
 #include "game/persistence/Progress.h"
 
 namespace {
@@ -27,12 +28,14 @@ engine::Task<void> Gameplay::Run() {
     PrefabManagement::ObjectSpawnerSystem* spawner = root->ObjectSpawner();
     if (!spawner) throw std::runtime_error("Gameplay: the composition root has no object spawner");
     engine::Ref<PrefabManagement::ObjectSpawnerSystem> spawnerRef = spawner;
-    // 1. The path guide of the first tutorial. Its Construct(map) call comes with the tutorials;
-    // until then its template is placed only when the database has one.
+    // 1. The path guide of the first tutorial, shown the map before it is built (placed only when
+    // the database has its template).
     if (root->Progress().globalProgress.tutorialStep == GameplayType::Nibbet) {
-        engine::Task<void> guide = SpawnOptional(PathRendererKey);
-        co_await guide;
+        engine::Task<engine::Ref<engine::Entity>> guide = SpawnOptional(PathRendererKey);
+        engine::Ref<engine::Entity> placed = co_await guide;
         if (!self) co_return;
+        IPathGuide* pathGuide = placed ? placed->GetComponentInChildren<IPathGuide>(true) : nullptr;
+        if (pathGuide && _map) pathGuide->Construct(*_map);
     }
     // 2. The level canvas.
     if (!spawnerRef) throw std::runtime_error("Gameplay: the object spawner is gone");
@@ -47,22 +50,25 @@ engine::Task<void> Gameplay::Run() {
     if (!map) throw std::runtime_error("Gameplay: no map is set");
     construct_ = map->Construct(_peopleCount, canvas);
     construct_.Forget();
-    // 4. The tutorial. Its TutorialSelector.Construct(GameplayType) call comes with the tutorials;
-    // until then its template is placed only when the database has one.
+    // 4. The tutorial panels, told the player's side (placed only when the database has them).
     root = EntryPoint::Instance();
     if (root && !root->Progress().globalProgress.tutorialCompleted) {
-        engine::Task<void> tutorial = SpawnOptional(TutorialKey);
-        co_await tutorial;
+        engine::Task<engine::Ref<engine::Entity>> tutorial = SpawnOptional(TutorialKey);
+        engine::Ref<engine::Entity> placed = co_await tutorial;
+        if (!self) co_return;
+        ITutorialSelector* selector = placed ? placed->GetComponentInChildren<ITutorialSelector>(true) : nullptr;
+        root = EntryPoint::Instance();
+        if (selector && root) selector->Construct(root->GameplayType);
     }
 }
 
-engine::Task<void> Gameplay::SpawnOptional(const char* key) {
+engine::Task<engine::Ref<engine::Entity>> Gameplay::SpawnOptional(const char* key) {
     EntryPoint* root = EntryPoint::Instance();
     PrefabManagement::ObjectSpawnerSystem* spawner = root ? root->ObjectSpawner() : nullptr;
-    if (!spawner || !spawner->HasPrefab(key)) co_return;
+    if (!spawner || !spawner->HasPrefab(key)) co_return engine::Ref<engine::Entity>();
     engine::Ref<Gameplay> self = this;
     engine::Task<PrefabManagement::TemplatePtr> loading = spawner->GetGameobject(key);
     PrefabManagement::TemplatePtr made = co_await loading;
-    if (!self || !made) co_return;
-    made->Instantiate(GetWorld(), glm::vec3(0.0f), kNoRotation);
+    if (!self || !made) co_return engine::Ref<engine::Entity>();
+    co_return engine::Ref<engine::Entity>(made->Instantiate(GetWorld(), glm::vec3(0.0f), kNoRotation));
 }

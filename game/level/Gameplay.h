@@ -3,6 +3,7 @@
 // hands it to the scene's Map, which builds the match, and places the tutorial pieces a player who
 // has not finished the tutorial needs. A failed step ends the run with a logged error.
 #include "engine/core/Component.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "game/level/IRunner.h"
@@ -29,8 +30,8 @@ public:
     void OnFirstFrame() override;
 
 private:
-    // Spawns an optional template as a plain object when the database has it.
-    engine::Task<void> SpawnOptional(const char* key);
+    // Spawns an optional template as a plain object when the database has it; its root, or empty.
+    engine::Task<engine::Ref<engine::Entity>> SpawnOptional(const char* key);
 
     engine::Task<void> run_;
     engine::Task<void> construct_;
