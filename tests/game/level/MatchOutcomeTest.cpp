@@ -113,6 +113,17 @@ TEST_F(MatchEnd, TheLastKeyWithinTheDefeatDelayWinsAndTheDefeatNeverShows) {
     EXPECT_EQ(Saved().victoryCount, 1);
 }
 
+TEST_F(MatchEnd, TheLastCatchOpensTheMonstersVictoryBeforeItsCatchSound) {
+    root->GameplayType = GameplayType::Monster;
+    root->MonsterType = MonsterType::Shark;
+    Play();
+    for (std::size_t i = 0; i + 1 < map->Players()->size(); ++i) map->Players()->at(i)->Die(true);
+    record.clear();
+    map->Players()->back()->Die(true);
+    EXPECT_EQ(record, (std::vector<std::string>{"sound Victory", "sound Monster"}));
+    EXPECT_TRUE(Result()._victoryLabel->ActiveSelf());
+}
+
 TEST_F(MatchEnd, ComputerHidersHearTheLastKeyBeforeTheMapAndTheMonsterAfter) {
     Play();
     std::vector<std::string> order;
