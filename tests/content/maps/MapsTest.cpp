@@ -10,6 +10,7 @@
 #include "content/scenes/LevelScenes.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavArea.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -374,5 +375,72 @@ TEST_P(Maps, DrawsEveryColouredPieceWithoutChangingItsCollider) {
         const glm::vec3 top = look->TransformPoint({0, 0.5f, 0.5f});
         const glm::vec3 highEnd = g.pose.position + g.pose.Rotation() * glm::vec3(0, g.size.y / 2, g.size.z / 2);
         EXPECT_LT(glm::distance(top, highEnd), 0.15f) << g.name;
+    }
+}
+
+namespace {
+
+class MapWalks : public Maps {
+protected:
+    // Walks an agent through `targets` in order at 6 m/s; says where it first failed to arrive in
+    // fair time (the path's length at that speed, and some), or nothing when it reached them all.
+    std::optional<std::string> Walk(int agentType, float radius, float height, const glm::vec3& start,
+                                    const std::vector<glm::vec3>& targets, int areaMask) {
+        Entity* e = world->CreateEntity("Walker");
+        e->Transform().SetPosition(start);
+        auto* agent = e->AddComponent<NavAgent>();
+        agent->SetAgentTypeId(agentType);
+        agent->SetRadius(radius);
+        agent->SetHeight(height);
+        agent->SetSpeed(6);
+        agent->SetAcceleration(30);
+        agent->SetAngularSpeed(720);
+        agent->SetAreaMask(areaMask);
+        constexpr double dt = 1.0 / 30;
+        Step(dt);
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const glm::vec3 target = targets[i];
+            if (!agent->SetDestination(target)) return Str("no path to target ", i, " ", Describe(target));
+            const double allowed = agent->RemainingDistance() / 6.0 * 1.5 + 3.0;
+            bool arrived = false;
+            for (double t = 0; t < allowed && !arrived; t += dt) {
+                Step(dt);
+                arrived = glm::distance(e->Transform().Position(), target) <= 0.6f;
+            }
+            if (!arrived)
+                return Str("stuck on the way to target ", i, " ", Describe(target), " at ",
+                           Describe(e->Transform().Position()));
+        }
+        return std::nullopt;
+    }
+};
+
+std::vector<glm::vec3> PositionsOf(const std::vector<LayoutPose>& poses) {
+    std::vector<glm::vec3> out;
+    for (const LayoutPose& p : poses) out.push_back(p.position);
+    return out;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(EveryMap, MapWalks, testing::ValuesIn(LevelScenes::kLevels), MapName);
+
+TEST_P(MapWalks, AHiderWalksTheWholeKeyRouteAndTheMonsterItsPatrol) {
+    // The computer hiders' route on foot, back to its start, from the first spawn.
+    std::vector<glm::vec3> route = PositionsOf(Layout().Points("keyPoints"));
+    route.push_back(route.front());
+    const auto hider = Walk(kHider, 0.5f, 1.3f, Spawn(), route, kWalkOnly);
+    EXPECT_FALSE(hider) << *hider;
+    std::vector<glm::vec3> patrol = PositionsOf(Layout().Points("patrolPoints"));
+    patrol.push_back(patrol.front());
+    const auto monster = Walk(kMonster, 0.7f, 2.4f, Layout().Points("enemySpawner")[0].position, patrol,
+                              NavMesh::AllAreas);
+    EXPECT_FALSE(monster) << *monster;
+}
+
+TEST_P(MapWalks, AHiderTakesEveryLink) {
+    for (const LayoutLink& l : Layout().links) {
+        const auto took = Walk(kHider, 0.5f, 1.3f, l.start, {l.end}, NavMesh::AllAreas);
+        EXPECT_FALSE(took) << l.name << ": " << *took;
     }
 }
