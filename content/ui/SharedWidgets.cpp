@@ -77,9 +77,14 @@ MultyplySlider& BuildMultiplierSlider(engine::World& world, engine::Entity* pare
 
 NoThanksButton& BuildNoThanksButton(engine::World& world, engine::Entity* parent, glm::vec2 at, glm::vec2 size) {
     engine::Button& button = UiKit::TextButton(world, parent, "No Thanks", at, size, "NoThanks", UiKit::kTrack);
-    auto* decline = button.GetEntity().AddComponent<NoThanksButton>();
+    // Wired while inactive, so its first showing already locks the button.
+    engine::Entity& e = button.GetEntity();
+    const bool active = e.ActiveSelf();
+    e.SetActive(false);
+    auto* decline = e.AddComponent<NoThanksButton>();
     decline->_button = &button;
     decline->_text = UiKit::ButtonText(button);
+    e.SetActive(active);
     return *decline;
 }
 

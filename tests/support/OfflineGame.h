@@ -120,15 +120,15 @@ public:
     }
 
     // Walks the player along the hiders' nav mesh to `target`, within `reach` metres, for at most
-    // `seconds`; says whether it got there.
-    bool WalkTo(glm::vec3 target, float reach = 0.6f, double seconds = 60) {
+    // `seconds` or until `stop` holds; says whether it got there.
+    bool WalkTo(glm::vec3 target, float reach = 0.6f, double seconds = 60, const std::function<bool()>& stop = {}) {
         engine::NavMeshPath path;
         double replan = 0;
         std::size_t corner = 1;
         const bool arrived = RunUntil(
             [&] {
                 const glm::vec3 at = PlayerPosition();
-                if (Flat(at - target) <= reach) return true;
+                if (Flat(at - target) <= reach || (stop && stop())) return true;
                 if (replan <= 0) {
                     replan = 1.0;
                     corner = 1;
