@@ -28,7 +28,7 @@ engine::Task<void> Gameplay::Run() {
     PrefabManagement::ObjectSpawnerSystem* spawner = root->ObjectSpawner();
     if (!spawner) throw std::runtime_error("Gameplay: the composition root has no object spawner");
     engine::Ref<PrefabManagement::ObjectSpawnerSystem> spawnerRef = spawner;
-    // 1. The path guide of the first tutorial, shown the map before it is built (placed only when
+    // The path guide of the first tutorial, shown the map before it is built (placed only when
     // the database has its template).
     if (root->Progress().globalProgress.tutorialStep == GameplayType::Nibbet) {
         engine::Task<engine::Ref<engine::Entity>> guide = SpawnOptional(PathRendererKey);
@@ -37,7 +37,7 @@ engine::Task<void> Gameplay::Run() {
         IPathGuide* pathGuide = placed ? placed->GetComponentInChildren<IPathGuide>(true) : nullptr;
         if (pathGuide && _map) pathGuide->Construct(*_map);
     }
-    // 2. The level canvas.
+    // The level canvas.
     if (!spawnerRef) throw std::runtime_error("Gameplay: the object spawner is gone");
     engine::Task<engine::Ref<GameplayHUD>> spawning =
         spawnerRef->Spawn<GameplayHUD>(PrefabKeys::GameplayKeys::GameplayCanvas, glm::vec3(0.0f), kNoRotation);
@@ -45,12 +45,12 @@ engine::Task<void> Gameplay::Run() {
     if (!self) co_return;
     if (!canvas) throw std::runtime_error("Gameplay: the level canvas could not be spawned");
     canvas_ = canvas;
-    // 3. Not awaited: the map goes on building while the tutorial is placed.
+    // Not awaited: the map goes on building while the tutorial is placed.
     Map* map = _map.Get();
     if (!map) throw std::runtime_error("Gameplay: no map is set");
     construct_ = map->Construct(_peopleCount, canvas);
     construct_.Forget();
-    // 4. The tutorial panels, told the player's side (placed only when the database has them).
+    // The tutorial panels, told the player's side (placed only when the database has them).
     root = EntryPoint::Instance();
     if (root && !root->Progress().globalProgress.tutorialCompleted) {
         engine::Task<engine::Ref<engine::Entity>> tutorial = SpawnOptional(TutorialKey);
