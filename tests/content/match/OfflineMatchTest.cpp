@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Entity.h"
@@ -133,9 +134,11 @@ TEST(HiderSideDefeat, TheMonsterCatchesAPlayerInTheOpenAndTheDefeatShowsAfterIts
     EXPECT_EQ(Saved(game)["victoryCount"].get<int>(), 0);
 }
 
-TEST(MonsterSide, ThePlayersMonsterCatchesEveryHiderAndWins) {
+class MonsterSide : public ::testing::TestWithParam<std::pair<Scenes, MonsterType>> {};
+
+TEST_P(MonsterSide, ThePlayersMonsterCatchesEveryHiderAndWins) {
     OfflineGame game;
-    ASSERT_TRUE(game.StartLevel(Scenes::House, GameplayType::Monster, MonsterType::Shark));
+    ASSERT_TRUE(game.StartLevel(GetParam().first, GameplayType::Monster, GetParam().second));
     EXPECT_EQ(AiMonster(game), nullptr);  // no AI monster on this side
     Map& map = *Map::Instance();
     const Counter& hiders = *map.PeopleCounter();
@@ -165,6 +168,15 @@ TEST(MonsterSide, ThePlayersMonsterCatchesEveryHiderAndWins) {
     EXPECT_EQ(Saved(game)["nibbetsCount"].get<int>(), total);
     EXPECT_EQ(Saved(game)["victoryCount"].get<int>(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryMap, MonsterSide,
+                         ::testing::Values(std::pair{Scenes::House, MonsterType::Shark},
+                                           std::pair{Scenes::Farm, MonsterType::Frog},
+                                           std::pair{Scenes::Saloon, MonsterType::Cat}),
+                         [](const auto& info) {
+                             return std::string(SceneName(info.param.first)) +
+                                    std::string(MonsterTypeName(info.param.second));
+                         });
 
 TEST(ComputerHiders, WalkTheirRoutesAndTakeKeysWhileThePlayerWaits) {
     OfflineGame game;
