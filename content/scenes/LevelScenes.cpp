@@ -1,7 +1,6 @@
 #include "content/scenes/LevelScenes.h"
 
 #include <cmath>
-#include <glm/gtc/constants.hpp>
 
 #include "content/game/LevelTemplates.h"
 #include "content/levels/LevelLayoutBuilder.h"
