@@ -267,6 +267,9 @@ std::shared_ptr<engine::ObjectTemplate> AiMonsterTemplate(MonsterType type) {
         agent->SetRadius(0.7f);
         agent->SetHeight(MonsterModels::AgentHeight);
         agent->SetAcceleration(20.0f);
+        // The most important agent: a monster never steps aside for the hiders it hunts (it would
+        // circle a hider that stands still instead of reaching it).
+        agent->SetAvoidancePriority(0);
         MonsterModels::AddRootCollider(e, type);
         const MonsterModels::Model model = MonsterModels::Build(e.GetWorld(), e, type);
         auto* monster = e.GetComponent<EnemyBehavior>();
@@ -351,11 +354,13 @@ std::shared_ptr<BoostersConfig> Boosters() {
 }
 
 std::shared_ptr<EnemyData> LevelEnemyData(Scenes level) {
-    //                          angle dist crit ears wait cool  turn  reach
+    // The reach (attack distance + 0.5 m) lets the monster take a hider it has cornered at the edge
+    // of its nav mesh, which stays farther from walls than the hiders' does.
+    //                          angle dist crit ears wait cool  turn  attack
     switch (level) {
-        case Scenes::House: return MakeEnemyData(70, 14, 2, 10, 2.5f, 3.5f, 300.0f, 1.2f);
-        case Scenes::Farm: return MakeEnemyData(60, 18, 2, 8, 3.0f, 3.0f, 270.0f, 1.3f);
-        case Scenes::Saloon: return MakeEnemyData(80, 11, 3, 12, 2.0f, 4.0f, 360.0f, 1.2f);
+        case Scenes::House: return MakeEnemyData(70, 14, 2, 10, 2.5f, 3.5f, 300.0f, 1.6f);
+        case Scenes::Farm: return MakeEnemyData(60, 18, 2, 8, 3.0f, 3.0f, 270.0f, 1.6f);
+        case Scenes::Saloon: return MakeEnemyData(80, 11, 3, 12, 2.0f, 4.0f, 360.0f, 1.6f);
         default: return nullptr;
     }
 }

@@ -1,6 +1,6 @@
 // The templates under the monster's senses: a computer hider standing in front of any AI monster,
 // the smallest included, notices it along its facing ray, and the monster sees the hider; hidden,
-// the hider is out of sight.
+// the hider is out of sight; seen, it is run down (the monster never steps aside for its prey).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,6 +26,7 @@ namespace {
 class MonsterSight : public testing_support::GameFixture {
 protected:
     std::shared_ptr<Counter> keys = std::make_shared<Counter>(0, 5);
+    std::shared_ptr<Counter> hiders = std::make_shared<Counter>(20, 20);
 
     void SetUp() override {
         engine::NavMeshBuildSource source;
@@ -46,6 +47,7 @@ protected:
         engine::Entity* spot = world->CreateEntity("Spot");
         auto* people = e->GetComponent<People>();
         people->Construct({engine::Ref<engine::Entity>(spot)}, {}, keys, 0, 0);
+        people->Die()->Construct(hiders);
         return *people;
     }
     // The monster 5 m ahead of the hider, facing it, with the House level's senses.
@@ -87,6 +89,16 @@ TEST_F(MonsterSight, AHiddenHiderIsOutOfSight) {
     EnemyBehavior& monster = Monster(MonsterType::Shark, *people.Die());
     Steps(3);
     EXPECT_EQ(seen, 0);
+    EXPECT_NE(monster.ActiveBehavior(), BehaviorType::Chase);
+}
+
+TEST_F(MonsterSight, TheMonsterRunsDownTheHiderItChases) {
+    People& people = Hider();
+    BaseDie& die = *people.Die();
+    EnemyBehavior& monster = Monster(MonsterType::Cat, die);
+    for (int i = 0; i < 20 * 60 && !die.IsDie(); ++i) Step();
+    EXPECT_TRUE(die.IsDie());
+    EXPECT_FALSE(people.GetEntity().ActiveSelf());  // caught: switched off
     EXPECT_NE(monster.ActiveBehavior(), BehaviorType::Chase);
 }
 
