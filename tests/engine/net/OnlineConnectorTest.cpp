@@ -84,6 +84,23 @@ TEST_F(OnlineConnectorTest, ARunnerWhoseRelayIsSilentGoesToTheEmbeddedOneInstead
     connector->Detach();
 }
 
+TEST_F(OnlineConnectorTest, NothingAnsweringAndNoRoomForOwnRelayIsUnreachable) {
+    // Something that is no relay holds the port: no answer there, and no relay of ours fits.
+    const int squatter = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(squatter, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    socklen_t len = sizeof a;
+    getsockname(squatter, reinterpret_cast<sockaddr*>(&a), &len);
+    auto connector = OnlineConnector::Create(Options(ntohs(a.sin_port)), clock);
+    EXPECT_TRUE(connector->Reachable());
+    EXPECT_TRUE(Until({connector.get()}, {}, [&] { return !connector->Reachable(); }));
+    EXPECT_FALSE(connector->EmbeddedRunning());
+    EXPECT_TRUE(log.Contains("no relay started here"));
+    close(squatter);
+}
+
 TEST_F(OnlineConnectorTest, TheSettingsFileNamesTheRelayAndTheLauncherOptionWins) {
     const auto file = std::filesystem::temp_directory_path() / ("nibbet-online-" + std::to_string(getpid()) + ".cfg");
     {
