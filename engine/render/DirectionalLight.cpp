@@ -33,9 +33,9 @@ Lighting CurrentLighting() {
     if (const DirectionalLight* light = DirectionalLight::Main())
         return {light->Direction(), glm::vec3(light->color) * std::max(0.0f, light->intensity),
                 glm::vec3(light->ambient)};
-    // Late-afternoon sun from behind the viewer's left shoulder on a default camera.
-    return {glm::normalize(glm::vec3(0.35f, -0.85f, 0.4f)), glm::vec3(0.85f, 0.82f, 0.76f),
-            glm::vec3(0.42f, 0.45f, 0.52f)};
+    // A high sun from the left, behind a camera that looks along +Z.
+    return {glm::normalize(glm::vec3(0.35f, -0.85f, 0.4f)), glm::vec3(0.8f, 0.77f, 0.7f),
+            glm::vec3(0.52f, 0.55f, 0.62f)};
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ class DirectionalLight : public Component {
 public:
     Color color{1.0f, 0.96f, 0.9f, 1.0f};
     float intensity = 1.0f;
-    Color ambient{0.42f, 0.45f, 0.52f, 1.0f};
+    Color ambient{0.52f, 0.55f, 0.62f, 1.0f};
 
     static DirectionalLight* Main();
     // Which way the light travels (unit length).

@@ -50,8 +50,9 @@ out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    float diffuse = max(dot(n, -uLightDir), 0.0);
-    float sky = 0.75 + 0.25 * n.y;
+    // Wrapped a little past the terminator, so faces turned from the sun keep their shape.
+    float diffuse = max(dot(n, -uLightDir) * 0.8 + 0.2, 0.0);
+    float sky = 0.8 + 0.2 * n.y;
     vec3 lit = uColor.rgb * (uAmbient * sky + uLightColor * diffuse);
     float haze = clamp((length(vWorld - uEye) - 25.0) / 120.0, 0.0, 0.6);
     fragColor = vec4(mix(lit, uHaze, haze), uColor.a);
