@@ -81,6 +81,8 @@ void CustomSkinShop::EquipSkin(const CustomSkinData& skinData, int id) {
 
 void CustomSkinShop::ShowPrice(const CustomSkinData& skinData, int id) {
     MenuServices::DrawPrice(_priceImg.Get(), _priceText.Get(), skinData.priceType, skinData.price);
+    shownType_ = skinData.skinType;
+    shownId_ = id;
     if (!_buyButton) return;
     _buyButton->onClick.RemoveAllListeners();
     _buyButton->onClick.AddListener(*this, [this, skinData, id] { BuySkin(skinData, id); });
@@ -88,6 +90,7 @@ void CustomSkinShop::ShowPrice(const CustomSkinData& skinData, int id) {
 }
 
 void CustomSkinShop::HidePrice() {
+    shownId_ = -1;
     if (_buyButton) _buyButton->GetEntity().SetActive(false);
 }
 
@@ -134,9 +137,10 @@ void CustomSkinShop::Buy(const CustomSkinData& skinData, int id) {
         }
     }
     MenuServices::SaveCurrencies(_softCurrency.get(), _hardCurrency.get());
-    // A late advert may complete while another part is previewed: the bought part is now worn.
+    // A late advert may complete while another part is offered: the bought part is now worn, and
+    // the offer of the other part stays.
     Preview(skinData.skinType, id);
-    HidePrice();
+    if (shownId_ < 0 || (shownType_ == skinData.skinType && shownId_ == id)) HidePrice();
     OnStateChanged.Raise();
     MenuServices::AddAchievement(AchivTypes::Shopping);
     if (skinData.isBlogger) MenuServices::AddAchievement(AchivTypes::Style);

@@ -64,4 +64,7 @@ private:
     engine::Ref<PlayView> _playView;
     CustomSkinData _rewardedSkin;
     int _rewardedId = -1;
+    // The part the buy button offers now (id -1: none).
+    CustomSkinType shownType_ = CustomSkinType::Bodies;
+    int shownId_ = -1;
 };
