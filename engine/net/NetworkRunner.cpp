@@ -17,6 +17,7 @@ namespace {
 ShutdownReason ReasonFor(DisconnectReason reason) {
     switch (reason) {
         case DisconnectReason::ClosedByRemote:
+        case DisconnectReason::OverLimit:
             return ShutdownReason::DisconnectedByRelay;
         case DisconnectReason::IncompatibleVersion:
             return ShutdownReason::IncompatibleVersion;

@@ -22,6 +22,7 @@ TEST_F(RelayLimitsTest, APeerOverTheMessageRateIsDisconnectedAndTheOthersGoOn) {
     for (int i = 0; i < 60; ++i) mine->toAll(i);  // one burst, over 40 in a second
     StepFor(0.2);
     EXPECT_TRUE(a->recorder->Has("disconnected OverLimit"));
+    EXPECT_TRUE(a->recorder->Has("shutdown DisconnectedByRelay"));
     EXPECT_TRUE(a->R().IsShutDown());
     EXPECT_TRUE(b->recorder->Has("left #1"));
     EXPECT_TRUE(b->R().IsSharedModeMasterClient());
