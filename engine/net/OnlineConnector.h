@@ -52,7 +52,7 @@ public:
     OnlineConnector& operator=(const OnlineConnector&) = delete;
 
     // Keeps the check and the embedded relay going in `world`'s network phase (before the
-    // runners added later). One world at a time.
+    // runners added later). One world at a time; Detach before that world is destroyed.
     void Attach(World& world);
     void Detach();
     // One step of the check and the embedded relay (Attach calls it every frame).
