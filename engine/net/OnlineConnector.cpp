@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -60,6 +61,22 @@ private:
     std::unique_ptr<EnetTransport> inner_;
     RelayAddress tried_;
     bool fellBack_ = false;
+};
+// Runs the connector's Pump in its world's network phase while both live.
+class ConnectorPump final : public Component {
+public:
+    void Start(std::weak_ptr<OnlineConnector> connector) {
+        system_ = GetWorld().AddSystem(
+            Phase::Network,
+            [connector] {
+                if (auto c = connector.lock()) c->Pump();
+            },
+            "online connector");
+    }
+    void OnDestroyed() override { GetWorld().RemoveSystem(system_); }
+
+private:
+    SystemId system_ = 0;
 };
 }  // namespace
 
@@ -120,19 +137,16 @@ void OnlineConnector::Install(std::shared_ptr<OnlineConnector> connector) { Inst
 
 void OnlineConnector::Attach(World& world) {
     Detach();
-    world_ = &world;
-    std::weak_ptr<OnlineConnector> self = weak_from_this();
-    system_ = world.AddSystem(
-        Phase::Network,
-        [self] {
-            if (auto c = self.lock()) c->Pump();
-        },
-        "online connector");
+    Entity* entity = world.CreateEntity("Online connector");
+    world.DontDestroyOnLoad(entity);
+    auto* pump = entity->AddComponent<ConnectorPump>();
+    pump->Start(weak_from_this());
+    pump_ = pump;
 }
 
 void OnlineConnector::Detach() {
-    if (world_) world_->RemoveSystem(system_);
-    world_ = nullptr;
+    if (Component* pump = pump_.Get()) engine::Destroy(&pump->GetEntity());
+    pump_ = {};
 }
 
 RelayAddress OnlineConnector::InUse() const {

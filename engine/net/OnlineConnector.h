@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/net/EnetTransport.h"
 #include "engine/net/NetworkRunner.h"
@@ -52,7 +53,8 @@ public:
     OnlineConnector& operator=(const OnlineConnector&) = delete;
 
     // Keeps the check and the embedded relay going in `world`'s network phase (before the
-    // runners added later). One world at a time; Detach before that world is destroyed.
+    // runners added later), through a kept entity of that world: it stops by itself when the
+    // world goes. One world at a time.
     void Attach(World& world);
     void Detach();
     // One step of the check and the embedded relay (Attach calls it every frame).
@@ -87,8 +89,7 @@ private:
 
     OnlineOptions options_;
     std::shared_ptr<Clock> clock_;
-    World* world_ = nullptr;
-    SystemId system_ = 0;
+    Ref<Component> pump_;  // the component in the attached world that runs Pump
     bool started_ = false;   // something asked: checks run
     bool checked_ = false;   // a check has finished
     bool answered_ = false;  // the configured relay answered the last check
