@@ -42,6 +42,7 @@ HEDGE = (0.20, 0.45, 0.18)
 GLASS_GREEN = (0.30, 0.60, 0.35)
 METAL = (0.50, 0.52, 0.55)
 CLOTH = (0.65, 0.15, 0.20)
+WINDOW = (0.55, 0.75, 0.90)
 
 
 def tour(points, leg):
@@ -153,9 +154,26 @@ class Level:
         if roof:
             self.solid(name + "Roof", x0 - 0.3, z0 - 0.3, x1 + 0.3, z1 + 0.3, 0.4, roof, y0=height)
 
-    def closed_house(self, name, x0, z0, x1, z1, height, color):
+    def closed_house(self, name, x0, z0, x1, z1, height, color, front=None):
+        """A building one cannot enter; its front ('n', 's', 'e', 'w') shows a door and two windows."""
         self.solid(name, x0, z0, x1, z1, height, color)
         self.solid(name + "Roof", x0 - 0.4, z0 - 0.4, x1 + 0.4, z1 + 0.4, 0.6, ROOF, y0=height)
+        if not front:
+            return
+        t = 0.06  # they stand this far out of the wall
+        along_x = front in ("n", "s")
+        a0, a1 = (x0, x1) if along_x else (z0, z1)
+        face = {"s": z0 - t, "n": z1, "w": x0 - t, "e": x1}[front]
+        mid, quarter = (a0 + a1) / 2, (a1 - a0) / 4
+        for part, centre, width, bottom, tall, colour in (
+                ("Door", mid, 1.4, 0.0, 2.4, DARK_WOOD),
+                ("WindowLeft", mid - quarter, 1.2, 1.3, 1.0, WINDOW),
+                ("WindowRight", mid + quarter, 1.2, 1.3, 1.0, WINDOW)):
+            lo, hi = centre - width / 2, centre + width / 2
+            if along_x:
+                self.solid(name + part, lo, face, hi, face + t, tall, colour, y0=bottom)
+            else:
+                self.solid(name + part, face, lo, face + t, hi, tall, colour, y0=bottom)
 
     def fence_x(self, name, x0, x1, z, gaps=(), height=1.0):
         self.wall_x(name, x0, x1, z, height, WOOD, [(g, w) for g, w in gaps], thickness=0.2, door_height=99)
@@ -270,14 +288,14 @@ def town():
     L.link("hedgeJump", (18, 0, 30.6), (18, 0, 33.4))
 
     # North-west: two closed houses and a yard between them.
-    L.closed_house("bakery", -30, 10, -20, 20, 4.0, BRICK)
-    L.closed_house("smithy", -16, 10, -8, 18, 3.5, STONE)
+    L.closed_house("bakery", -30, 10, -20, 20, 4.0, BRICK, front="s")
+    L.closed_house("smithy", -16, 10, -8, 18, 3.5, STONE, front="s")
     L.solid("woodpile", -18, 24, -14, 25.5, 1.2, WOOD)
     L.hide("yardBushes", -25, 27, 5, 3)
     L.hide("alleyBarrels", -18.0, 21.5, 2.2, 2.0, color=DARK_WOOD)
 
     # South-west: a fenced yard with a shed; jump the fence or walk round through the gate.
-    L.closed_house("shed", -30, -30, -22, -22, 3.0, WOOD)
+    L.closed_house("shed", -30, -30, -22, -22, 3.0, WOOD, front="e")
     L.fence_x("yardFenceNorth", -34, -10, -12, gaps=[(-14, 3)])
     L.fence_z("yardFenceEast", -34, -12, -10)
     L.link("fenceJump", (-22, 0, -10.6), (-22, 0, -13.4))
@@ -285,7 +303,7 @@ def town():
     L.sound("yardGravel", -33, -20, -12, -14, "gravel")
 
     # South-east: the general store, a water tower and a playground with a slide platform.
-    L.closed_house("store", 10, -22, 24, -10, 4.5, BRICK)
+    L.closed_house("store", 10, -22, 24, -10, 4.5, BRICK, front="n")
     L.solid("waterTower", 28, -32, 33, -27, 9.0, WOOD)
     L.slab("playDeck", 26, -20, 32, -14, 1.8, PLANKS, thickness=1.8)
     L.ramp("playSteps", 32, -19, 35, -15, 0.0, 1.8, "-x", PLANKS)
@@ -340,7 +358,7 @@ def farm():
     L.sound("barnFloorHay", -30, 7, -12, 12, "hay")
 
     # The farmhouse with its creaky porch, a gravel drive to the barn.
-    L.closed_house("farmhouse", 18, 18, 32, 30, 4.5, WHITE_WALL)
+    L.closed_house("farmhouse", 18, 18, 32, 30, 4.5, WHITE_WALL, front="s")
     L.slab("farmPorch", 19, 14.5, 31, 18, 0.2, PLANKS, thickness=0.2)
     L.sound("farmPorchBoards", 19.5, 15, 30.5, 17.8, "creakyFloor", y=0.2)
     L.sound("drive", -8, 10, 18, 14, "gravel")
@@ -365,7 +383,7 @@ def farm():
     L.sound("shoreGravel", 4, -17.4, 20, -15.5, "gravel")
 
     # Chicken coop and a hay stack with a ramp to climb and a jump down.
-    L.closed_house("coop", 30, 2, 36, 8, 2.4, WOOD)
+    L.closed_house("coop", 30, 2, 36, 8, 2.4, WOOD, front="w")
     L.slab("haystack", -4, 24, 2, 30, 2.0, HAY, thickness=2.0)
     L.ramp("haystackRamp", -4, 30, 2, 34, 0.0, 2.0, "-z", HAY)
     L.link("haystackJump", (-1, 2.0, 25.2), (-1, 0, 22.6), bidirectional=False)
@@ -442,7 +460,7 @@ def saloon():
     L.room("stable", -32, -22, -22, -12, 4.0, WOOD, doors={"e": [(-17, 3.0)]})
     L.hide("stableHay", -28, -18, 3, 4, color=HAY)
     L.sound("stableStraw", -30.5, -21.5, -22.5, -12.5, "hay")
-    L.closed_house("store", 22, -24, 32, -12, 5.0, BRICK)
+    L.closed_house("store", 22, -24, 32, -12, 5.0, BRICK, front="w")
     L.solid("trough", -4, -16, 4, -15, 0.7, WOOD)
     L.link("troughJump", (0, 0, -14.2), (0, 0, -16.8))
     L.sound("streetGravel", -20, -22, 20, -11, "gravel")
