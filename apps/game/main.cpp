@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "content/Game.h"
+#include "content/ui/SpritePictures.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -172,6 +173,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         desktop->SetCursorLockHandler([w = window.get()](bool locked) { w->SetCursorLocked(locked); });
+        SpritePictures::Register();
     }
     bool shotWritten = true;
     {

@@ -137,10 +137,12 @@ void UiPainter::PaintImage(ImDrawList& list, const Image& image) {
     if (!box || box->Width() <= 0.0f || box->Height() <= 0.0f) return;
     const Color color = image.DrawColor();
     if (color.a <= 0.0f) return;
-    if (image.FillMethod() == FillMethod::Horizontal) box->max.x = box->min.x + box->Width() * image.FillAmount();
-    if (box->Width() <= 0.0f) return;
+    Box shown = *box;
+    if (image.FillMethod() == FillMethod::Horizontal) shown.max.x = shown.min.x + shown.Width() * image.FillAmount();
+    if (shown.Width() <= 0.0f) return;
 
     if (!image.Sprite()) {
+        box = shown;
         const bool rounded = image.GetEntity().GetComponent<Selectable>() != nullptr;
         list.AddRectFilled(box->min, box->max, ToU32(color),
                            rounded ? std::min(box->Width(), box->Height()) * 0.2f : 0.0f);
@@ -150,6 +152,8 @@ void UiPainter::PaintImage(ImDrawList& list, const Image& image) {
     const float side = std::min(box->Width(), box->Height());
     const ImVec2 origin{(box->min.x + box->max.x - side) * 0.5f, (box->min.y + box->max.y + side) * 0.5f};
     auto at = [&](glm::vec2 p) { return ImVec2(origin.x + p.x * side, origin.y - p.y * side); };
+    // A filled picture is cut at its fill, not squeezed into it.
+    list.PushClipRect(shown.min, shown.max, true);
     for (const SpriteShape& s : SpriteArt::Find(image.Sprite()->Name()).shapes) {
         Color c = s.tinted ? s.color * color : Color(glm::vec3(s.color), s.color.a * color.a);
         const ImU32 u = ToU32(c);
@@ -174,6 +178,7 @@ void UiPainter::PaintImage(ImDrawList& list, const Image& image) {
             }
         }
     }
+    list.PopClipRect();
 }
 
 void UiPainter::PaintLabel(ImDrawList& list, const Label& label) {
