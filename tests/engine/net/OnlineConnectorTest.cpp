@@ -101,6 +101,24 @@ TEST_F(OnlineConnectorTest, NothingAnsweringAndNoRoomForOwnRelayIsUnreachable) {
     close(squatter);
 }
 
+TEST_F(OnlineConnectorTest, AWorldThatGoesFirstLeavesTheConnectorWhole) {
+    auto connector = OnlineConnector::Create(Options(FreePort()), clock);
+    auto world = std::make_unique<World>(clock);
+    connector->Attach(*world);
+    connector->Reachable();
+    world->Frame();
+    world.reset();
+    connector->Pump();
+    connector->Detach();  // nothing left to detach from: no harm
+    auto again = std::make_unique<World>(clock);
+    connector->Attach(*again);
+    EXPECT_TRUE(Until({}, {}, [&] {
+        again->Frame();
+        return connector->EmbeddedRunning();
+    }));
+    connector->Detach();
+}
+
 TEST_F(OnlineConnectorTest, TheSettingsFileNamesTheRelayAndTheLauncherOptionWins) {
     const auto file = std::filesystem::temp_directory_path() / ("nibbet-online-" + std::to_string(getpid()) + ".cfg");
     {
