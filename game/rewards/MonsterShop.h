@@ -1,6 +1,7 @@
 #pragma once
 // A monster stand in a level: anything entering its volume opens the purchase panel for its
-// monster; the purchase turns the player into that monster at the stand, with a fresh HUD.
+// monster; the purchase turns the player into that monster at the stand, with a fresh HUD. Once the
+// player plays this stand's monster the stand no longer opens.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"

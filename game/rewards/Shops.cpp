@@ -104,6 +104,10 @@ void MonsterShop::Construct(Player& player, HUD& hud) {
 }
 
 void MonsterShop::OnTriggerEnter(engine::Collider&) {
+    // The monster made here stands in this volume: it must not be offered itself again (and
+    // charged again for what it already is).
+    EntryPoint* root = EntryPoint::Instance();
+    if (root && root->GameplayType == GameplayType::Monster && root->MonsterType == _monsterType) return;
     MonsterView* view = _monsterView.Get();
     if (!view) {
         engine::Log::Warning("MonsterShop: " + Name() + " has no purchase panel");
