@@ -190,15 +190,14 @@ int main(int argc, char** argv) {
         online->Attach(world);
         InstallGame(world);
         world.LoadScene(0);
-        // Without vsync (and headless) the loop keeps to 60 frames a second itself.
-        const bool paced = !window || !window->VsyncActive();
+        // Without vsync, minimised, or headless, the loop keeps to 60 frames a second itself.
         const auto frameTime = std::chrono::microseconds(16667);
         auto next = std::chrono::steady_clock::now();
         for (long frame = 0; !gStop && (options->frames < 0 || frame < options->frames); ++frame) {
             if (window && !window->PumpEvents()) break;  // the window was closed
             world.Frame();
             if (window) window->Present();
-            if (paced) {
+            if (!window || !window->VsyncActive() || window->Minimized()) {
                 next += frameTime;
                 const auto now = std::chrono::steady_clock::now();
                 if (next < now - frameTime) next = now;  // after a stall, no catching up

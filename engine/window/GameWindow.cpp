@@ -117,6 +117,10 @@ glm::ivec2 GameWindow::DrawableSize() const {
     return {std::max(1, w), std::max(1, h)};
 }
 
+bool GameWindow::Minimized() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
 void GameWindow::UpdateSizes() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);

@@ -69,6 +69,8 @@ public:
     void SetCursorLocked(bool locked);
     bool CursorLocked() const { return cursorLocked_; }
     bool VsyncActive() const { return vsync_; }
+    // Minimised or hidden: swaps may not wait for the display then.
+    bool Minimized() const;
     glm::ivec2 DrawableSize() const;
     void SetFinishEachPart(bool on) { finishEachPart_ = on; }
     const DrawTimings& LastTimings() const { return timings_; }

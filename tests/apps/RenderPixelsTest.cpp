@@ -1,0 +1,149 @@
+// What the window really draws, read back from its frame: a test scene of primitives lit by the sun
+// in front of the sky, a material swap showing at once, a label's colour tags, an image's fill cut
+// at its amount, a sprite without a picture drawn as a badge, and a screenshot file matching it.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/window/GameWindow.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+class RenderPixelsTest : public testing_support::WorldFixture {
+protected:
+    void SetUp() override {
+        if (!engine::GameWindow::DisplayAvailable())
+            GTEST_SKIP() << "no display: run through tests/apps/with_xvfb.sh (needs the xvfb package)";
+        engine::WindowOptions options;
+        options.size = {320, 240};
+        options.vsync = false;
+        std::string error;
+        window = engine::GameWindow::Open(options, &error);
+        ASSERT_TRUE(window) << error;
+        window->Attach(*world);
+        engine::Entity* eye = world->CreateEntity("Camera");
+        eye->Transform().SetPosition({0, 0, -5});
+        eye->AddComponent<engine::Camera>();
+    }
+    void TearDown() override {
+        if (window) window->Detach();
+        window.reset();
+    }
+    // One frame drawn, and the pixel at a screen point (bottom-left origin) read back.
+    glm::ivec3 Pixel(glm::ivec2 at) {
+        Step();
+        unsigned char rgb[3] = {};
+        glReadBuffer(GL_BACK);
+        glReadPixels(at.x, at.y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+        return {rgb[0], rgb[1], rgb[2]};
+    }
+    glm::ivec2 Centre() const { return window->DrawableSize() / 2; }
+    engine::MeshRenderer* Mesh(engine::PrimitiveMesh mesh, glm::vec3 at, glm::vec4 color) {
+        engine::Entity* e = world->CreateEntity("Mesh");
+        e->Transform().SetPosition(at);
+        auto* r = e->AddComponent<engine::MeshRenderer>();
+        r->mesh = mesh;
+        r->SetMaterial(std::make_shared<engine::Material>(engine::Material{"M", color}));
+        return r;
+    }
+    engine::RectTransform* UiRect(engine::Entity& parent, glm::vec2 min, glm::vec2 size) {
+        engine::Entity* e = world->CreateEntity("Ui", &parent);
+        auto* rt = e->AddComponent<engine::RectTransform>();
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetAnchoredPosition(min);
+        rt->SetSizeDelta(size);
+        return rt;
+    }
+    engine::Canvas* Overlay() {
+        auto* canvas = world->CreateEntity("Canvas")->AddComponent<engine::Canvas>();
+        canvas->SetReferenceResolution(glm::vec2(window->DrawableSize()));
+        return canvas;
+    }
+
+    std::unique_ptr<engine::GameWindow> window;
+};
+
+TEST_F(RenderPixelsTest, APrimitiveInFrontOfTheCameraIsLitInItsColourOverTheSky) {
+    const glm::ivec3 sky = Pixel(Centre());
+    EXPECT_GT(sky.b, sky.r) << "the sky is blue";
+    engine::MeshRenderer* box = Mesh(engine::PrimitiveMesh::Sphere, {0, 0, 0}, {1, 0, 0, 1});
+    const glm::ivec3 red = Pixel(Centre());
+    EXPECT_GT(red.r, 60);
+    EXPECT_LT(red.g, red.r / 3);
+    EXPECT_LT(red.b, red.r / 3);
+
+    box->SetMaterial(std::make_shared<engine::Material>(engine::Material{"Green", {0, 1, 0, 1}}));
+    const glm::ivec3 green = Pixel(Centre());
+    EXPECT_GT(green.g, 60);
+    EXPECT_LT(green.r, green.g / 3);
+
+    box->SetEnabled(false);
+    EXPECT_EQ(Pixel(Centre()), sky);
+}
+
+TEST_F(RenderPixelsTest, LabelsKeepTheirColourTagsAndImagesAreCutAtTheirFill) {
+    engine::Canvas* canvas = Overlay();
+    engine::RectTransform* bar = UiRect(canvas->GetEntity(), {20, 20}, {200, 40});
+    auto* image = bar->GetEntity().AddComponent<engine::Image>();
+    image->SetColor({1, 1, 0, 1});
+    image->SetFillMethod(engine::FillMethod::Horizontal);
+    image->SetFillAmount(0.5f);
+    EXPECT_EQ(Pixel({60, 40}), glm::ivec3(255, 255, 0));
+    EXPECT_NE(Pixel({180, 40}), glm::ivec3(255, 255, 0)) << "the unfilled half is drawn";
+
+    engine::RectTransform* text = UiRect(canvas->GetEntity(), {0, 120}, {320, 100});
+    auto* label = text->GetEntity().AddComponent<engine::Label>();
+    label->SetFontSize(60);
+    label->SetText("<color=#ff00ff>████</color>");
+    label->SetColor({1, 1, 1, 1});
+    Step();
+    int magenta = 0;
+    std::vector<unsigned char> rgb(320 * 100 * 3);
+    glReadPixels(0, 120, 320, 100, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    for (std::size_t i = 0; i < rgb.size(); i += 3) magenta += rgb[i] > 200 && rgb[i + 1] < 60 && rgb[i + 2] > 200;
+    EXPECT_GT(magenta, 500) << "the tagged run is not in its colour";
+}
+
+TEST_F(RenderPixelsTest, ASpriteWithoutAPictureIsABadgeAndTheScreenshotMatchesTheFrame) {
+    engine::Canvas* canvas = Overlay();
+    engine::RectTransform* icon = UiRect(canvas->GetEntity(), {100, 60}, {120, 120});
+    auto* image = icon->GetEntity().AddComponent<engine::Image>();
+    image->SetColor({0, 0.5f, 1, 1});
+    image->SetSprite(std::make_shared<engine::Sprite>("NoSuchPicture"));
+    const glm::ivec3 corner = Pixel({102, 62});      // outside the round badge: the sky
+    const glm::ivec3 rim = Pixel({160, 160});  // on the badge, above its letter
+    EXPECT_NE(corner, rim);
+    EXPECT_NEAR(rim.b, 255, 40);
+    EXPECT_NEAR(rim.g, 128, 40);
+
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "nibbet-render-shot.png";
+    ASSERT_TRUE(window->SaveScreenshot(file));
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load(file.c_str(), &w, &h, &n, 3);
+    ASSERT_TRUE(data);
+    ASSERT_EQ(glm::ivec2(w, h), window->DrawableSize());
+    // PNG rows run top-down.
+    const unsigned char* p = data + ((static_cast<std::size_t>(h - 1 - 160)) * w + 160) * 3;
+    EXPECT_EQ(glm::ivec3(p[0], p[1], p[2]), rim);
+    stbi_image_free(data);
+    std::filesystem::remove(file);
+}
+
+}  // namespace
