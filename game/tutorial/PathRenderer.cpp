@@ -43,4 +43,8 @@ void PathRenderer::OnFrame() {
     const glm::vec3 up(0.0f, Offset, 0.0f);
     points_ = {from + up, nearest->Transform().Position() + up};
     drawn_ = true;
+    if (engine::LineRenderer* line = _lineRenderer.Get()) {
+        line->useWorldSpace = true;
+        line->positions.assign(points_.begin(), points_.end());
+    }
 }

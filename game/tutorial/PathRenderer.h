@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/render/LineRenderer.h"
 #include "game/level/TutorialPieces.h"
 
 class BaseDie;
@@ -17,6 +18,8 @@ class Key;
 class PathRenderer : public engine::Component, public IPathGuide {
 public:
     static constexpr float Offset = 0.3f;
+
+    engine::Ref<engine::LineRenderer> _lineRenderer;  // set in the template; given the two points
 
     void Construct(Map& map) override;
     void RegisterPlayer(BaseDie& player);

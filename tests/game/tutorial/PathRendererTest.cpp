@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Entity.h"
 #include "game/level/Key.h"
@@ -16,6 +17,7 @@ namespace {
 
 class PathGuide : public testing_support::WorldFixture {
 protected:
+    using Entity = engine::Entity;
     Map* map = nullptr;
     PathRenderer* guide = nullptr;
     PlayerDie* player = nullptr;
@@ -23,12 +25,13 @@ protected:
 
     void SetUp() override {
         map = world->CreateEntity("Map")->AddComponent<Map>();
-        guide = world->CreateEntity("PathRenderer")->AddComponent<PathRenderer>();
+        Entity* e = world->CreateEntity("PathRenderer");
+        guide = e->AddComponent<PathRenderer>();
+        guide->_lineRenderer = e->AddComponent<engine::LineRenderer>();
         guide->Construct(*map);
         Entity* hider = world->CreateEntity("Nibbet");
         player = hider->AddComponent<PlayerDie>();
     }
-    using Entity = engine::Entity;
     Key* MakeKey(glm::vec3 at) {
         Entity* e = world->CreateEntity("Key");
         e->Transform().SetPosition(at);
@@ -54,6 +57,8 @@ TEST_F(PathGuide, WaitsForThePlayerThenPointsAtTheNearestKeyRaisedAtBothEnds) {
     ASSERT_TRUE(guide->HasDrawn());
     EXPECT_EQ(guide->Points()[0], glm::vec3(0, 1.3f, 0));
     EXPECT_EQ(guide->Points()[1], near->Transform().Position() + glm::vec3(0, 0.3f, 0));
+    EXPECT_EQ(guide->_lineRenderer->WorldPoints(),
+              (std::vector<glm::vec3>{guide->Points()[0], guide->Points()[1]}));
 
     PlayerAt({9, 0, 0});  // the far key is now the nearest
     Step();
