@@ -6,12 +6,16 @@
 #include <functional>
 #include <string>
 
+#include "content/audio/GameSounds.h"
 #include "content/characters/MonsterModels.h"
 #include "content/characters/NibbetModel.h"
+#include "content/game/CharacterAnimation.h"
 #include "content/game/LevelCanvas.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/PrefabDatabaseAsset.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -133,8 +137,21 @@ void FollowingCamera(Entity& root, Entity& target, glm::vec3 offset) {
     follow->Offset = offset;
 }
 
-// What both playable characters carry: mover, controller, input holder and the player's input.
-ThirdPersonController& Character(Entity& e, float radius, float height, Entity& cameraTarget) {
+// The player's footsteps and landing, made once for every copy.
+struct StepSounds {
+    ClipList footsteps = MakeFootstepClips();
+    std::shared_ptr<const engine::AudioClip> landing = MakeLandingClip();
+};
+std::shared_ptr<const StepSounds> SharedStepSounds() {
+    static const auto sounds = std::make_shared<const StepSounds>();
+    return sounds;
+}
+
+// What both playable characters carry: mover, controller, input holder, the player's input, and
+// the animator whose walk and landing clips play the steps.
+ThirdPersonController& Character(Entity& e, float radius, float height, Entity& cameraTarget,
+                                 std::shared_ptr<const engine::AnimatorController> animation,
+                                 const StepSounds& sounds) {
     auto* mover = e.AddComponent<engine::CharacterMover>();
     mover->SetRadius(radius);
     mover->SetHeight(height);
@@ -145,9 +162,14 @@ ThirdPersonController& Character(Entity& e, float radius, float height, Entity& 
     controller->CameraTarget = &cameraTarget;
     e.AddComponent<engine::PlayerInput>()->Construct(
         engine::InputActionAsset::FromJson(PlayerControls::Json()), "Player");
+    engine::Animator& animator = CharacterAnimation::Add(e, std::move(animation));
+    controller->_animator = &animator;
+    controller->FootstepAudioClips = sounds.footsteps;
+    controller->LandingAudioClip = sounds.landing;
     auto* player = e.GetComponent<Player>();
     player->_controller = mover;
     player->_thirdPersonController = controller;
+    player->_animator = &animator;
     return *controller;
 }
 
@@ -236,8 +258,9 @@ std::shared_ptr<engine::ObjectTemplate> BoosterTemplate() {
 }
 
 std::shared_ptr<engine::ObjectTemplate> PeopleTemplate() {
+    auto animator = CharacterAnimation::PeopleController("NibbetModel", -kNibbetHeight / 2);
     auto t = std::make_shared<engine::ObjectTemplate>("People");
-    t->WithRoot<People>().Build([](Entity& e) {
+    t->WithRoot<People>().Build([animator](Entity& e) {
         // The entity sits at the middle of its capsule: the feet are half its height below.
         e.SetLayer(Layers::Hider);
         auto* capsule = e.AddComponent<engine::CapsuleCollider>();
@@ -247,7 +270,9 @@ std::shared_ptr<engine::ObjectTemplate> PeopleTemplate() {
         auto* people = e.GetComponent<People>();
         people->_agent = &agent;
         people->_capsuleCollider = capsule;
-        people->_peopleAnimator = e.AddComponent<PeopleAnimator>();
+        auto* animation = e.AddComponent<PeopleAnimator>();
+        animation->_animator = &CharacterAnimation::Add(e, animator);
+        people->_peopleAnimator = animation;
         auto* die = e.AddComponent<PeopleDie>();
         people->_die = die;
         e.AddComponent<Hider>();
@@ -259,8 +284,9 @@ std::shared_ptr<engine::ObjectTemplate> PeopleTemplate() {
 }
 
 std::shared_ptr<engine::ObjectTemplate> AiMonsterTemplate(MonsterType type) {
+    auto animator = CharacterAnimation::MonsterController("Model", 0.0f);
     auto t = std::make_shared<engine::ObjectTemplate>(std::string(MonsterTypeName(type)));
-    t->WithRoot<EnemyBehavior>().WithRoot<engine::NavAgent>().WithRoot<BotAnimator>().Build([type](Entity& e) {
+    t->WithRoot<EnemyBehavior>().WithRoot<engine::NavAgent>().WithRoot<BotAnimator>().Build([type, animator](Entity& e) {
         e.SetLayer(Layers::Monster);
         auto* agent = e.GetComponent<engine::NavAgent>();
         agent->SetAgentTypeId(LevelScenes::MonsterAgentType);
@@ -275,17 +301,20 @@ std::shared_ptr<engine::ObjectTemplate> AiMonsterTemplate(MonsterType type) {
         auto* monster = e.GetComponent<EnemyBehavior>();
         monster->visionPoint = model.visionPoint;
         monster->stepPoint = model.stepPoint;
+        e.GetComponent<BotAnimator>()->_animator = &CharacterAnimation::Add(e, animator);
     });
     return t;
 }
 
 std::shared_ptr<engine::ObjectTemplate> PlayerTemplate() {
+    auto animator = CharacterAnimation::PlayerController("NibbetModel", 0.0f);
+    const auto sounds = SharedStepSounds();
     auto t = std::make_shared<engine::ObjectTemplate>("Nibbet");
-    t->WithRoot<Player>().Build([](Entity& e) {
+    t->WithRoot<Player>().Build([animator, sounds](Entity& e) {
         e.SetTag(Tags::Player);
         e.SetLayer(Layers::Hider);
         Entity& target = CameraTarget(e, 1.1f);
-        Character(e, kNibbetRadius, kNibbetHeight, target);
+        Character(e, kNibbetRadius, kNibbetHeight, target, animator, *sounds);
         auto* die = e.AddComponent<PlayerDie>();
         e.AddComponent<Hider>();
         e.AddComponent<FlaskChecker>();
@@ -306,15 +335,17 @@ std::shared_ptr<engine::ObjectTemplate> PlayerTemplate() {
 }
 
 std::shared_ptr<engine::ObjectTemplate> PlayerMonsterTemplate(MonsterType type) {
+    auto animator = CharacterAnimation::PlayerController("Model", 0.0f);
+    const auto sounds = SharedStepSounds();
     auto t = std::make_shared<engine::ObjectTemplate>("Player" + std::string(MonsterTypeName(type)));
-    t->WithRoot<Player>().WithRoot<PlayerMonsterVision>().Build([type](Entity& e) {
+    t->WithRoot<Player>().WithRoot<PlayerMonsterVision>().Build([type, animator, sounds](Entity& e) {
         const MonsterModels::Look& look = MonsterModels::LookOf(type);
         e.SetLayer(Layers::Monster);
         // Within the monsters' nav clearance, so it goes wherever the AI monster goes.
         const float radius = std::min(look.radius, 0.65f);
         const float height = std::clamp(look.height, 2 * radius + 0.1f, MonsterModels::AgentHeight);
         Entity& target = CameraTarget(e, std::min(look.eyeHeight + 0.3f, 2.2f));
-        ThirdPersonController& controller = Character(e, radius, height, target);
+        ThirdPersonController& controller = Character(e, radius, height, target, animator, *sounds);
         controller.JumpHeight = 1.0f;
         const MonsterModels::Model model = MonsterModels::Build(e.GetWorld(), e, type);
         auto* eyes = e.GetComponent<PlayerMonsterVision>();

@@ -1,0 +1,109 @@
+#include "content/game/CharacterAnimation.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Transform.h"
+
+namespace CharacterAnimation {
+namespace {
+using engine::AnimationClip;
+using engine::AnimationCurve;
+using engine::AnimatorTransition;
+using Mode = engine::AnimatorConditionMode;
+
+// Moves the model along one local axis (0 x, 1 y, 2 z) to `rest` plus the curve's value.
+engine::CurveBinding Offset(const std::string& model, int axis, float rest, AnimationCurve curve) {
+    return engine::CurveBinding{std::move(curve), [model, axis, rest](engine::Entity& root, float value) {
+                                    engine::Entity* target = engine::CurveBinding::FindByPath(root, model);
+                                    if (!target) return;
+                                    glm::vec3 p = target->Transform().LocalPosition();
+                                    p[axis] = rest + value;
+                                    target->Transform().SetLocalPosition(p);
+                                }};
+}
+
+std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop, const std::string& model, int axis,
+                                    float rest, AnimationCurve curve) {
+    auto clip = std::make_shared<AnimationClip>(name, length, loop);
+    clip->AddCurve(Offset(model, axis, rest, std::move(curve)));
+    return clip;
+}
+
+// A slow breath while standing.
+std::shared_ptr<AnimationClip> Idle(const std::string& model, float restY) {
+    return Clip("Idle", 1.6f, true, model, 1, restY, AnimationCurve({{0, 0}, {0.8f, 0.03f}, {1.6f, 0}}));
+}
+// Two hops a cycle, one per step.
+AnimationCurve Bob(float step, float height) {
+    return AnimationCurve({{0, 0}, {step / 2, height}, {step, 0}, {step * 1.5f, height}, {step * 2, 0}});
+}
+
+AnimatorTransition To(const char* from, const char* to, std::vector<engine::AnimatorCondition> conditions) {
+    return AnimatorTransition{from, to, std::move(conditions), false, 1.0f};
+}
+AnimatorTransition AfterClip(const char* from, const char* to, std::vector<engine::AnimatorCondition> conditions) {
+    return AnimatorTransition{from, to, std::move(conditions), true, 1.0f};
+}
+}  // namespace
+
+std::shared_ptr<const engine::AnimatorController> PlayerController(const std::string& model, float restY) {
+    auto walk = Clip("Walk", 2 * kStepSeconds, true, model, 1, restY, Bob(kStepSeconds, 0.08f));
+    walk->AddEvent(kStepSeconds * 0.5f, "OnFootstep");
+    walk->AddEvent(kStepSeconds * 1.5f, "OnFootstep");
+    auto air = Clip("Air", 0.3f, false, model, 1, restY, AnimationCurve::Linear(0, 0, 0.3f, 0.1f));
+    auto land = Clip("Land", 0.15f, false, model, 1, restY, AnimationCurve({{0, -0.08f}, {0.15f, 0}}));
+    land->AddEvent(0.01f, "OnLand");
+
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddFloat("Speed").AddBool("Grounded", true).AddBool("Jump").AddBool("FreeFall").AddFloat("MotionSpeed", 1.0f);
+    c->AddState("Idle", Idle(model, restY)).AddState("Walk", walk).AddState("Air", air).AddState("Land", land);
+    for (const char* ground : {"Idle", "Walk"}) {
+        c->AddTransition(To(ground, "Air", {{Mode::If, "Jump"}}));
+        c->AddTransition(To(ground, "Air", {{Mode::If, "FreeFall"}}));
+    }
+    c->AddTransition(To("Idle", "Walk", {{Mode::Greater, "Speed", 0.1f}}));
+    c->AddTransition(To("Walk", "Idle", {{Mode::Less, "Speed", 0.1f}}));
+    c->AddTransition(To("Air", "Land", {{Mode::If, "Grounded"}}));
+    c->AddTransition(AfterClip("Land", "Walk", {{Mode::Greater, "Speed", 0.1f}}));
+    c->AddTransition(AfterClip("Land", "Idle", {}));
+    return c;
+}
+
+std::shared_ptr<const engine::AnimatorController> MonsterController(const std::string& model, float restY) {
+    auto move = Clip("Move", 0.7f, true, model, 1, restY, Bob(0.35f, 0.12f));
+    // A lunge forward and back.
+    auto attack = Clip("Attack", 0.5f, false, model, 2, 0.0f, AnimationCurve({{0, 0}, {0.15f, 0.5f}, {0.5f, 0}}));
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddBool("IsMoving").AddFloat("Speed").AddTrigger("Attack");
+    c->AddState("Idle", Idle(model, restY)).AddState("Move", move).AddState("Attack", attack);
+    c->AddTransition(To("", "Attack", {{Mode::If, "Attack"}}));
+    c->AddTransition(To("Idle", "Move", {{Mode::If, "IsMoving"}}));
+    c->AddTransition(To("Move", "Idle", {{Mode::IfNot, "IsMoving"}}));
+    c->AddTransition(AfterClip("Attack", "Move", {{Mode::If, "IsMoving"}}));
+    c->AddTransition(AfterClip("Attack", "Idle", {}));
+    return c;
+}
+
+std::shared_ptr<const engine::AnimatorController> PeopleController(const std::string& model, float restY) {
+    auto walk = Clip("Walk", 0.6f, true, model, 1, restY, Bob(0.3f, 0.08f));
+    auto jump = Clip("Jump", 0.4f, false, model, 1, restY, AnimationCurve::Linear(0, 0, 0.4f, 0.12f));
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddFloat("Speed").AddBool("Jump").AddBool("Land");
+    c->AddState("Idle", Idle(model, restY)).AddState("Walk", walk).AddState("Jump", jump);
+    c->AddTransition(To("", "Jump", {{Mode::If, "Jump"}}));
+    c->AddTransition(To("Jump", "Idle", {{Mode::IfNot, "Jump"}}));
+    c->AddTransition(To("Idle", "Walk", {{Mode::Greater, "Speed", 0.1f}}));
+    c->AddTransition(To("Walk", "Idle", {{Mode::Less, "Speed", 0.1f}}));
+    return c;
+}
+
+engine::Animator& Add(engine::Entity& root, std::shared_ptr<const engine::AnimatorController> controller) {
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->SetController(std::move(controller));
+    return *animator;
+}
+
+}  // namespace CharacterAnimation
