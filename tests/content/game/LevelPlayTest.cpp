@@ -18,6 +18,7 @@
 #include "game/core/SceneLoader.h"
 #include "game/persistence/Progress.h"
 #include "game/hud/CounterView.h"
+#include "game/hud/GameOver.h"
 #include "game/hud/GameplayHUD.h"
 #include "game/hud/HUD.h"
 #include "game/level/Flask.h"
@@ -30,6 +31,10 @@
 #include "game/monster/PlayerMonsterVision.h"
 #include "game/people/People.h"
 #include "game/player/Player.h"
+#include "game/player/ThirdPersonController.h"
+#include "game/input/CharacterInputs.h"
+#include "game/input/UIVirtualButton.h"
+#include "engine/ui/Button.h"
 #include "game/rules/Booster.h"
 #include "game/rules/Counter.h"
 #include "game/rules/PlayerDie.h"
@@ -113,6 +118,21 @@ TEST_P(LevelPlay, TheMatchIsBuiltFromTheContentsTemplatesAndPlays) {
         EXPECT_EQ(Count<EnemyBehavior>(), 0);
     }
 
+    // The HUD is bound to the character: its pause key opens the pause panel with the way to the
+    // menu, and the panel's continue button closes it.
+    HUD* hud = world->FindObjectOfType<HUD>();
+    auto* character = world->FindObjectOfType<ThirdPersonController>();
+    ASSERT_TRUE(hud && character);
+    EXPECT_TRUE(hud->_pauseMenuButton->GetEntity().ActiveSelf());
+    character->GetEntity().GetComponent<CharacterInputs>()->PauseInput(true);
+    Step(kDt);
+    EXPECT_TRUE(hud->_pausePanel->ActiveSelf());
+    EXPECT_EQ(world->TimeScale(), 0.0f);
+    hud->_continueButton->buttonStateOutputEvent.Invoke(true);
+    Step(kDt);
+    EXPECT_FALSE(hud->_pausePanel->ActiveSelf());
+    EXPECT_EQ(world->TimeScale(), 1.0f);
+
     // A few seconds of play: the hiders walk their routes, the monster patrols, nothing fails.
     engine::LogCapture log;
     const int keysBefore = map->KeyCounter()->Count();
@@ -123,6 +143,25 @@ TEST_P(LevelPlay, TheMatchIsBuiltFromTheContentsTemplatesAndPlays) {
     for (engine::Entity* e : world->ActiveScene().RootEntities())
         for (People* p : e->GetComponentsInChildren<People>()) walking += p->Die() && !p->Die()->IsDie();
     EXPECT_GT(walking, 0);
+
+    // The match ends on the result screen: the player's monster catches the rest, or every key is
+    // found (unless the AI monster has caught the player meanwhile).
+    if (monsterSide) {
+        for (engine::Entity* e : world->ActiveScene().RootEntities())
+            for (People* p : e->GetComponentsInChildren<People>(true)) p->Die()->Die(true);
+    } else {
+        while (!map->IsMatchOver()) map->KeyCounter()->AddCounter(true);
+    }
+    GameOver& result = *gameplay->Canvas()->GameOver();
+    ASSERT_TRUE(result.IsShown());
+    EXPECT_TRUE(result._gameOverPanel->ActiveInHierarchy());
+    const bool won = result._victoryLabel->ActiveSelf();
+    EXPECT_NE(won, result._defeatLabel->ActiveSelf());
+    EXPECT_EQ(result._victoryProfitLayout->ActiveSelf(), won);
+    EXPECT_EQ(result._rewardText->Text(), std::to_string(result.Profit()));
+    EXPECT_GE(result.Profit(), GameOver::_defaultProfit);
+    EXPECT_EQ(world->TimeScale(), 0.0f);
+    EXPECT_TRUE(result._claim->IsInteractable());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevelAndSide, LevelPlay,
