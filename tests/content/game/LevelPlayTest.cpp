@@ -34,6 +34,9 @@
 #include "game/player/ThirdPersonController.h"
 #include "game/input/CharacterInputs.h"
 #include "game/input/UIVirtualButton.h"
+#include "game/input/Joystick.h"
+#include "game/input/MobileRotationTouchZone.h"
+#include "game/input/VirtualButtonsContainer.h"
 #include "engine/ui/Button.h"
 #include "game/rules/Booster.h"
 #include "game/rules/Counter.h"
@@ -44,11 +47,12 @@
 namespace {
 constexpr double kDt = 1.0 / 30.0;
 
-class LevelPlay : public testing_support::GameFixture,
-                  public ::testing::WithParamInterface<std::tuple<Scenes, GameplayType>> {
+class LevelStart : public testing_support::GameFixture {
 protected:
     engine::ScopedAssets assets;
     EntryPoint* root = nullptr;
+    Gameplay* gameplay = nullptr;
+    Map* map = nullptr;
 
     template <class T>
     int Count() const {
@@ -60,40 +64,47 @@ protected:
         for (double t = 0; t < seconds && !done(); t += kDt) Step(kDt);
         ASSERT_TRUE(done());
     }
+    // Starts the game and plays `level` on `side` until its match is built.
+    void Start(Scenes level, GameplayType side, bool mobile = false) {
+        engine::Random::Seed(5);
+        RegisterGameContent(*world, assets.Database());
+        world->LoadScene(0);
+        Step(kDt);
+        root = world->FindObjectOfType<EntryPoint>();
+        ASSERT_NE(root, nullptr);
+        engine::Ref<SceneLoader> loader = root->SceneLoader();
+        // A first start plays the House level; from there the player picks the side and the map.
+        RunUntil([&] { return world->ActiveSceneName() == "House" && !loader->IsBusy(); }, 20);
+        // The tutorial's pieces belong to the tutorial: this player has done it.
+        root->Progress().globalProgress.tutorialStep = GameplayType::Monster;
+        root->Progress().globalProgress.tutorialCompleted = true;
+        root->GameplayType = side;
+        root->MonsterType = MonsterType::Balerina;
+        root->Configs().isMobile = mobile;
+        engine::Ref<Map> firstLevel = world->FindObjectOfType<Map>();
+        loader->LoadGameplay(level);
+        const std::string name(SceneName(level));
+        RunUntil([&] { return !firstLevel && world->ActiveSceneName() == name && !loader->IsBusy(); }, 20);
+        gameplay = world->FindObjectOfType<Gameplay>();
+        map = world->FindObjectOfType<Map>();
+        ASSERT_TRUE(gameplay && map);
+        RunUntil([&] {
+            return gameplay->MapTask().IsCompleted() && map->FlasksTask().IsCompleted() &&
+                   map->BoostersTask().IsCompleted();
+        }, 10);
+        ASSERT_FALSE(gameplay->MapTask().IsFaulted());
+        ASSERT_FALSE(map->FlasksTask().IsFaulted());
+        ASSERT_FALSE(map->BoostersTask().IsFaulted());
+        Step(kDt);  // the AI monster lands
+    }
 };
+
+class LevelPlay : public LevelStart, public ::testing::WithParamInterface<std::tuple<Scenes, GameplayType>> {};
 
 TEST_P(LevelPlay, TheMatchIsBuiltFromTheContentsTemplatesAndPlays) {
     const auto [level, side] = GetParam();
-    engine::Random::Seed(5);
-    RegisterGameContent(*world, assets.Database());
-    world->LoadScene(0);
-    Step(kDt);
-    root = world->FindObjectOfType<EntryPoint>();
-    ASSERT_NE(root, nullptr);
-    engine::Ref<SceneLoader> loader = root->SceneLoader();
-    // A first start plays the House level; from there the player picks the side and the map.
-    RunUntil([&] { return world->ActiveSceneName() == "House" && !loader->IsBusy(); }, 20);
-    // The tutorial's pieces belong to the tutorial: this player has done it.
-    root->Progress().globalProgress.tutorialStep = GameplayType::Monster;
-    root->Progress().globalProgress.tutorialCompleted = true;
-    root->GameplayType = side;
-    root->MonsterType = MonsterType::Balerina;
-    engine::Ref<Map> firstLevel = world->FindObjectOfType<Map>();
-    loader->LoadGameplay(level);
-    const std::string name(SceneName(level));
-    RunUntil([&] { return !firstLevel && world->ActiveSceneName() == name && !loader->IsBusy(); }, 20);
-
-    auto* gameplay = world->FindObjectOfType<Gameplay>();
-    auto* map = world->FindObjectOfType<Map>();
-    ASSERT_TRUE(gameplay && map);
-    RunUntil([&] {
-        return gameplay->MapTask().IsCompleted() && map->FlasksTask().IsCompleted() && map->BoostersTask().IsCompleted();
-    }, 10);
-    ASSERT_FALSE(gameplay->MapTask().IsFaulted());
-    ASSERT_FALSE(map->FlasksTask().IsFaulted());
-    ASSERT_FALSE(map->BoostersTask().IsFaulted());
-    Step(kDt);  // the AI monster lands
-
+    Start(level, side);
+    if (HasFatalFailure()) return;
     const MapLayoutResult layout = LevelScenes::LoadMap(level);
     const bool monsterSide = side == GameplayType::Monster;
     EXPECT_EQ(Count<Key>(), layout.match.keysesCount);
@@ -171,5 +182,25 @@ INSTANTIATE_TEST_SUITE_P(EveryLevelAndSide, LevelPlay,
                              return std::string(SceneName(std::get<0>(info.param))) +
                                     (std::get<1>(info.param) == GameplayType::Monster ? "Monster" : "Hider");
                          });
+
+// On a phone the HUD shows the on-screen controls and they steer the player's character.
+TEST_F(LevelStart, OnAPhoneTheOnScreenControlsDriveTheCharacter) {
+    Start(Scenes::Farm, GameplayType::Nibbet, true);
+    if (HasFatalFailure()) return;
+    HUD* hud = world->FindObjectOfType<HUD>();
+    auto* inputs = world->FindObjectOfType<Player>()->GetEntity().GetComponent<CharacterInputs>();
+    ASSERT_TRUE(hud && inputs);
+    VirtualButtonsContainer& controls = *hud->_virtualButtons;
+    EXPECT_TRUE(controls.GetEntity().ActiveSelf());
+    controls.joystick->joystickOutputEvent.Invoke({0.5f, 1.0f});
+    EXPECT_EQ(inputs->move, glm::vec2(0.5f, 1.0f));
+    controls.touchZone->touchZoneOutputEvent.Invoke({0.01f, 0.0f});
+    EXPECT_EQ(inputs->look, glm::vec2(0.01f, 0.0f));
+    controls.jumpButton->buttonStateOutputEvent.Invoke(true);
+    EXPECT_TRUE(inputs->jump);
+    controls.pauseButton->buttonStateOutputEvent.Invoke(true);
+    Step(kDt);
+    EXPECT_TRUE(hud->_pausePanel->ActiveSelf());
+}
 
 }  // namespace
