@@ -13,8 +13,11 @@
 //               eye and feet and a root collider tall enough for the hiders' facing ray
 // Held by the composition root (WireEntryPoint):
 //   the player's Nibbet   third-person controller, input, catchable, hiding, takes flasks, dressed
-//                         in the saved outfit; tag "Player", layer 9; its camera follows it
+//                         in the saved outfit; tag "Player", layer 9; its camera follows it; caught,
+//                         it stops and vanishes while its camera stays for the result screen
 //   the eleven playable monsters  third-person controller, input, catch trigger, eyes; layer 10
+// Every character is animated (CharacterAnimation.h); the AI monster is the most important nav
+// agent, so it never steps aside for the hiders it hunts.
 //   the HUD (LevelCanvas.h) and the boosters' configuration
 //
 // Layers: hiders 9, monsters 10, pick-ups 11 (which ignore monsters, so monsters never take keys),
