@@ -62,7 +62,7 @@ std::string Category(const std::string& label) {
 // One match from the level's start to its result; adds its frames and profile to the totals.
 bool PlayMatch(Scenes level, std::uint32_t seed, engine::FrameProfiler& profiler, long& frames, double& seconds,
                int& results) {
-    OfflineGame game(R"({"globalProgress":{"tutorialCompleted":true,"tutorialStep":1}})", seed,
+    OfflineGame game(R"({"globalProgress":{"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})", seed,
                      [level](engine::World& world) {
                          world.RegisterScene(std::string(SceneName(level)), [level](engine::Scene& scene) {
                              LevelScenes::BuildLevelScene(scene, level);

@@ -6,6 +6,7 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/LoadingScene.h"
+#include "content/scenes/MenuScene.h"
 #include "content/scenes/PrefabDatabaseAsset.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/core/World.h"
@@ -15,6 +16,7 @@ void RegisterGameContent(engine::World& world, engine::AssetDatabase& assets) {
     world.RegisterScene(SceneNames::Boot, BuildBootScene);
     world.RegisterScene(SceneNames::Loading, BuildLoadingScene);
     LevelScenes::Register(world);
+    MenuScene::Register(world);  // the menu, and the online lobby's way back to it
     std::vector<std::string> named;
     for (Scenes s : {Scenes::Menu, Scenes::OnlineLobby})
         named.emplace_back(SceneName(s));

@@ -12,7 +12,9 @@ namespace {
 using namespace std::chrono;
 
 bool ValidDate(int y, int m, int d) {
-    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1) return false;
+    // A system-clock time point (nanoseconds in 64 bits) holds the years 1678 to 2261; a stamp
+    // beyond them would overflow, so it cannot be read.
+    if (y < 1700 || y > 2260 || m < 1 || m > 12 || d < 1) return false;
     return year_month_day{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}}.ok();
 }
 

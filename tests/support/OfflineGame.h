@@ -47,9 +47,10 @@ public:
     EntryPoint* root = nullptr;
 
     // Boots from a saved record (a first start without one goes through the tutorial) and waits
-    // until the first scene is up.
+    // until the first scene is up. The default record's daily reward is not due (its last claim
+    // lies ahead), so no reward panel pauses the menu.
     // `beforeInstall` may register scenes of its own first (content keeps a registered scene).
-    explicit OfflineGame(const std::string& progressJson = R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1}})",
+    explicit OfflineGame(const std::string& progressJson = R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})",
                          std::uint32_t seed = 7, const std::function<void(engine::World&)>& beforeInstall = {}) {
         engine::Random::Seed(seed);
         store->SetString("Progress", progressJson);

@@ -143,6 +143,9 @@ TEST_F(DailyRewardTest, StampsWrittenInOneLanguagesFormReadInAnother) {
 
 TEST_F(DailyRewardTest, AnUnreadableStampCountsAsAbsentAndTheClaimWritesAReadableOne) {
     engine::LogCapture log;
+    // Beyond the clock's range, a stamp would overflow: it cannot be read either.
+    EXPECT_FALSE(UtcStamp::Parse("9999-12-31T23:59:59Z").has_value());
+    EXPECT_FALSE(UtcStamp::Parse("31.12.9999 23:59:59").has_value());
     Saved().rewardProgress.lastReward = "Thursday, long ago";
     Construct();
     EXPECT_TRUE(PanelShown());

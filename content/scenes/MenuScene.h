@@ -1,0 +1,38 @@
+#pragma once
+// The Menu scene: the main panel with the currency counters, the map selector, the two play
+// buttons and the other games; the play panel, the hider's outfit shop with its preview, the
+// monster shop with its previews, the exchange terminal, the daily reward, the rate panel and the
+// settings. And the OnlineLobby scene, which for now only leads back to the menu.
+#include <string_view>
+#include <vector>
+
+#include "game/menu/MapData.h"
+#include "game/menu/RewardData.h"
+#include "game/shop/SkinData.h"
+#include "game/shop/TerminalData.h"
+
+namespace engine {
+class Scene;
+class World;
+}
+
+namespace MenuScene {
+
+// Designer data of the menu.
+std::vector<MapData> Maps();
+std::vector<SkinData> MonsterOffers();
+std::vector<ChangeTerminalData> Exchanges();
+std::vector<RewardedTerminalData> RewardedGrants();
+std::vector<RewardData> DailySteps();
+inline constexpr float kDailyRewardSeconds = 24.0f * 60.0f * 60.0f;
+inline constexpr int kRateMoney = 500;
+inline constexpr int kRateFlasks = 5;
+inline constexpr std::string_view kStoreUrl = "https://play.google.com/store/apps/details?id=com.nibbet.hideandseek";
+
+void Build(engine::Scene& scene);
+// Registers the Menu and OnlineLobby scenes under their names.
+void Register(engine::World& world);
+// The online lobby until the online game lands: a note and the close button back to the menu.
+void BuildOnlineLobby(engine::Scene& scene);
+
+}  // namespace MenuScene
