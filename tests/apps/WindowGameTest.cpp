@@ -122,9 +122,10 @@ protected:
         std::string error;
         window = engine::GameWindow::Open(options, &error);
         ASSERT_TRUE(window) << error;
-        // Tutorials finished and the advert question answered: nothing stands over the level.
+        // Tutorials finished, the advert question answered and the daily reward not due: nothing
+        // stands over the menu or the level.
         game = std::make_unique<testing_support::OfflineGame>(
-            R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1}})", 7,
+            R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})", 7,
             [](engine::World&) { engine::Preferences::Store().SetInt("AdConsent", 0); });
         window->Attach(*game->world);
         ASSERT_TRUE(game->StartLevel(Scenes::House, GameplayType::Nibbet));
