@@ -119,7 +119,8 @@ TEST_P(LevelPlay, TheMatchIsBuiltFromTheContentsTemplatesAndPlays) {
     // The level's own monster settings.
     ASSERT_TRUE(map->EnemySpawner() && map->EnemySpawner()->data);
     auto* vision = dynamic_cast<SimpleVision*>(map->EnemySpawner()->data->visionParameters.get());
-    auto* expected = dynamic_cast<SimpleVision*>(LevelTemplates::LevelEnemyData(level)->visionParameters.get());
+    const auto levelData = LevelTemplates::LevelEnemyData(level);  // kept: the settings live in it
+    auto* expected = dynamic_cast<SimpleVision*>(levelData->visionParameters.get());
     ASSERT_TRUE(vision && expected);
     EXPECT_EQ(vision->distance, expected->distance);
     if (!monsterSide) {
