@@ -11,9 +11,9 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "game/core/Scenes.h"
+#include "game/currency/CurrencyCounter.h"
 #include "game/level/IRunner.h"
 
-class CurrencyCounter;
 class CurrencyCounterView;
 class CustomSkinShop;
 class SkinShop;
