@@ -127,10 +127,11 @@ TEST(HiderSideDefeat, TheMonsterCatchesAPlayerInTheOpenAndTheDefeatShowsAfterIts
     EXPECT_TRUE(screen._defeatLabel->ActiveSelf());
     EXPECT_FALSE(screen._victoryProfitLayout->ActiveSelf());
     EXPECT_EQ(screen.HardProfit(), 0);
+    const int profit = screen.Profit();
 
-    screen._menu->onClick.Invoke();
+    screen._menu->onClick.Invoke();  // the screen goes with the level
     ASSERT_TRUE(game.RunUntil([&] { return game.world->ActiveSceneName() == "Menu"; }, 20));
-    EXPECT_EQ(Saved(game)["softCurrency"].get<int>(), 100 + screen.Profit());
+    EXPECT_EQ(Saved(game)["softCurrency"].get<int>(), 100 + profit);
     EXPECT_EQ(Saved(game)["victoryCount"].get<int>(), 0);
 }
 

@@ -47,6 +47,8 @@ protected:
     EventSystem* events = MakeEventSystem();
     engine::Canvas* canvas = MakeCanvas();
     std::vector<std::string> log;
+    // The world goes first: its event system lets go of held pointers, and the recorders note it.
+    void TearDown() override { world.reset(); }
 
     template <class T = Recorder>
     T* Make(glm::vec2 min, glm::vec2 size, const char* name, engine::Entity* parent = nullptr) {
