@@ -11,9 +11,8 @@
 namespace engine {
 
 namespace {
-// What a client offers when it connects: our mark and the wire version it speaks.
-constexpr std::uint32_t kHandshakeMark = 0x4E420000u;
-constexpr std::uint32_t kHandshake = kHandshakeMark | protocol::kVersion;
+constexpr std::uint32_t kHandshakeMark = kEnetHandshake & 0xFFFF0000u;
+constexpr std::uint32_t kHandshake = kEnetHandshake;
 // Disconnect data: a DisconnectReason, 0 when ENet gave up on a silent peer, or kRefusal plus the
 // ConnectFailedReason of a connection the relay would not take.
 constexpr std::uint32_t kRefusal = 0x100;
@@ -54,6 +53,46 @@ DisconnectReason DisconnectFromData(std::uint32_t data) {
     return static_cast<DisconnectReason>(data);
 }
 }  // namespace
+
+void AppendToBundle(std::vector<std::uint8_t>& bundle, std::span<const std::uint8_t> message) {
+    std::size_t n = message.size();
+    do {
+        const auto low = static_cast<std::uint8_t>(n & 0x7F);
+        n >>= 7;
+        bundle.push_back(n ? static_cast<std::uint8_t>(low | 0x80) : low);
+    } while (n);
+    bundle.insert(bundle.end(), message.begin(), message.end());
+}
+
+bool SplitBundle(std::span<const std::uint8_t> bundle, std::vector<std::span<const std::uint8_t>>& out) {
+    out.clear();
+    std::size_t at = 0;
+    while (at < bundle.size()) {
+        std::uint64_t length = 0;
+        bool done = false;
+        for (int shift = 0; shift < 35 && at < bundle.size(); shift += 7) {
+            const std::uint8_t b = bundle[at++];
+            length |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+            if (!(b & 0x80)) {
+                done = true;
+                break;
+            }
+        }
+        if (!done || length > bundle.size() - at) {
+            out.clear();
+            return false;
+        }
+        out.push_back(bundle.subspan(at, static_cast<std::size_t>(length)));
+        at += static_cast<std::size_t>(length);
+    }
+    // A sender starts a new bundle before kBundleBytes, so only a lone message is longer: a longer
+    // bundle of many tiny messages would turn one packet into a flood of events.
+    if (out.size() > 1 && bundle.size() > kBundleBytes) {
+        out.clear();
+        return false;
+    }
+    return true;
+}
 
 std::optional<RelayAddress> RelayAddress::Parse(std::string_view text, std::string* error) {
     auto fail = [&](std::string why) -> std::optional<RelayAddress> {
@@ -134,7 +173,10 @@ std::unique_ptr<EnetTransport> EnetTransport::Connect(const RelayAddress& addres
 }
 
 EnetTransport::~EnetTransport() {
-    for (auto& [id, peer] : peers_) enet_peer_disconnect_now(peer, static_cast<std::uint32_t>(DisconnectReason::ClosedByRemote));
+    EmitAll();
+    enet_host_flush(host_);
+    for (auto& [id, link] : peers_)
+        enet_peer_disconnect_now(link.peer, static_cast<std::uint32_t>(DisconnectReason::ClosedByRemote));
     if (!listener_ && server_ && !welcomed_) enet_peer_reset(server_);
     enet_host_flush(host_);
     enet_host_destroy(host_);
@@ -149,17 +191,43 @@ std::uint16_t EnetTransport::Port() const {
 bool EnetTransport::Send(PeerId peer, std::span<const std::uint8_t> data, Delivery delivery) {
     auto it = peers_.find(peer);
     if (it == peers_.end()) return false;
-    const bool reliable = delivery == Delivery::ReliableOrdered;
-    ENetPacket* packet = enet_packet_create(data.data(), data.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    Link& link = it->second;
+    if (delivery == Delivery::ReliableOrdered) {
+        if (!link.bundle.empty() && link.bundle.size() + data.size() + 5 > kBundleBytes) Emit(link);
+        if (link.bundle.empty()) pending_.push_back(peer);
+        AppendToBundle(link.bundle, data);
+        return true;
+    }
+    Emit(link);
+    ENetPacket* packet = enet_packet_create(data.data(), data.size(), 0);
     if (!packet) return false;
-    if (enet_peer_send(it->second, reliable ? kReliableChannel : kUnreliableChannel, packet) != 0) {
+    if (enet_peer_send(link.peer, kUnreliableChannel, packet) != 0) {
         enet_packet_destroy(packet);
         return false;
     }
     return true;
 }
 
-void EnetTransport::Flush() { enet_host_flush(host_); }
+void EnetTransport::Emit(Link& link) {
+    if (link.bundle.empty()) return;
+    ENetPacket* packet = enet_packet_create(link.bundle.data(), link.bundle.size(), ENET_PACKET_FLAG_RELIABLE);
+    // Fails only for a peer that is no longer connected: its disconnect event follows.
+    if (packet && enet_peer_send(link.peer, kReliableChannel, packet) != 0) enet_packet_destroy(packet);
+    link.bundle.clear();
+}
+
+void EnetTransport::EmitAll() {
+    for (PeerId id : pending_) {
+        auto it = peers_.find(id);
+        if (it != peers_.end()) Emit(it->second);
+    }
+    pending_.clear();
+}
+
+void EnetTransport::Flush() {
+    EmitAll();
+    enet_host_flush(host_);
+}
 
 EnetTransport::WireTotals EnetTransport::TakeTotals() {
     WireTotals t{host_->totalSentData, host_->totalSentPackets, host_->totalReceivedData,
@@ -177,6 +245,7 @@ bool EnetTransport::Poll(TransportEvent& event) {
         if (got <= 0) {
             if (servicedThisRound_) break;
             servicedThisRound_ = true;
+            EmitAll();  // what was sent since the last flush goes out with this service
             got = enet_host_service(host_, &e, 0);
             if (got <= 0) break;
         }
@@ -206,7 +275,7 @@ void EnetTransport::Handle(const ENetEvent& e) {
                 enet_peer_disconnect(e.peer, kRefusal + static_cast<std::uint32_t>(why));
                 e.peer->data = nullptr;
             };
-            if ((e.data & 0xFFFFFF00u) != kHandshakeMark) return refuse(ConnectFailedReason::Refused);
+            if ((e.data & 0xFFFF0000u) != kHandshakeMark) return refuse(ConnectFailedReason::Refused);
             if (e.data != kHandshake) return refuse(ConnectFailedReason::IncompatibleVersion);
             if (peers_.size() >= options_.maxConnections) {
                 Log::Warning(Str("relay: refused a connection: it holds ", peers_.size(), " already"));
@@ -214,7 +283,7 @@ void EnetTransport::Handle(const ENetEvent& e) {
             }
             const PeerId id = nextPeer_++;
             e.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
-            peers_[id] = e.peer;
+            peers_[id].peer = e.peer;
             enet_peer_timeout(e.peer, ENET_PEER_TIMEOUT_LIMIT, options_.timeoutMs, options_.timeoutMs);
             const std::uint8_t welcome = protocol::kVersion;
             enet_peer_send(e.peer, kHandshakeChannel, enet_packet_create(&welcome, 1, ENET_PACKET_FLAG_RELIABLE));
@@ -233,10 +302,25 @@ void EnetTransport::Handle(const ENetEvent& e) {
                 const auto id = static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(e.peer->data));
                 keep = e.channelID != kHandshakeChannel && peers_.count(id) > 0;
                 out.peer = id;
+                if (keep && e.channelID == kReliableChannel) {
+                    const std::span<const std::uint8_t> bundle(e.packet->data, e.packet->dataLength);
+                    const bool ok = QueueBundle(id, bundle);
+                    enet_packet_destroy(e.packet);
+                    if (!ok) {
+                        Log::Warning(Str("relay: closed peer ", id, ": a malformed bundle of ", bundle.size(), " bytes"));
+                        Disconnect(id, DisconnectReason::IncompatibleVersion);
+                        TransportEvent gone;
+                        gone.type = TransportEvent::Type::Disconnected;
+                        gone.peer = id;
+                        gone.disconnectReason = DisconnectReason::IncompatibleVersion;
+                        queue_.push_back(std::move(gone));
+                    }
+                    return;
+                }
             } else if (e.channelID == kHandshakeChannel) {
                 if (!welcomed_ && e.peer == server_) {
                     welcomed_ = true;
-                    peers_[kRelayPeer] = server_;
+                    peers_[kRelayPeer].peer = server_;
                     enet_peer_timeout(server_, ENET_PEER_TIMEOUT_LIMIT, options_.timeoutMs, options_.timeoutMs);
                     TransportEvent c;
                     c.type = TransportEvent::Type::Connected;
@@ -245,6 +329,25 @@ void EnetTransport::Handle(const ENetEvent& e) {
             } else {
                 keep = welcomed_ && e.peer == server_;
                 out.peer = kRelayPeer;
+                if (keep && e.channelID == kReliableChannel) {
+                    const std::span<const std::uint8_t> bundle(e.packet->data, e.packet->dataLength);
+                    const bool ok = QueueBundle(kRelayPeer, bundle);
+                    enet_packet_destroy(e.packet);
+                    if (!ok) {
+                        Log::Warning(Str("network: closed the connection to ", address_, ": a malformed bundle of ",
+                                         bundle.size(), " bytes"));
+                        enet_peer_disconnect(server_, static_cast<std::uint32_t>(DisconnectReason::IncompatibleVersion));
+                        enet_host_flush(host_);
+                        server_ = nullptr;
+                        welcomed_ = false;
+                        peers_.clear();
+                        TransportEvent gone;
+                        gone.type = TransportEvent::Type::Disconnected;
+                        gone.disconnectReason = DisconnectReason::IncompatibleVersion;
+                        queue_.push_back(std::move(gone));
+                    }
+                    return;
+                }
             }
             if (keep) out.data.assign(e.packet->data, e.packet->data + e.packet->dataLength);
             enet_packet_destroy(e.packet);
@@ -285,6 +388,19 @@ void EnetTransport::Handle(const ENetEvent& e) {
     }
 }
 
+bool EnetTransport::QueueBundle(PeerId from, std::span<const std::uint8_t> bundle) {
+    if (!SplitBundle(bundle, parts_)) return false;
+    for (const auto& part : parts_) {
+        TransportEvent out;
+        out.type = TransportEvent::Type::Received;
+        out.peer = from;
+        out.delivery = Delivery::ReliableOrdered;
+        out.data.assign(part.begin(), part.end());
+        queue_.push_back(std::move(out));
+    }
+    return true;
+}
+
 void EnetTransport::Disconnect(PeerId peer, DisconnectReason reason) {
     auto it = peers_.find(peer);
     if (it == peers_.end()) {
@@ -294,14 +410,20 @@ void EnetTransport::Disconnect(PeerId peer, DisconnectReason reason) {
         }
         return;
     }
-    enet_peer_disconnect(it->second, static_cast<std::uint32_t>(reason));
+    // What was sent before the goodbye goes out first: ENet drops what is still queued at a
+    // disconnect (and what awaits acknowledgement, so it is sent once, not resent).
+    Emit(it->second);
+    enet_host_flush(host_);
+    enet_peer_disconnect(it->second.peer, static_cast<std::uint32_t>(reason));
     peers_.erase(it);
     enet_host_flush(host_);
 }
 
 void EnetTransport::CloseAll(DisconnectReason reason) {
     std::size_t waiting = peers_.size();
-    for (auto& [id, peer] : peers_) enet_peer_disconnect(peer, static_cast<std::uint32_t>(reason));
+    EmitAll();
+    enet_host_flush(host_);  // as in Disconnect: what was sent goes out before the goodbyes
+    for (auto& [id, link] : peers_) enet_peer_disconnect(link.peer, static_cast<std::uint32_t>(reason));
     peers_.clear();
     enet_host_flush(host_);
     // Let the goodbyes be acknowledged, briefly.

@@ -1,17 +1,23 @@
 #pragma once
 // The session transport over UDP, on ENet. Three channels: 0 reliable ordered (calls, state and
-// control of the session), 1 unreliable sequenced, 2 the transport's own handshake. A client
-// reports Connected only once the relay's end has accepted it (wire version checked, room for one
-// more connection); a refusal or no answer within the time-out is ConnectFailed with its reason.
-// A peer that stops answering for the time-out is reported Disconnected (ConnectionLost), on both
-// ends. IPv4 only (ENet 1.3). Not thread-safe: one thread uses one transport.
+// control of the session), 1 unreliable sequenced, 2 the transport's own handshake. The reliable
+// messages sent to one peer between two flushes travel as one ENet packet (a bundle), so a relay
+// pass or a client's tick costs one datagram and one acknowledgement per peer, not one per
+// message; a peer whose bundle is malformed is closed (IncompatibleVersion) and reported
+// Disconnected here. A client reports Connected only once the relay's end has accepted it (wire
+// version and framing checked, room for one more connection); a refusal or no answer within the
+// time-out is ConnectFailed with its reason. A peer that stops answering for the time-out is
+// reported Disconnected (ConnectionLost), on both ends. IPv4 only (ENet 1.3). Not thread-safe: one
+// thread uses one transport.
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/net/Protocol.h"
 #include "engine/net/Transport.h"
@@ -37,6 +43,19 @@ struct RelayAddress {
     friend bool operator==(const RelayAddress&, const RelayAddress&) = default;
 };
 
+// What a client offers in ENet's connect data: our mark (high half), the transport's framing
+// (1: bundles on the reliable channel) and the wire version it speaks. A relay refuses any other.
+constexpr std::uint32_t kEnetHandshake = 0x4E420000u | (1u << 8) | protocol::kVersion;
+
+// A bundle: each message preceded by its length (LEB128: one byte below 128).
+void AppendToBundle(std::vector<std::uint8_t>& bundle, std::span<const std::uint8_t> message);
+// The messages of a bundle, in order, as views into it; false (and `out` empty) when a length is
+// malformed or runs past the end, or when a bundle of several messages is over kBundleBytes.
+bool SplitBundle(std::span<const std::uint8_t> bundle, std::vector<std::span<const std::uint8_t>>& out);
+// A bundle grows to about this size before a new one starts (one datagram at ENet's usual MTU); a
+// larger message travels alone, fragmented by ENet.
+constexpr std::size_t kBundleBytes = 1200;
+
 struct EnetOptions {
     std::uint32_t timeoutMs = 5000;         // silence after which a peer counts as gone
     std::uint32_t connectTimeoutMs = 3000;  // a client's wait for the relay to answer
@@ -55,6 +74,8 @@ public:
                                                   std::string* error = nullptr);
     ~EnetTransport() override;
 
+    // Reliable messages wait in the peer's bundle until Flush or the next Poll; an unreliable one
+    // is handed to ENet after the bundle so far (ENet keeps no order between its channels).
     bool Send(PeerId peer, std::span<const std::uint8_t> data, Delivery delivery) override;
     bool Poll(TransportEvent& event) override;
     void Disconnect(PeerId peer, DisconnectReason reason = DisconnectReason::ClosedByRemote) override;
@@ -79,8 +100,17 @@ public:
 
 private:
     EnetTransport(_ENetHost* host, bool listener, std::string address, EnetOptions options);
+    struct Link {
+        _ENetPeer* peer = nullptr;
+        std::vector<std::uint8_t> bundle;  // reliable messages not yet handed to ENet
+    };
     // Handles one ENet event; queues what it means for Poll.
     void Handle(const _ENetEvent& e);
+    // Queues a reliable packet of the received bundle's messages; false when it is malformed.
+    bool QueueBundle(PeerId from, std::span<const std::uint8_t> bundle);
+    // Hands a link's bundle to ENet as one reliable packet.
+    void Emit(Link& link);
+    void EmitAll();
 
     _ENetHost* host_;
     bool listener_;
@@ -90,7 +120,9 @@ private:
     bool welcomed_ = false;        // a client's: the relay accepted it
     bool servicedThisRound_ = false;
     PeerId nextPeer_ = 1;
-    std::unordered_map<PeerId, _ENetPeer*> peers_;  // accepted connections
+    std::unordered_map<PeerId, Link> peers_;  // accepted connections
+    std::vector<PeerId> pending_;             // peers whose bundle may hold messages
+    std::vector<std::span<const std::uint8_t>> parts_;
     std::deque<TransportEvent> queue_;
 };
 

@@ -1,8 +1,11 @@
-// The UDP transport over loopback: connecting, both channels, refusals, time-outs and reasons.
+// The UDP transport over loopback: connecting, both channels, refusals, time-outs and reasons;
+// bundles of reliable messages and peers that send malformed ones.
+#include <enet/enet.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "engine/net/EnetTransport.h"
@@ -143,6 +146,178 @@ TEST_F(Loopback, ASecondListenerOnATakenPortIsRefused) {
     std::string error;
     EXPECT_EQ(EnetTransport::Listen(At(), Quick(), &error), nullptr);
     EXPECT_NE(error.find("cannot listen"), std::string::npos);
+}
+
+TEST(Bundle, SplitsWhatWasAppendedAndRefusesMalformedFraming) {
+    using Bytes = std::vector<std::uint8_t>;
+    const std::vector<Bytes> messages{{}, {7}, Bytes(127, 1), Bytes(128, 2), Bytes(300, 3), {4, 5}};
+    Bytes bundle;
+    for (const Bytes& m : messages) AppendToBundle(bundle, m);
+    EXPECT_EQ(bundle[1 + 0 + 1 + 1], 127);  // one length byte below 128
+    std::vector<std::span<const std::uint8_t>> parts;
+    ASSERT_TRUE(SplitBundle(bundle, parts));
+    ASSERT_EQ(parts.size(), messages.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(Bytes(parts[i].begin(), parts[i].end()), messages[i]) << i;
+
+    Bytes lone;  // one message may be longer than a bundle; many together may not
+    AppendToBundle(lone, Bytes(70000, 9));
+    ASSERT_TRUE(SplitBundle(lone, parts));
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0].size(), 70000u);
+    EXPECT_TRUE(SplitBundle({}, parts));
+    EXPECT_TRUE(parts.empty());
+
+    Bytes tooMany;
+    while (tooMany.size() <= kBundleBytes) AppendToBundle(tooMany, {});
+    struct Case {
+        const char* what;
+        Bytes bundle;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"length past the end", {3, 1, 2}},
+                                                     {"second length past the end", {1, 1, 2, 1}},
+                                                     {"length cut off", {1, 1, 0x80}},
+                                                     {"length of six bytes", {0x80, 0x80, 0x80, 0x80, 0x80, 0}},
+                                                     {"huge length", {0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 1}},
+                                                     {"many tiny messages over a bundle's size", tooMany}}) {
+        parts.assign(1, {});
+        EXPECT_FALSE(SplitBundle(c.bundle, parts)) << c.what;
+        EXPECT_TRUE(parts.empty()) << c.what;
+    }
+}
+
+TEST_F(Loopback, ManyReliableMessagesArriveWholeAndInOrderAcrossBundles) {
+    ASSERT_TRUE(relay);
+    auto client = EnetTransport::Connect(At(), Quick());
+    PeerId peer = 0;
+    bool up = false;
+    std::vector<std::vector<std::uint8_t>> atRelay, atClient;
+    auto record = [&](EnetTransport* t, const TransportEvent& e) {
+        const bool atRelayEnd = t == relay.get();
+        if (e.type == Type::Connected) atRelayEnd ? void(peer = e.peer) : void(up = true);
+        if (e.type == Type::Received) (atRelayEnd ? atRelay : atClient).push_back(e.data);
+    };
+    ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return peer && up; }, record));
+    // Sizes that fill bundles exactly, overflow them, and one far larger than a bundle in between.
+    std::vector<std::vector<std::uint8_t>> sent;
+    for (int i = 0; i < 400; ++i) {
+        const std::size_t size = i == 200 ? 5000 : static_cast<std::size_t>(1 + (i * 37) % 700);
+        sent.emplace_back(size, static_cast<std::uint8_t>(i));
+        sent.back()[0] = static_cast<std::uint8_t>(i >> 8);
+        ASSERT_TRUE(client->Send(kRelayPeer, sent.back(), Delivery::ReliableOrdered));
+        ASSERT_TRUE(relay->Send(peer, sent.back(), Delivery::ReliableOrdered));
+    }
+    client->Flush();
+    relay->Flush();
+    ASSERT_TRUE(PumpUntil({relay.get(), client.get()},
+                          [&] { return atRelay.size() >= sent.size() && atClient.size() >= sent.size(); }, record));
+    EXPECT_EQ(atRelay, sent);
+    EXPECT_EQ(atClient, sent);
+}
+
+// A bare ENet end, to send what our transport never would.
+struct RawEnd {
+    ENetHost* host;
+    ENetPeer* peer = nullptr;
+    std::optional<std::uint32_t> closedWith;  // the data of the disconnection, once it came
+    explicit RawEnd(const ENetAddress* listen = nullptr) : host(enet_host_create(listen, 1, 3, 0, 0)) {}
+    ~RawEnd() {
+        if (host) enet_host_destroy(host);
+    }
+    std::uint16_t Port() const {
+        ENetAddress a{};
+        enet_socket_get_address(host->socket, &a);
+        return a.port;
+    }
+    // Services the host once; the type of event it saw (ENET_EVENT_TYPE_NONE for none).
+    ENetEventType Service() {
+        ENetEvent e{};
+        if (enet_host_service(host, &e, 0) <= 0) return ENET_EVENT_TYPE_NONE;
+        if (e.type == ENET_EVENT_TYPE_CONNECT) peer = e.peer;
+        if (e.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(e.packet);
+        if (e.type == ENET_EVENT_TYPE_DISCONNECT) closedWith = e.data;
+        return e.type;
+    }
+    void Send(std::uint8_t channel, const std::vector<std::uint8_t>& data) {
+        enet_peer_send(peer, channel, enet_packet_create(data.data(), data.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(host);
+    }
+};
+
+TEST_F(Loopback, AClientWithAnotherHandshakeOrAMalformedBundleIsClosedAndTheOthersGoOn) {
+    ASSERT_TRUE(relay);
+    auto good = EnetTransport::Connect(At(), Quick());
+    std::vector<PeerId> connected;
+    std::vector<std::pair<PeerId, DisconnectReason>> gone;
+    std::vector<std::vector<std::uint8_t>> fromGood;
+    PeerId goodPeer = 0;
+    bool goodUp = false;
+    auto record = [&](EnetTransport* t, const TransportEvent& e) {
+        if (t != relay.get()) {
+            goodUp = goodUp || e.type == Type::Connected;
+            return;
+        }
+        if (e.type == Type::Connected) connected.push_back(e.peer);
+        if (e.type == Type::Disconnected) gone.emplace_back(e.peer, e.disconnectReason);
+        if (e.type == Type::Received && e.peer == goodPeer) fromGood.push_back(e.data);
+    };
+    ASSERT_TRUE(PumpUntil({relay.get(), good.get()}, [&] { return goodUp && connected.size() == 1; }, record));
+    goodPeer = connected[0];
+
+    ENetAddress a{};
+    enet_address_set_host(&a, "127.0.0.1");
+    a.port = relay->Port();
+    // The framing and the mark are part of the handshake: an older framing or a stranger is refused.
+    for (std::uint32_t handshake : {kEnetHandshake & ~0x100u, 0x12345678u}) {
+        RawEnd raw;
+        enet_host_connect(raw.host, &a, 3, handshake);
+        ASSERT_TRUE(PumpUntil({relay.get()}, [&] { return raw.Service(), raw.closedWith.has_value(); }, record));
+        EXPECT_EQ(connected.size(), 1u) << std::hex << handshake;
+    }
+
+    RawEnd raw;
+    enet_host_connect(raw.host, &a, 3, kEnetHandshake);
+    ASSERT_TRUE(PumpUntil({relay.get()}, [&] { raw.Service(); return connected.size() == 2; }, record));
+    const PeerId rawPeer = connected[1];
+    raw.Send(0, {5, 1, 2});  // a length past the end
+    ASSERT_TRUE(PumpUntil({relay.get()}, [&] { return raw.Service(), raw.closedWith && !gone.empty(); }, record));
+    ASSERT_EQ(gone.size(), 1u);
+    EXPECT_EQ(gone[0].first, rawPeer);
+    EXPECT_EQ(gone[0].second, DisconnectReason::IncompatibleVersion);
+    EXPECT_EQ(raw.closedWith, static_cast<std::uint32_t>(DisconnectReason::IncompatibleVersion));
+    EXPECT_EQ(relay->ConnectionCount(), 1u);
+
+    const std::vector<std::uint8_t> still{1, 2, 3};
+    good->Send(kRelayPeer, still, Delivery::ReliableOrdered);
+    good->Flush();
+    ASSERT_TRUE(PumpUntil({relay.get(), good.get()}, [&] { return !fromGood.empty(); }, record));
+    EXPECT_EQ(fromGood[0], still);
+}
+
+TEST(LoopbackClient, ARelayThatSendsAMalformedBundleIsLeftWithTheReason) {
+    ENetAddress a{};
+    enet_address_set_host(&a, "127.0.0.1");
+    a.port = 0;
+    RawEnd relay(&a);
+    ASSERT_TRUE(relay.host);
+    auto client = EnetTransport::Connect({"127.0.0.1", relay.Port()}, Quick());
+    ASSERT_TRUE(client);
+    std::vector<TransportEvent> seen;
+    auto record = [&](EnetTransport*, const TransportEvent& e) { seen.push_back(e); };
+    ASSERT_TRUE(PumpUntil({client.get()},
+                          [&] {
+                              if (relay.Service() == ENET_EVENT_TYPE_CONNECT) relay.Send(2, {protocol::kVersion});
+                              return !seen.empty();
+                          },
+                          record));
+    ASSERT_EQ(seen[0].type, Type::Connected);
+    relay.Send(0, {1, 9, 0x80});  // a whole message, then a length cut off
+    seen.clear();
+    ASSERT_TRUE(PumpUntil({client.get()}, [&] { return relay.Service(), relay.closedWith && !seen.empty(); }, record));
+    ASSERT_EQ(seen.size(), 1u);  // nothing of the malformed bundle is handed out
+    EXPECT_EQ(seen[0].type, Type::Disconnected);
+    EXPECT_EQ(seen[0].disconnectReason, DisconnectReason::IncompatibleVersion);
+    EXPECT_EQ(relay.closedWith, static_cast<std::uint32_t>(DisconnectReason::IncompatibleVersion));
+    EXPECT_FALSE(client->Send(kRelayPeer, std::vector<std::uint8_t>{1}, Delivery::ReliableOrdered));
 }
 
 TEST(RelayAddress, ParsesHostAndPortAndRefusesTheRest) {
