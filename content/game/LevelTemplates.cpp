@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,6 +32,7 @@
 #include "game/assets/PrefabKeys.h"
 #include "game/appearance/CustomSkinActivator.h"
 #include "game/core/EntryPoint.h"
+#include "game/effects/CharacterFxClient.h"
 #include "game/game/Layers.h"
 #include "game/input/CharacterInputs.h"
 #include "game/input/PlayerControls.h"
@@ -121,6 +123,38 @@ public:
     }
 };
 
+// ---- pick-ups: their models turn slowly and bob, so they catch the eye from afar ----
+// Only the model moves: the pick-up's trigger volume stays where the level put it. Scaled time, so
+// a paused game holds them still; the phase comes from the position, so a row of keys does not
+// bob in step.
+class PickupHover final : public engine::Component {
+public:
+    static constexpr float kDegreesPerSecond = 60.0f;
+    static constexpr float kBobHeight = 0.08f;  // metres either way
+    static constexpr float kBobSeconds = 1.6f;
+
+    void OnFirstFrame() override {
+        base_ = Transform().LocalPosition();
+        const glm::vec3 at = Transform().Position();
+        phase_ = at.x * 0.7f + at.z * 0.3f;
+    }
+    void OnFrame() override {
+        const float dt = GetWorld().GetTime().deltaTime;
+        if (dt <= 0.0f) return;
+        clock_ += dt;
+        glm::vec3 angles = Transform().LocalEulerAngles();
+        angles.y += kDegreesPerSecond * dt;
+        Transform().SetLocalEulerAngles(angles);
+        const float wave = std::sin(phase_ + clock_ * 6.2831853f / kBobSeconds);
+        Transform().SetLocalPosition(base_ + glm::vec3(0.0f, kBobHeight * wave, 0.0f));
+    }
+
+private:
+    glm::vec3 base_{0.0f};
+    float phase_ = 0.0f;
+    float clock_ = 0.0f;
+};
+
 // ---- characters ----
 Entity& CameraTarget(Entity& root, float height) {
     Entity* target = root.GetWorld().CreateEntity("CameraTarget", &root);
@@ -173,6 +207,16 @@ ThirdPersonController& Character(Entity& e, float radius, float height, Entity& 
     return *controller;
 }
 
+// The step and jump dust of the character's clips, shown at `feet` (or at a new point `offset`
+// from the character's origin).
+void Dust(Entity& e, Entity* feet, glm::vec3 offset = glm::vec3(0.0f)) {
+    if (!feet) {
+        feet = e.GetWorld().CreateEntity("Feet", &e);
+        feet->Transform().SetLocalPosition(offset);
+    }
+    e.AddComponent<CharacterFxClient>()->_playPoint = feet;
+}
+
 engine::NavAgent& Agent(Entity& e, int agentType, float radius, float height, float baseOffset) {
     auto* agent = e.AddComponent<engine::NavAgent>();
     agent->SetAgentTypeId(agentType);
@@ -216,6 +260,7 @@ std::shared_ptr<engine::ObjectTemplate> KeyTemplate() {
         key->_trigger = e.AddComponent<Trigger>();
         HideOn(key->OnKeyFound, e);
         Entity* model = e.GetWorld().CreateEntity("Model", &e);
+        model->AddComponent<PickupHover>();
         Shape(*model, "Ring", PrimitiveMesh::Cylinder, {0, 1.0f, 0}, {0.35f, 0.08f, 0.35f}, gold, {90, 0, 0});
         Shape(*model, "Shaft", PrimitiveMesh::Box, {0, 0.68f, 0}, {0.08f, 0.5f, 0.08f}, gold);
         Shape(*model, "Tooth", PrimitiveMesh::Box, {0.08f, 0.5f, 0}, {0.14f, 0.07f, 0.07f}, gold);
@@ -234,6 +279,7 @@ std::shared_ptr<engine::ObjectTemplate> FlaskTemplate() {
         flask->_trigger = e.AddComponent<FlaskTrigger>();
         HideOn(flask->OnTake, e);
         Entity* model = e.GetWorld().CreateEntity("Model", &e);
+        model->AddComponent<PickupHover>();
         Shape(*model, "Bottle", PrimitiveMesh::Sphere, {0, 0.35f, 0}, glm::vec3(0.45f), glass);
         Shape(*model, "Neck", PrimitiveMesh::Cylinder, {0, 0.66f, 0}, {0.15f, 0.22f, 0.15f}, glass);
         Shape(*model, "Cork", PrimitiveMesh::Cylinder, {0, 0.82f, 0}, {0.17f, 0.1f, 0.17f}, cork);
@@ -251,8 +297,10 @@ std::shared_ptr<engine::ObjectTemplate> BoosterTemplate() {
         // fires once.
         e.GetComponent<Booster>()->boosterObject = &e;
         Shape(e, "Stand", PrimitiveMesh::Cylinder, {0, 0.1f, 0}, {0.7f, 0.2f, 0.7f}, stone);
-        e.AddComponent<BoosterLook>()->crystal =
+        engine::MeshRenderer* crystal =
             Shape(e, "Crystal", PrimitiveMesh::Sphere, {0, 0.8f, 0}, {0.45f, 0.75f, 0.45f}, unset);
+        crystal->GetEntity().AddComponent<PickupHover>();
+        e.AddComponent<BoosterLook>()->crystal = crystal;
     });
     return t;
 }
@@ -279,6 +327,7 @@ std::shared_ptr<engine::ObjectTemplate> PeopleTemplate() {
         HideOn(die->OnDie, e);  // caught: nothing chases, sees or steers it any more
         CustomSkinActivator* skin = NibbetModel::Build(e.GetWorld(), &e, false);
         skin->GetEntity().Transform().SetLocalPosition({0, -kNibbetHeight / 2, 0});
+        Dust(e, nullptr, {0, -kNibbetHeight / 2, 0});
     });
     return t;
 }
@@ -302,6 +351,7 @@ std::shared_ptr<engine::ObjectTemplate> AiMonsterTemplate(MonsterType type) {
         monster->visionPoint = model.visionPoint;
         monster->stepPoint = model.stepPoint;
         e.GetComponent<BotAnimator>()->_animator = &CharacterAnimation::Add(e, animator);
+        Dust(e, model.stepPoint);
     });
     return t;
 }
@@ -320,6 +370,7 @@ std::shared_ptr<engine::ObjectTemplate> PlayerTemplate() {
         e.AddComponent<FlaskChecker>();
         CustomSkinActivator* skin = NibbetModel::Build(e.GetWorld(), &e, true);
         FollowingCamera(e, target, {0, 0.6f, -4.0f});
+        Dust(e, nullptr);
 
         // Caught: the character stops and vanishes, its camera stays for the result screen.
         engine::Ref<Entity> self = &e;
@@ -365,6 +416,7 @@ std::shared_ptr<engine::ObjectTemplate> PlayerMonsterTemplate(MonsterType type) 
         box->SetIsTrigger(true);
         mouth->AddComponent<PlayerMonsterEat>();
         FollowingCamera(e, target, {0, 0.8f, -5.0f});
+        Dust(e, model.stepPoint);
     });
     return t;
 }

@@ -153,6 +153,42 @@ TEST_F(LevelTemplatesTest, PickUpsCarryTheirPartsOnThePickupLayerBelowTheFacingR
     }
 }
 
+TEST_F(LevelTemplatesTest, PickUpModelsTurnAndBobWhileTheirVolumesStayAndRestWhilePaused) {
+    for (const auto& t : {LevelTemplates::KeyTemplate(), LevelTemplates::FlaskTemplate(),
+                          LevelTemplates::BoosterTemplate()}) {
+        SCOPED_TRACE(t->Name());
+        Entity* e = Make(*t, {3, 0, 5});
+        ASSERT_NE(e, nullptr);
+        Step();
+        // The part that moves: the one drawn highest above the ground.
+        auto parts = e->GetComponentsInChildren<engine::MeshRenderer>();
+        ASSERT_FALSE(parts.empty());
+        engine::Transform* top = &parts.front()->Transform();
+        for (auto* r : parts)
+            if (r->Transform().Position().y > top->Position().y) top = &r->Transform();
+        const glm::vec3 start = top->Position();
+        const glm::quat turn = top->Rotation();
+        float low = start.y, high = start.y;
+        for (int i = 0; i < 120; ++i) {
+            Step();
+            low = std::min(low, top->Position().y);
+            high = std::max(high, top->Position().y);
+        }
+        EXPECT_GT(high - low, 0.05f) << "it does not bob";
+        EXPECT_LT(high - low, 0.3f) << "it bobs out of its place";
+        EXPECT_LT(std::abs(glm::dot(turn, top->Rotation())), 0.99f) << "it does not turn";
+        EXPECT_EQ(e->Transform().Position(), glm::vec3(3, 0, 5)) << "the volume moved";
+
+        world->SetTimeScale(0.0f);
+        const glm::vec3 paused = top->Position();
+        Steps(30);
+        EXPECT_EQ(top->Position(), paused) << "it moves while the game is paused";
+        world->SetTimeScale(1.0f);
+        world->Destroy(e);
+        Step();
+    }
+}
+
 TEST_F(LevelTemplatesTest, ComputerHiderIsACatchableHidingNibbetOnTheHidersAgent) {
     Entity* e = Make(*LevelTemplates::PeopleTemplate());
     ASSERT_NE(e, nullptr);
