@@ -1,11 +1,12 @@
 #pragma once
 // A transport that hands out a fixed list of events and swallows what is sent: the fuzz input,
-// cut into messages, as if they had arrived from the wire.
+// cut into messages (or bundles of them), as if they had arrived from the wire.
 #include <cstdint>
 #include <deque>
 #include <span>
 #include <vector>
 
+#include "engine/net/EnetTransport.h"
 #include "engine/net/Transport.h"
 
 namespace fuzz {
@@ -35,6 +36,20 @@ public:
         e.peer = peer;
         e.data = std::move(data);
         events.push_back(std::move(e));
+    }
+    // What the UDP transport hands out for a bundle that arrives: its messages, or the peer's
+    // disconnection when the bundle is malformed.
+    void ReceivedBundle(engine::PeerId peer, const std::vector<std::uint8_t>& bundle) {
+        std::vector<std::span<const std::uint8_t>> parts;
+        if (!engine::SplitBundle(bundle, parts)) {
+            engine::TransportEvent e;
+            e.type = engine::TransportEvent::Type::Disconnected;
+            e.peer = peer;
+            e.disconnectReason = engine::DisconnectReason::IncompatibleVersion;
+            events.push_back(std::move(e));
+            return;
+        }
+        for (auto part : parts) Received(peer, std::vector<std::uint8_t>(part.begin(), part.end()));
     }
 };
 

@@ -1,6 +1,7 @@
 // Feeds the runner's decoder: the input, cut into messages, arrives as if from the relay. With the
 // high bit of the first byte set, a proper join and snapshot come first (and, with the next bit,
-// the join is into a scene with networked objects), so the rest reaches a running session.
+// the join is into a scene with networked objects), so the rest reaches a running session. A piece
+// whose selector is odd is a bundle, split as the UDP transport splits one.
 #include <cstdint>
 #include <memory>
 
@@ -85,8 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             wire->Received(kRelayPeer, w.Take());
         }
     }
-    fuzz::ForEachMessage(data, size, [&](std::uint8_t, std::vector<std::uint8_t> message) {
-        wire->Received(kRelayPeer, std::move(message));
+    fuzz::ForEachMessage(data, size, [&](std::uint8_t selector, std::vector<std::uint8_t> message) {
+        if (selector & 1) wire->ReceivedBundle(kRelayPeer, message);
+        else wire->Received(kRelayPeer, std::move(message));
     });
 
     Entity* e = world.CreateEntity("Runner");

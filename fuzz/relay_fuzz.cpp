@@ -1,5 +1,6 @@
 // Feeds the relay's decoder: three peers whose messages come from the input. With the high bit of
 // the first byte set, each peer first starts a session properly, so the rest reaches a live one.
+// A piece whose selector has bit 6 set is a bundle, split as the UDP transport splits one.
 #include <cstdint>
 #include <memory>
 
@@ -43,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             e.type = engine::TransportEvent::Type::Disconnected;
             e.peer = peer;
             wire.events.push_back(std::move(e));
+        } else if (selector & 0x40) {
+            wire.ReceivedBundle(peer, message);
         } else {
             wire.Received(peer, std::move(message));
         }
