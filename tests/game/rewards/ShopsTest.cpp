@@ -166,6 +166,15 @@ TEST_F(Shops, AWatchedAdvertEquipsForFreeAndAMissingTemplateKeepsThePlayer) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "player stays"));
 }
 
+TEST_F(Shops, AStandWhosePanelOffersNoSuchMonsterStaysShut) {
+    view->_items.clear();
+    engine::LogCapture log;
+    WalkIn();
+    EXPECT_FALSE(view->_panel->ActiveSelf());
+    EXPECT_EQ(world->TimeScale(), 1.0f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "offers no Cat"));
+}
+
 TEST_F(Shops, TheBoothParksTheCharacterAndLetsItOut) {
     Entity* booth = world->CreateEntity("Booth");
     booth->Transform().SetPosition({-5, 0, 0});
