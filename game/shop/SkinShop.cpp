@@ -14,11 +14,13 @@ void SkinShop::Construct(std::shared_ptr<CurrencyCounter> soft, std::shared_ptr<
     _softCurrencyCounter = std::move(soft);
     _hardCurrencyCounter = std::move(hard);
     _playView = playView;
+    // The cells' buttons keep the click actions, so each holds the shop by reference.
+    engine::Ref<SkinShop> self = this;
     for (const auto& cell : _skins) {
         if (!cell) continue;
         engine::Ref<SkinView> ref = cell;
-        cell->Construct([this, ref] {
-            if (ref) SelectSkin(*ref);
+        cell->Construct([self, ref] {
+            if (self && ref) self->SelectSkin(*ref);
         });
     }
     ResetSkin();
@@ -28,7 +30,22 @@ void SkinShop::OpenShop() {
     if (_shopPanel) _shopPanel->SetActive(true);
     if (_nibbetSkin) _nibbetSkin->GetEntity().SetActive(false);
     if (_monsterSkin) _monsterSkin->GetEntity().SetActive(true);
-    if (_playView) _playView->ShowPanel(GameplayType::Monster, [this] { CloseShop(); }, [this] { Play(); });
+    if (_playView) {
+        // The play panel keeps these callbacks, perhaps longer than this shop lives.
+        engine::Ref<SkinShop> self = this;
+        _playView->ShowPanel(
+            GameplayType::Monster,
+            [self] {
+                if (self) self->CloseShop();
+            },
+            [self] {
+                if (self) self->Play();
+            });
+        // The hider's shop shares the play button, so the monster side withholds it only while open,
+        // when the record owns no monster that it could select.
+        if (!selected_ || !selected_->IsBrought()) _playView->SetPlayButtonInteractable(false);
+    }
+    if (selected_ && !selected_->IsBrought()) ShowBuyButton(*selected_);
 }
 
 void SkinShop::CloseShop() {
@@ -69,7 +86,7 @@ void SkinShop::ResetSkin() {
         if (fallback) Select(*fallback, false);
     }
     HideBuyButton();
-    if (_playView) _playView->SetPlayButtonInteractable(selected_ && selected_->IsBrought());
+    if (_playView) _playView->SetPlayButtonInteractable(true);
 }
 
 void SkinShop::SelectSkin(SkinView& activeSkin) { Select(activeSkin, true); }

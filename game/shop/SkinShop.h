@@ -5,7 +5,8 @@
 //
 // Closing the shop or starting a match selects the saved monster again, so a match always starts
 // with an owned monster. A saved monster without a cell falls back, for this visit only, to the
-// first owned monster that has one. A purchase spends once and grants once: the buy button acts on
+// first owned monster that has one; with no owned monster in a cell the monster side cannot be
+// played, while the hider side still can. A purchase spends once and grants once: the buy button acts on
 // the cell shown when it was prepared, a monster already owned is never paid for again, and an
 // advert that completes after the player moved on counts for its own cell without touching the one
 // shown now.

@@ -205,6 +205,44 @@ TEST_F(MonsterShopTest, ASavedMonsterWithoutACellFallsBackForTheVisitToTheFirstO
     EXPECT_EQ(Stored().skinProgress.monsterSkin, MonsterType::Shark);  // nothing stored on its behalf
 }
 
+TEST_F(MonsterShopTest, ARecordOwningNoMonsterInACellStopsOnlyTheMonsterSide) {
+    engine::LogCapture log;
+    Saved().skinProgress.monsterSkin = MonsterType::Balerina;
+    Saved().skinProgress.broughtMonsterSkins = {MonsterType::Balerina};
+    Visit();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no owned monster has one either"));
+    EXPECT_FALSE(play->_playButton->Interactable());
+    Press(play->_backButton.Get());
+    EXPECT_TRUE(play->_playButton->Interactable());  // the hider's shop plays through the same button
+
+    // The saved monster has a cell but is not owned: it is offered when the shop opens.
+    Saved().skinProgress.monsterSkin = MonsterType::Shark;
+    Saved().skinProgress.broughtMonsterSkins.clear();
+    Visit();
+    EXPECT_TRUE(cells[MonsterType::Shark]->_frame->Enabled());
+    EXPECT_FALSE(play->_playButton->Interactable());
+    ASSERT_TRUE(BuyShown());
+    EXPECT_EQ(shop->_priceText->Text(), "0");
+    Press(play->_backButton.Get());
+    EXPECT_TRUE(play->_playButton->Interactable());
+    shop->OpenShop();
+    Press(shop->_buyButton.Get());
+    EXPECT_TRUE(Owned(MonsterType::Shark));
+    EXPECT_TRUE(play->_playButton->Interactable());
+    EXPECT_EQ(root->MonsterType, MonsterType::Shark);
+}
+
+TEST_F(MonsterShopTest, ThePlayPanelAndTheCellsOutlivingTheShopReachNothingGone) {
+    Visit();
+    engine::Destroy(shop);
+    Step();
+    Click(MonsterType::Monkey);  // a cell outliving its shop selects nothing
+    EXPECT_EQ(root->MonsterType, MonsterType::Shark);
+    EXPECT_TRUE(play->_playButton->Interactable());
+    Press(play->_backButton.Get());
+    EXPECT_FALSE(play->_panel->ActiveSelf());
+}
+
 struct MonsterPurchase {
     const char* name;
     MonsterType monster;
