@@ -58,7 +58,11 @@ void RewardedCurrencySlot::SetValues() {
 
 void RewardedCurrencySlot::AddReward() {
     if (rewarded_ || !_currencyTerminalView) return;
-    _currencyTerminalView->AddCurrencyForReward(_rewardType, _reward, [this] { Deactivate(); });
+    // The terminal holds the callback, so it must not outlive this slot.
+    engine::Ref<RewardedCurrencySlot> self = this;
+    _currencyTerminalView->AddCurrencyForReward(_rewardType, _reward, [self] {
+        if (self) self->Deactivate();
+    });
 }
 
 void RewardedCurrencySlot::Deactivate() {

@@ -3,8 +3,8 @@
 // grant money or flasks once per menu visit after a completed rewarded advert. It works on the
 // menu's two counters and saves both after every grant or exchange.
 //
-// One advert reward is pending at a time; a new request replaces the previous one. A slot that has
-// paid out, or whose advert is under way, asks for nothing more.
+// One advert reward is pending at a time; a new request replaces the previous one, and it pays once
+// however many completions arrive. A slot that has paid out asks for nothing more.
 #include <functional>
 #include <memory>
 #include <vector>

@@ -35,8 +35,14 @@ void CustomSkinShop::Construct(std::shared_ptr<CurrencyCounter> flaskCounter, st
 
 void CustomSkinShop::OpenShop() {
     if (_shopPanel) _shopPanel->SetActive(true);
-    if (_playView)
-        _playView->ShowPanel(GameplayType::Nibbet, [this] { CloseShop(); }, [this] { CloseShop(); });
+    if (_playView) {
+        // The play panel keeps these callbacks, perhaps longer than this shop lives.
+        engine::Ref<CustomSkinShop> self = this;
+        auto close = [self] {
+            if (self) self->CloseShop();
+        };
+        _playView->ShowPanel(GameplayType::Nibbet, close, close);
+    }
     OnOpen.Raise();
 }
 

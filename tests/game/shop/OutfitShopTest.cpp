@@ -236,6 +236,16 @@ TEST_F(OutfitShopTest, APartIsPaidForOnceWhateverIsPressedOrCompletesLate) {
     EXPECT_EQ(flasks->Currency(), 0);
 }
 
+TEST_F(OutfitShopTest, ThePlayPanelOutlivingTheShopThatOpenedItStillCloses) {
+    Open();
+    Press(hats[2]->_selectButton.Get());
+    engine::Destroy(shop);
+    Step();
+    Press(play->_backButton.Get());
+    EXPECT_FALSE(play->_panel->ActiveSelf());
+    EXPECT_TRUE(Saved().skinProgress.IsEquipped(CustomSkinType::Hats, 0));
+}
+
 // Buying by kind of price and balance.
 struct PurchaseCase {
     const char* name;

@@ -162,6 +162,17 @@ TEST_F(TerminalTest, OnlyOneAdvertRewardIsPendingAndTheNewestRequestHoldsIt) {
     EXPECT_EQ(saves, 1);
 }
 
+TEST_F(TerminalTest, ASlotGoneBeforeItsAdvertCompletesStillHasItsRewardPaid) {
+    Construct();
+    ads->rewardedScript = {engine::RewardedOutcome::StaysOpen};
+    Press(RewardButton(2));
+    engine::Destroy(&terminal->RewardedSlots()[2]->GetEntity());
+    Step();
+    ads->FinishOpenRewarded(true);
+    EXPECT_EQ(flasks->Currency(), 3);
+    EXPECT_EQ(Stored().globalProgress.hardCurrency, 3);
+}
+
 TEST_F(TerminalTest, TheButtonsOpenAndCloseThePanel) {
     Construct();
     terminal->OpenTerminal();
