@@ -1,8 +1,9 @@
 // The offline game's whole loop, headless from start-up: the daily reward at the first menu, a side
-// and an open map, a won match, the reward spent in the outfit shop and the exchange terminal, and
-// everything still there once the game is closed and started again.
+// and an open map, a won match, the reward spent in the outfit shop, the exchange terminal and the
+// monster shop, and everything still there once the game is closed and started again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "game/shop/CustomSkinItem.h"
 #include "game/shop/CustomSkinShop.h"
 #include "game/shop/SkinShop.h"
+#include "game/shop/SkinView.h"
 #include "support/OfflineGame.h"
 
 using testing_support::OfflineGame;
@@ -64,9 +66,10 @@ TEST(MenuLoop, FromStartUpThroughAMatchAndTheShopsToARestartWithEverythingKept) 
     std::string saved;
     int moneyAfterShopping = 0, flasksAfterShopping = 0, boughtId = -1;
     CustomSkinType boughtKind = CustomSkinType::Hats;
+    MonsterType boughtMonster = MonsterType::None;
     {
         auto game = std::make_unique<OfflineGame>(
-            R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1}})");
+            R"({"globalProgress":{"softCurrency":1000,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1}})");
         ASSERT_EQ(game->world->ActiveSceneName(), "Menu");
         Menu* menu = TheMenu(*game);
         ASSERT_NE(menu, nullptr);
@@ -76,7 +79,7 @@ TEST(MenuLoop, FromStartUpThroughAMatchAndTheShopsToARestartWithEverythingKept) 
         ASSERT_TRUE(daily.IsOpen());
         EXPECT_EQ(game->world->TimeScale(), 0.0f);
         ASSERT_TRUE(Press(daily._claimButton.Get()));
-        EXPECT_EQ(menu->SoftCounter()->Currency(), 200);
+        EXPECT_EQ(menu->SoftCounter()->Currency(), 1100);
         EXPECT_EQ(game->world->TimeScale(), 1.0f);
         ASSERT_TRUE(InMenu(*game));
 
@@ -115,7 +118,7 @@ TEST(MenuLoop, FromStartUpThroughAMatchAndTheShopsToARestartWithEverythingKept) 
         // Back in the menu with the reward: a fresh visit's counters hold it.
         ASSERT_TRUE(InMenu(*game));
         menu = TheMenu(*game);
-        const int money = 200 + claimed;
+        const int money = 1100 + claimed;
         EXPECT_EQ(menu->SoftCounter()->Currency(), money);
         const int flasks = menu->HardCounter()->Currency();
         EXPECT_EQ(flasks, 5 + 3);
@@ -154,6 +157,31 @@ TEST(MenuLoop, FromStartUpThroughAMatchAndTheShopsToARestartWithEverythingKept) 
         EXPECT_EQ(menu->SoftCounter()->Currency(), money - pick->_data.price + 1000);
         Press(terminal._closeButton.Get());
 
+        // The monster shop: the first monster on sale for money or flasks that the counters cover.
+        ASSERT_TRUE(Press(menu->_playSeekButton.Get()));
+        SkinView* monster = nullptr;
+        for (const auto& cell : menu->_monsterShop->_skins) {
+            const PriceType kind = cell->PriceType();
+            if (cell->IsBrought() || (kind != PriceType::SoftCurrency && kind != PriceType::HardCurrency)) continue;
+            const auto& counter = kind == PriceType::SoftCurrency ? menu->SoftCounter() : menu->HardCounter();
+            if (cell->Price() <= counter->Currency()) {
+                monster = cell.Get();
+                break;
+            }
+        }
+        ASSERT_NE(monster, nullptr) << "no monster on sale within " << menu->SoftCounter()->Currency() << " money";
+        const int moneyBefore = menu->SoftCounter()->Currency(), flasksBefore = menu->HardCounter()->Currency();
+        ASSERT_TRUE(Press(monster->_button.Get()));
+        EXPECT_FALSE(menu->_playView->_playButton->IsInteractable());
+        ASSERT_TRUE(Press(menu->_monsterShop->_buyButton.Get()));
+        EXPECT_TRUE(monster->IsBrought());
+        EXPECT_TRUE(menu->_playView->_playButton->IsInteractable());
+        const bool paidInMoney = monster->PriceType() == PriceType::SoftCurrency;
+        EXPECT_EQ(menu->SoftCounter()->Currency(), moneyBefore - (paidInMoney ? monster->Price() : 0));
+        EXPECT_EQ(menu->HardCounter()->Currency(), flasksBefore - (paidInMoney ? 0 : monster->Price()));
+        boughtMonster = monster->SkinType();
+        ASSERT_TRUE(Press(menu->_playView->_backButton.Get()));
+
         moneyAfterShopping = menu->SoftCounter()->Currency();
         flasksAfterShopping = menu->HardCounter()->Currency();
         saved = game->store->GetString("Progress");
@@ -172,7 +200,10 @@ TEST(MenuLoop, FromStartUpThroughAMatchAndTheShopsToARestartWithEverythingKept) 
     EXPECT_EQ(progress.globalProgress.victoryCount, 1);
     EXPECT_TRUE(CustomSkinShop::IsPurchased(boughtKind, boughtId));
     EXPECT_TRUE(CustomSkinShop::IsEquipped(boughtKind, boughtId));
-    EXPECT_EQ(again.root->MonsterType, MonsterType::Shark);  // the monster shop chose the saved monster
+    // The bought monster is owned and, chosen at its purchase, the current one.
+    const auto& monsters = progress.skinProgress.broughtMonsterSkins;
+    EXPECT_NE(std::find(monsters.begin(), monsters.end(), boughtMonster), monsters.end());
+    EXPECT_EQ(again.root->MonsterType, boughtMonster);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "game/menu/Menu.h"
 #include "game/menu/PlayView.h"
 #include "game/menu/RatePanel.h"
+#include "game/menu/RewardItem.h"
+#include "game/persistence/Progress.h"
+#include "game/persistence/UtcStamp.h"
 #include "game/shop/CurrencyTerminalView.h"
 #include "game/shop/CustomSkinFolder.h"
 #include "game/shop/CustomSkinItem.h"
@@ -86,6 +89,31 @@ TEST(MenuScene, DesignerDataOpensTheFirstMapAndPricesMonstersInEveryKind) {
     EXPECT_EQ(kinds.size(), 3u);
     EXPECT_EQ(MenuScene::MonsterOffers()[0].skin, MonsterType::Shark);
     EXPECT_EQ(MenuScene::DailySteps().size(), 7u);
+}
+
+TEST(MenuScene, AnUnreadableRewardStampAndAStepBeyondTheListStillBuildTheWholeMenu) {
+    engine::LogCapture log;
+    OfflineGame game(
+        R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},)"
+        R"("rewardProgress":{"lastReward":"mardi 3 mars, 25:99","rewardCounter":12}})");
+    ASSERT_EQ(game.world->ActiveSceneName(), "Menu");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "cannot be read"));
+    Menu* menu = game.world->FindObjectOfType<Menu>();
+    ASSERT_NE(menu, nullptr);
+    DailyReward& daily = *menu->_dailyReward;
+    ASSERT_TRUE(daily.IsOpen());  // counted as never claimed
+    EXPECT_TRUE(daily._items[5]->IsActive());  // step 12 of 7 wraps to 5
+    // Everything built after the daily reward is there as well.
+    EXPECT_EQ(menu->_currencyTerminalView->ChangeSlots().size(), MenuScene::Exchanges().size());
+    menu->_openSettingsButton->onClick.Invoke();
+    EXPECT_TRUE(menu->_settings->GetEntity().ActiveSelf());
+    menu->_closeSettingsButton->onClick.Invoke();
+
+    daily._claimButton->onClick.Invoke();
+    const Progress& progress = game.root->Progress();
+    EXPECT_EQ(progress.rewardProgress.rewardCounter, 6);
+    EXPECT_EQ(menu->SoftCounter()->Currency(), 100 + MenuScene::DailySteps()[5].rewardCount);
+    EXPECT_TRUE(UtcStamp::Parse(progress.rewardProgress.lastReward).has_value());
 }
 
 TEST(MenuScene, TheOnlineButtonLeadsToTheLobbyWhoseCloseButtonLeadsBack) {
