@@ -192,6 +192,18 @@ TEST_F(MonsterShopTest, ALateAdvertCountsForItsOwnCellWithoutTouchingTheOneShown
     EXPECT_EQ(Saved().skinProgress.broughtMonsterSkins.size(), 2u);
 }
 
+TEST_F(MonsterShopTest, TheBuyButtonOffersOnlyTheMonsterShownNow) {
+    money->AddCurrency(2000);
+    Visit();
+    Click(MonsterType::Monkey);
+    Click(MonsterType::Cat);  // 10 flasks, none held
+    Press(shop->_buyButton.Get());
+    EXPECT_EQ(Sounds("NoMoney"), 1);
+    EXPECT_EQ(money->Currency(), 2000);
+    EXPECT_FALSE(Owned(MonsterType::Monkey));
+    EXPECT_EQ(shop->_priceImage->Sprite(), kFlask);
+}
+
 TEST_F(MonsterShopTest, ASavedMonsterWithoutACellFallsBackForTheVisitToTheFirstOwnedOne) {
     engine::LogCapture log;
     Saved().skinProgress.monsterSkin = MonsterType::Balerina;

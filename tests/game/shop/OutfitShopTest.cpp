@@ -208,6 +208,14 @@ TEST_F(OutfitShopTest, BuyingAColourRecordsItAmongTheOwnedColours) {
 TEST_F(OutfitShopTest, APartIsPaidForOnceWhateverIsPressedOrCompletesLate) {
     money->AddCurrency(1000);
     Open();
+    // The buy button offers only the part shown last: the glass part, for flasks not held.
+    Press(hats[1]->_selectButton.Get());
+    shop->SelectSkin(glasses[1]->_data, 1, false);
+    Press(shop->_buyButton.Get());
+    EXPECT_EQ(Sounds("NoMoney"), 1);
+    EXPECT_EQ(money->Currency(), 1000);
+    EXPECT_FALSE(Saved().skinProgress.IsPurchased(CustomSkinType::Hats, 1));
+
     Press(hats[1]->_selectButton.Get());
     auto buy = [&] { shop->_buyButton->onClick.Invoke(); };  // presses that reach a hiding button
     buy();
