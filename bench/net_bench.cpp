@@ -3,7 +3,10 @@
 // client per tick and the bytes one moving avatar costs per second (sent by its owner, and by the
 // relay to each other peer). RelayOverLoopback runs the same over UDP on 127.0.0.1 with the relay
 // on a thread of its own: its CPU per client per tick, the time from a send to the arrival at the
-// other peers of one observed session (median, 99th percentile), and the bytes on the wire.
+// other peers of one observed session (median, 99th percentile), the bytes and datagrams on the
+// wire (with the IP and UDP headers). The observed session's clients read all the time, as a game
+// drawing many frames a tick does, and acknowledge each datagram apart; the load's read once a tick.
+// A longer relay pass trades latency for fewer, fuller datagrams.
 #include <benchmark/benchmark.h>
 
 #include <pthread.h>
@@ -274,6 +277,7 @@ struct UdpGroup {
 
 void RelayOverLoopback(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const double interval = static_cast<double>(state.range(1)) * 1e-6;  // the relay's pass, at most one per
     const int loadThreads = count > 5 ? 8 : 0;
     constexpr double kSeconds = 3.0;
     constexpr double kIpUdpBytes = 28;  // per datagram, not counted by ENet
@@ -299,13 +303,16 @@ void RelayOverLoopback(benchmark::State& state) {
             pthread_setname_np(pthread_self(), "relay");
             double start = 0;
             bool counting = false;
-            ServeRelay(relay, *relayWire, [&] {
-                if (measuring && !counting) {
-                    counting = true;
-                    start = ThreadCpuSeconds();
-                }
-                return !stop;
-            });
+            ServeRelay(
+                relay, *relayWire,
+                [&] {
+                    if (measuring && !counting) {
+                        counting = true;
+                        start = ThreadCpuSeconds();
+                    }
+                    return !stop;
+                },
+                interval);
             relayCpu = ThreadCpuSeconds() - start;
         });
         std::vector<UdpGroup> groups(loadThreads + 1);
@@ -346,8 +353,17 @@ void RelayOverLoopback(benchmark::State& state) {
         state.counters["wire_up_B_per_s_per_avatar"] = (upBytes + kIpUdpBytes * upDatagrams) / kSeconds / count;
         state.counters["wire_down_B_per_s_per_avatar_per_peer"] =
             (downBytes + kIpUdpBytes * downDatagrams) / kSeconds / count / 4.0;
+        state.counters["up_datagrams_per_client_tick"] = upDatagrams / ticks / count;
+        state.counters["down_datagrams_per_client_tick"] = downDatagrams / ticks / count;
     }
 }
-BENCHMARK(RelayOverLoopback)->Arg(5)->Arg(250)->Arg(500)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Arguments: clients, and the relay's pass in microseconds (the relay executable's is 500).
+BENCHMARK(RelayOverLoopback)
+    ->ArgsProduct({{5, 250, 500, 1000}, {500}})
+    ->Args({1000, 1000})
+    ->Args({1000, 2000})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
