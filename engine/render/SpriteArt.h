@@ -4,7 +4,9 @@
 // A name without a picture of its own takes the picture registered for its longest "Folder/"
 // prefix, else a round badge with the name's first letter, so no sprite is ever an empty box.
 //
-// Pictures are in the unit square (0,0 lower left, y up), stretched over the image's rectangle.
+// Pictures are in the unit square (0,0 lower left, y up), drawn into the largest centred square of
+// the image's rectangle, so icons keep their shape; a picture that `fills` (a scene, such as a map's
+// picture) is stretched over the whole rectangle instead, its round shapes sized by the height.
 // A shape marked `tinted` takes the image's colour; the others keep their own (times its alpha).
 #include <glm/vec2.hpp>
 #include <string>
@@ -27,6 +29,7 @@ struct SpriteShape {
 
 struct SpritePicture {
     std::vector<SpriteShape> shapes;
+    bool fills = false;
 };
 
 class SpriteArt {

@@ -148,13 +148,16 @@ void UiPainter::PaintImage(ImDrawList& list, const Image& image) {
                            rounded ? std::min(box->Width(), box->Height()) * 0.2f : 0.0f);
         return;
     }
-    // Pictures are drawn in the largest centred square, so icons keep their shape.
+    // Icons are drawn in the largest centred square, so they keep their shape; scenes fill the box.
+    const SpritePicture& picture = SpriteArt::Find(image.Sprite()->Name());
     const float side = std::min(box->Width(), box->Height());
-    const ImVec2 origin{(box->min.x + box->max.x - side) * 0.5f, (box->min.y + box->max.y + side) * 0.5f};
-    auto at = [&](glm::vec2 p) { return ImVec2(origin.x + p.x * side, origin.y - p.y * side); };
+    const ImVec2 extent = picture.fills ? ImVec2(box->Width(), box->Height()) : ImVec2(side, side);
+    const ImVec2 origin{(box->min.x + box->max.x - extent.x) * 0.5f, (box->min.y + box->max.y + extent.y) * 0.5f};
+    auto at = [&](glm::vec2 p) { return ImVec2(origin.x + p.x * extent.x, origin.y - p.y * extent.y); };
+    const float round = extent.y;  // what radii, ring widths and text heights are measured in
     // A filled picture is cut at its fill, not squeezed into it.
     list.PushClipRect(shown.min, shown.max, true);
-    for (const SpriteShape& s : SpriteArt::Find(image.Sprite()->Name()).shapes) {
+    for (const SpriteShape& s : picture.shapes) {
         Color c = s.tinted ? s.color * color : Color(glm::vec3(s.color), s.color.a * color.a);
         const ImU32 u = ToU32(c);
         switch (s.kind) {
@@ -165,15 +168,15 @@ void UiPainter::PaintImage(ImDrawList& list, const Image& image) {
                 list.AddRectFilled(a, b, u, r);
                 break;
             }
-            case SpriteShape::Kind::Circle: list.AddCircleFilled(at(s.a), s.b.x * side, u, 32); break;
-            case SpriteShape::Kind::Ring: list.AddCircle(at(s.a), s.b.x * side, u, 32, s.b.y * side); break;
+            case SpriteShape::Kind::Circle: list.AddCircleFilled(at(s.a), s.b.x * round, u, 32); break;
+            case SpriteShape::Kind::Ring: list.AddCircle(at(s.a), s.b.x * round, u, 32, s.b.y * round); break;
             case SpriteShape::Kind::Triangle: list.AddTriangleFilled(at(s.a), at(s.b), at(s.c), u); break;
             case SpriteShape::Kind::Text: {
-                const float px = s.b.y * side;
+                const float px = s.b.y * round;
                 ImFont* font = FontFor(px);
-                const ImVec2 extent = font->CalcTextSizeA(px, FLT_MAX, 0.0f, s.text.c_str());
+                const ImVec2 text = font->CalcTextSizeA(px, FLT_MAX, 0.0f, s.text.c_str());
                 const ImVec2 centre = at(s.a);
-                list.AddText(font, px, ImVec2(centre.x - extent.x * 0.5f, centre.y - extent.y * 0.5f), u, s.text.c_str());
+                list.AddText(font, px, ImVec2(centre.x - text.x * 0.5f, centre.y - text.y * 0.5f), u, s.text.c_str());
                 break;
             }
         }

@@ -1,11 +1,15 @@
 // What the window really draws, read back from its frame: a test scene of primitives lit by the sun
 // in front of the sky, a material swap showing at once, a label's colour tags, an image's fill cut
-// at its amount, a sprite without a picture drawn as a badge, and a screenshot file matching it.
+// at its amount, a sprite without a picture drawn as a badge, a scene picture filling its frame
+// while an icon keeps its shape, the font's letters of every language, and a screenshot file
+// matching the frame.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
+
+#include <imgui.h>
 
 #include <filesystem>
 #include <memory>
@@ -15,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteArt.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -144,6 +149,36 @@ TEST_F(RenderPixelsTest, ASpriteWithoutAPictureIsABadgeAndTheScreenshotMatchesTh
     EXPECT_EQ(glm::ivec3(p[0], p[1], p[2]), rim);
     stbi_image_free(data);
     std::filesystem::remove(file);
+}
+
+TEST_F(RenderPixelsTest, AScenePictureFillsItsWholeImageWhileAnIconKeepsToItsCentredSquare) {
+    using A = engine::SpriteArt;
+    A::Register("Test/Scene", {{A::Rect({0, 0}, {1, 1}, {1, 0, 0, 1})}, true});
+    A::Register("Test/Icon", {{A::Rect({0, 0}, {1, 1}, {1, 0, 0, 1})}});
+    engine::Canvas* canvas = Overlay();
+    engine::RectTransform* wide = UiRect(canvas->GetEntity(), {20, 20}, {280, 100});
+    auto* image = wide->GetEntity().AddComponent<engine::Image>();
+    image->SetSprite(std::make_shared<engine::Sprite>("Test/Scene"));
+    const glm::ivec3 red(255, 0, 0);
+    EXPECT_EQ(Pixel({25, 70}), red) << "the scene does not reach its frame's side";
+    EXPECT_EQ(Pixel({160, 70}), red);
+    image->SetSprite(std::make_shared<engine::Sprite>("Test/Icon"));
+    EXPECT_NE(Pixel({25, 70}), red) << "the icon is stretched out of its square";
+    EXPECT_EQ(Pixel({160, 70}), red);
+}
+
+// Every language's letters are in the atlas at both sizes, so none shows as a fallback box.
+TEST_F(RenderPixelsTest, TheUiFontHasTurkishCyrillicAndWesternLetters) {
+    Step();  // the atlas is built with the first frame's UI
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    ASSERT_TRUE(atlas.IsBuilt());
+    ASSERT_EQ(atlas.Fonts.Size, 2) << "the DejaVu font is missing (package fonts-dejavu-core)";
+    const char32_t letters[] = {U'ğ', U'Ğ', U'ı', U'İ', U'ş', U'Ş', U'ç', U'ö', U'ü', U'Ж', U'я', U'Ё', U'й',
+                                U'¡', U'ñ', U'ã', U'õ', U'é', U'œ', U'…'};
+    for (ImFont* font : atlas.Fonts)
+        for (char32_t c : letters)
+            EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
+                << "U+" << std::hex << static_cast<unsigned>(c) << " at " << font->FontSize << " px";
 }
 
 }  // namespace
