@@ -3,6 +3,7 @@
 #include "content/scenes/CurtainOverlay.h"
 #include "content/audio/GameAudio.h"
 #include "content/game/LevelTemplates.h"
+#include "content/game/PeripheryTemplates.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/core/Scene.h"
 #include "game/assets/ObjectSpawnerSystem.h"
@@ -87,6 +88,8 @@ void WireEntryPoint(const BootObjects& boot) {
     world.CreateEntity("Analytics", boot.root)->AddComponent<AnalyticsInit>();
     // The offline level: the hider, HUD and playable-monster templates and the boosters.
     LevelTemplates::WireEntryPoint(root);
+    // The step and jump dust of every character.
+    PeripheryTemplates::WireEntryPoint(root);
 }
 
 void BuildBootScene(engine::Scene& scene) { WireEntryPoint(BuildBootObjects(scene)); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/game/LevelTemplates.h"
+#include "content/game/PeripheryTemplates.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/LoadingScene.h"
@@ -27,4 +28,5 @@ void RegisterGameContent(engine::World& world, engine::AssetDatabase& assets) {
     world.SetBuildList({SceneNames::Boot, SceneNames::OnlineMatch, SceneNames::OnlineRoom});
     PrefabDatabaseAsset::Register(assets);
     LevelTemplates::Register(assets);  // the templates behind the level keys
+    PeripheryTemplates::Register(assets);  // the first games' tutorial and path guide
 }

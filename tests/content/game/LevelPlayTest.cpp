@@ -67,24 +67,23 @@ protected:
     // Starts the game and plays `level` on `side` until its match is built.
     void Start(Scenes level, GameplayType side, bool mobile = false) {
         engine::Random::Seed(5);
+        // This player has done the tutorial (its panels would pause the level) and has no reward due.
+        store->SetString("Progress", R"({"globalProgress":{"tutorialCompleted":true,"tutorialStep":1},)"
+                                     R"("rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})");
         RegisterGameContent(*world, assets.Database());
         world->LoadScene(0);
         Step(kDt);
         root = world->FindObjectOfType<EntryPoint>();
         ASSERT_NE(root, nullptr);
         engine::Ref<SceneLoader> loader = root->SceneLoader();
-        // A first start plays the House level; from there the player picks the side and the map.
-        RunUntil([&] { return world->ActiveSceneName() == "House" && !loader->IsBusy(); }, 20);
-        // The tutorial's pieces belong to the tutorial: this player has done it.
-        root->Progress().globalProgress.tutorialStep = GameplayType::Monster;
-        root->Progress().globalProgress.tutorialCompleted = true;
+        // From the menu the player picks the side and the map.
+        RunUntil([&] { return world->ActiveSceneName() == "Menu" && !loader->IsBusy(); }, 20);
         root->GameplayType = side;
         root->MonsterType = MonsterType::Balerina;
         root->Configs().isMobile = mobile;
-        engine::Ref<Map> firstLevel = world->FindObjectOfType<Map>();
         loader->LoadGameplay(level);
         const std::string name(SceneName(level));
-        RunUntil([&] { return !firstLevel && world->ActiveSceneName() == name && !loader->IsBusy(); }, 20);
+        RunUntil([&] { return world->ActiveSceneName() == name && !loader->IsBusy(); }, 20);
         gameplay = world->FindObjectOfType<Gameplay>();
         map = world->FindObjectOfType<Map>();
         ASSERT_TRUE(gameplay && map);
