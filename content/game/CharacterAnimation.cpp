@@ -41,6 +41,12 @@ AnimationCurve Bob(float step, float height) {
     return AnimationCurve({{0, 0}, {step / 2, height}, {step, 0}, {step * 1.5f, height}, {step * 2, 0}});
 }
 
+// The dust of both steps of a two-step cycle, where each foot comes down.
+void StepDust(AnimationClip& clip, float step) {
+    clip.AddEvent(step * 0.5f, "PlayStep");
+    clip.AddEvent(step * 1.5f, "PlayStep");
+}
+
 AnimatorTransition To(const char* from, const char* to, std::vector<engine::AnimatorCondition> conditions) {
     return AnimatorTransition{from, to, std::move(conditions), false, 1.0f};
 }
@@ -53,7 +59,9 @@ std::shared_ptr<const engine::AnimatorController> PlayerController(const std::st
     auto walk = Clip("Walk", 2 * kStepSeconds, true, model, 1, restY, Bob(kStepSeconds, 0.08f));
     walk->AddEvent(kStepSeconds * 0.5f, "OnFootstep");
     walk->AddEvent(kStepSeconds * 1.5f, "OnFootstep");
+    StepDust(*walk, kStepSeconds);
     auto air = Clip("Air", 0.3f, false, model, 1, restY, AnimationCurve::Linear(0, 0, 0.3f, 0.1f));
+    air->AddEvent(0.01f, "PlayJump");
     auto land = Clip("Land", 0.15f, false, model, 1, restY, AnimationCurve({{0, -0.08f}, {0.15f, 0}}));
     land->AddEvent(0.01f, "OnLand");
 
@@ -74,6 +82,7 @@ std::shared_ptr<const engine::AnimatorController> PlayerController(const std::st
 
 std::shared_ptr<const engine::AnimatorController> MonsterController(const std::string& model, float restY) {
     auto move = Clip("Move", 0.7f, true, model, 1, restY, Bob(0.35f, 0.12f));
+    StepDust(*move, 0.35f);
     // A lunge forward and back.
     auto attack = Clip("Attack", 0.5f, false, model, 2, 0.0f, AnimationCurve({{0, 0}, {0.15f, 0.5f}, {0.5f, 0}}));
     auto c = std::make_shared<engine::AnimatorController>();
@@ -90,6 +99,8 @@ std::shared_ptr<const engine::AnimatorController> MonsterController(const std::s
 std::shared_ptr<const engine::AnimatorController> PeopleController(const std::string& model, float restY) {
     auto walk = Clip("Walk", 0.6f, true, model, 1, restY, Bob(0.3f, 0.08f));
     auto jump = Clip("Jump", 0.4f, false, model, 1, restY, AnimationCurve::Linear(0, 0, 0.4f, 0.12f));
+    StepDust(*walk, 0.3f);
+    jump->AddEvent(0.01f, "PlayJump");
     auto c = std::make_shared<engine::AnimatorController>();
     c->AddFloat("Speed").AddBool("Jump").AddBool("Land");
     c->AddState("Idle", Idle(model, restY)).AddState("Walk", walk).AddState("Jump", jump);

@@ -2,7 +2,9 @@
 // The characters' animators, made of their parameters, a few states and clips that move the
 // character's model (the child named `model`, whose rest height is `restY`) so it bobs as it walks,
 // rises in the air and lunges when it attacks. The player's walk clip carries the footstep events
-// and its landing clip the landing event, which the character controller plays as sounds.
+// and its landing clip the landing event, which the character controller plays as sounds. Every
+// walk and move clip raises "PlayStep" where a foot comes down and every jump clip "PlayJump" as
+// it takes off, for the character's effects (CharacterFxClient).
 //
 //   player   "Speed", "Grounded", "Jump", "FreeFall", "MotionSpeed": Idle, Walk, Air, Land
 //   monster  "IsMoving", "Speed", "Attack": Idle, Move, Attack
