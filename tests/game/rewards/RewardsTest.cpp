@@ -304,7 +304,9 @@ TEST(UtcStampText, WritesIsoAndReadsEitherForm) {
     for (const Case& c : cases) {
         const auto parsed = UtcStamp::Parse(c.text);
         EXPECT_EQ(parsed.has_value(), c.valid) << c.text;
-        if (c.valid && parsed) EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(*parsed), t) << c.text;
+        if (c.valid && parsed) {
+            EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(*parsed), t) << c.text;
+        }
     }
     EXPECT_EQ(UtcStamp::Parse("12/25/2026 12:00:00 AM").value(), UtcStamp::TimePoint(sys_days{year{2026} / 12 / 25}));
     EXPECT_FLOAT_EQ(UtcStamp::SecondsSince("2026-12-25T21:51:09Z", t, "test"), 30.0f);

@@ -210,7 +210,9 @@ TEST_P(TutorialLevel, PlacesAndShowsWhatTheSideAndStepCallFor) {
 
     const std::vector<PathRenderer*> guides = All<PathRenderer>();
     ASSERT_EQ(guides.size(), c.guide ? 1u : 0u);
-    if (c.guide) EXPECT_EQ(guides[0]->HasDrawn(), c.guideDraws);
+    if (c.guide) {
+        EXPECT_EQ(guides[0]->HasDrawn(), c.guideDraws);
+    }
 
     const std::vector<TutorialSelector*> selectors = All<TutorialSelector>();
     ASSERT_EQ(selectors.size(), c.selector ? 1u : 0u);
