@@ -1,5 +1,6 @@
 #include "content/scenes/LevelScenes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/game/LevelTemplates.h"
@@ -15,6 +16,12 @@
 #include "game/game/Layers.h"
 #include "game/level/Gameplay.h"
 #include "game/level/Map.h"
+#include "game/mechanics/CostChanger.h"
+#include "game/mechanics/DeadZone.h"
+#include "game/mechanics/JumpModifier.h"
+#include "game/mechanics/MovingPlatform.h"
+#include "game/mechanics/ParentController.h"
+#include "game/mechanics/RotationPlatform.h"
 #include "game/monster/EnemyData.h"
 #include "game/monster/EnemySpawner.h"
 #include "game/monster/SoundCreator.h"
@@ -25,6 +32,8 @@ using engine::Entity;
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+constexpr float RiderHeight = 1.0f;  // how far above a platform's top its riders are carried
 
 struct MapFault : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -65,6 +74,89 @@ SoundType VolumeSound(const LayoutVolume& v) {
     return *sound;
 }
 
+float Number(const Json& fields, const char* key, float fallback, float min, const std::string& where) {
+    auto it = fields.find(key);
+    if (it == fields.end()) return fallback;
+    const float v = it->is_number() ? it->get<float>() : min - 1;
+    if (!it->is_number() || !std::isfinite(v) || v < min)
+        throw MapFault(where + ": '" + key + "' must be a number of at least " + std::to_string(min));
+    return v;
+}
+
+glm::vec3 Vec3(const Json& v, const std::string& what) {
+    bool ok = v.is_array() && v.size() == 3;
+    for (std::size_t i = 0; ok && i < 3; ++i) ok = v[i].is_number() && std::isfinite(v[i].get<float>());
+    if (!ok) throw MapFault(what + " must be three numbers");
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+float TrampolineHeight(const LayoutVolume& v) {
+    return Number(v.fields, "jumpHeight", JumpModifier{}.jumpHeithtModifier, 0.1f, "volume '" + v.name + "'");
+}
+
+// A platform of the map's "platforms" list, read and checked.
+struct PlatformSpec {
+    std::string name;
+    bool moving = false;
+    LayoutPose pose;
+    glm::vec3 size{1.0f};
+    std::optional<glm::vec4> color;
+    std::vector<glm::vec3> waypoints;
+    float speed = 1, delay = 1, rotationSpeed = 30;
+};
+
+std::vector<PlatformSpec> ReadPlatforms(const LevelLayout& layout) {
+    std::vector<PlatformSpec> out;
+    auto list = layout.fields.find("platforms");
+    if (list == layout.fields.end()) return out;
+    if (!list->is_array()) throw MapFault("'platforms' must be an array");
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const Json& e = (*list)[i];
+        PlatformSpec p;
+        p.name = e.is_object() && e.contains("name") && e["name"].is_string() ? e["name"].get<std::string>()
+                                                                              : "platform" + std::to_string(i);
+        const std::string where = "platform '" + p.name + "'";
+        if (!e.is_object()) throw MapFault(where + " is not an object");
+        const std::string kind = e.value("kind", Json()).is_string() ? e["kind"].get<std::string>() : "";
+        if (kind != "moving" && kind != "rotating") throw MapFault(where + ": 'kind' must be \"moving\" or \"rotating\"");
+        p.moving = kind == "moving";
+        if (!e.contains("position") || !e.contains("size")) throw MapFault(where + ": 'position' and 'size' are needed");
+        p.pose.position = Vec3(e["position"], where + ": 'position'");
+        if (e.contains("rotation")) p.pose.rotation = Vec3(e["rotation"], where + ": 'rotation'");
+        p.size = Vec3(e["size"], where + ": 'size'");
+        if (!(p.size.x > 0 && p.size.y > 0 && p.size.z > 0)) throw MapFault(where + ": 'size' must be positive");
+        p.color = Color(e, where);
+        if (p.moving) {
+            auto points = e.find("waypoints");
+            if (points == e.end() || !points->is_array() || points->empty())
+                throw MapFault(where + ": 'waypoints' must list one point or more");
+            for (std::size_t k = 0; k < points->size(); ++k)
+                p.waypoints.push_back(Vec3((*points)[k], where + ": waypoint " + std::to_string(k)));
+            p.speed = Number(e, "speed", p.speed, 0.01f, where);
+            p.delay = Number(e, "delay", p.delay, 0.0f, where);
+        } else {
+            p.rotationSpeed = Number(e, "rotationSpeed", p.rotationSpeed, -3600.0f, where);
+        }
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+std::vector<std::string> CostChangerLinks(const LevelLayout& layout) {
+    std::vector<std::string> out;
+    auto list = layout.fields.find("costChangers");
+    if (list == layout.fields.end()) return out;
+    if (!list->is_array()) throw MapFault("'costChangers' must be an array of link names");
+    for (const Json& name : *list) {
+        const bool known = name.is_string() && std::any_of(layout.links.begin(), layout.links.end(), [&](const LayoutLink& l) {
+                               return l.name == name.get<std::string>();
+                           });
+        if (!known) throw MapFault("'costChangers' names " + name.dump() + ", which is not a link of the map");
+        out.push_back(name.get<std::string>());
+    }
+    return out;
+}
+
 // Checks what the level scenes read beyond the layout format; throws MapFault naming the entry.
 MatchSettings CheckMap(const LevelLayout& layout) {
     auto match = layout.fields.find("match");
@@ -78,7 +170,10 @@ MatchSettings CheckMap(const LevelLayout& layout) {
     for (const LayoutVolume& v : layout.volumes) {
         Color(v.fields, "volume '" + v.name + "'");
         if (v.kind == "sound") VolumeSound(v);
+        if (v.kind == "trampoline") TrampolineHeight(v);
     }
+    ReadPlatforms(layout);
+    CostChangerLinks(layout);
     if (layout.Points("playerSpawn").empty()) throw MapFault("points 'playerSpawn' needs at least one point");
     if (layout.Points("enemySpawner").size() != 1) throw MapFault("points 'enemySpawner' needs exactly one point");
     return m;
@@ -125,7 +220,7 @@ void PlaceVolumes(LevelInstance& level) {
     engine::Scene& scene = level.GetEntity().GetScene();
     Entity* volumes = scene.CreateEntity("Volumes", &level.GetEntity());
     for (const LayoutVolume& v : level.Layout().volumes) {
-        if (v.kind != "hide" && v.kind != "sound") continue;
+        if (v.kind != "hide" && v.kind != "sound" && v.kind != "trampoline" && v.kind != "deadZone") continue;
         Entity* e = scene.CreateEntity(v.name, volumes);
         // Off the raycast layers: volumes never stop a monster's sight or a hider's facing ray.
         e->SetLayer(Layers::IgnoreRaycast);
@@ -140,10 +235,58 @@ void PlaceVolumes(LevelInstance& level) {
                 color->a = 0.55f;  // foliage, hay or a curtain one can see into
                 AddLook(*e, v.name, glm::vec3(0), glm::quat(1, 0, 0, 0), v.size, *color);
             }
-        } else {
+        } else if (v.kind == "sound") {
             e->AddComponent<SoundCreator>()->_soundType = VolumeSound(v);
+        } else if (v.kind == "trampoline") {
+            e->AddComponent<JumpModifier>()->jumpHeithtModifier = TrampolineHeight(v);
+            // Its pad lies on the floor; the volume above it is where a jump takes off.
+            if (auto color = Color(v.fields, v.name))
+                AddLook(*e, v.name, {0, 0.05f - v.size.y / 2, 0}, glm::quat(1, 0, 0, 0), {v.size.x, 0.1f, v.size.z}, *color);
+        } else {
+            e->AddComponent<DeadZone>();
         }
     }
+}
+
+// Solid boxes that travel or turn, each carrying whoever stands on it through a rider volume over
+// its top. They are no part of the nav mesh: the agents keep to the ground around them.
+void PlacePlatforms(LevelInstance& level) {
+    const auto platforms = ReadPlatforms(level.Layout());
+    if (platforms.empty()) return;
+    engine::Scene& scene = level.GetEntity().GetScene();
+    Entity* root = scene.CreateEntity("Platforms", &level.GetEntity());
+    for (const PlatformSpec& p : platforms) {
+        Entity* e = scene.CreateEntity(p.name, root);
+        e->Transform().SetPositionAndRotation(p.pose.position, p.pose.Rotation());
+        e->AddComponent<engine::BoxCollider>()->SetSize(p.size);  // kinematic: it follows its transform
+        if (p.color) AddLook(*e, p.name, glm::vec3(0), glm::quat(1, 0, 0, 0), p.size, *p.color);
+        Entity* riders = scene.CreateEntity("Riders", e);
+        riders->SetLayer(Layers::IgnoreRaycast);
+        riders->Transform().SetLocalPosition({0, p.size.y / 2 + RiderHeight / 2, 0});
+        auto* volume = riders->AddComponent<engine::BoxCollider>();
+        volume->SetSize({p.size.x, RiderHeight, p.size.z});
+        volume->SetIsTrigger(true);
+        riders->AddComponent<ParentController>();
+        if (p.moving) {
+            auto* platform = e->AddComponent<MovingPlatform>();
+            platform->_speed = p.speed;
+            platform->_delay = p.delay;
+            Entity* waypoints = scene.CreateEntity(p.name + " Waypoints", root);
+            for (std::size_t i = 0; i < p.waypoints.size(); ++i) {
+                Entity* w = scene.CreateEntity(p.name + " " + std::to_string(i), waypoints);
+                w->Transform().SetPosition(p.waypoints[i]);
+                platform->_waypoints.emplace_back(w);
+            }
+        } else {
+            e->AddComponent<RotationPlatform>()->_rotationSpeed = p.rotationSpeed;
+        }
+    }
+}
+
+void PlaceCostChangers(LevelInstance& level) {
+    for (const std::string& name : CostChangerLinks(level.Layout()))
+        if (engine::Ref<engine::NavMeshLink> link = level.Link(name))
+            link->GetEntity().AddComponent<CostChanger>()->link = link;
 }
 
 }  // namespace
@@ -201,6 +344,8 @@ LevelInstance* BuildLevel(engine::Scene& scene, const MapLayoutResult& map) {
     for (const std::string& error : level->BakeErrors()) engine::Log::Error("Level nav mesh: " + error);
     DrawGeometry(*level);
     PlaceVolumes(*level);
+    PlacePlatforms(*level);
+    PlaceCostChangers(*level);
     return level;
 }
 

@@ -12,6 +12,19 @@
 //   volumes of kind "hide"   a hiding place (HidePlace); "color" as above, drawn see-through
 //   volumes of kind "sound"  a sound maker (SoundCreator); "sound" names its SoundType ("Branch"),
 //            "surface" says what it is ("gravel", "creakyFloor", "hay") for the designer
+//   volumes of kind "trampoline"  the player's character jumps "jumpHeight" metres (above 0;
+//            default 2) while in it (JumpModifier); "color" draws its pad on the volume's floor
+//   volumes of kind "deadZone"  catches the player's hider on contact (DeadZone), undrawn
+//   (every volume meets characters only: it lies on the layer the level's matrix keeps for them)
+//   "platforms": [{"name": "lift", "kind": "moving", "position": [x, y, z], "size": [x, y, z],
+//            "rotation": [0, 0, 0], "color": [r, g, b], "waypoints": [[x, y, z], ...], "speed": 1,
+//            "delay": 1}, {"kind": "rotating", ..., "rotationSpeed": 30}]
+//            solid boxes that travel their waypoints (one or more; metres a second above 0, a wait
+//            in seconds at each) or turn about their up axis (degrees a second); whoever stands on
+//            one rides it (ParentController on a volume 1 m tall over its top). They are no part
+//            of the nav mesh: the map keeps the agents off their ground with navArea volumes
+//            of area 1.
+//   "costChangers": ["troughJump"]   links whose cost flips every 2.5 s (CostChanger)
 //   points   "playerSpawn", "keyPoints", "flaskPoints", "boosterPoints", "hiderPlaces",
 //            "patrolPoints" and "enemySpawner" (one point: the spawner's pose)
 // A map whose extra fields are damaged is refused like a damaged layout: the scene then stays
@@ -71,7 +84,8 @@ MapLayoutResult LoadMap(Scenes level);
 std::shared_ptr<EnemyData> LevelEnemyData(Scenes level);
 
 // Builds the level's geometry, nav meshes, points and links into `scene`, applies the level
-// collision matrix, draws the geometry and places the hiding places and sound makers.
+// collision matrix, draws the geometry and places the volumes, the platforms and the links'
+// cost changers.
 LevelInstance* BuildLevel(engine::Scene& scene, const MapLayoutResult& map);
 // The AI monster's spawner at the level's "enemySpawner" pose, patrolling its "patrolPoints".
 EnemySpawner* PlaceEnemySpawner(LevelInstance& level, std::shared_ptr<EnemyData> data);

@@ -18,5 +18,7 @@ namespace Tags {
 inline constexpr const char* Player = "Player";
 }  // namespace Tags
 
-// Pick-ups ignore monsters (monsters cannot take keys); everything else collides as usual.
+// Pick-ups ignore monsters (monsters cannot take keys); the level's volumes (hiding places, sound
+// makers, trampolines, deadly zones, platform riders) meet characters only: hiders, hidden or not,
+// and monsters. Everything else collides as usual.
 void ApplyLevelCollisionMatrix();

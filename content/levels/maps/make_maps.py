@@ -76,6 +76,8 @@ class Level:
                                        "hiderPlaces", "patrolPoints", "enemySpawner")}
         self.volumes = []
         self.links = []
+        self.platforms = []
+        self.cost_changers = []
         self.names = set()
 
     def _name(self, name):
@@ -205,6 +207,42 @@ class Level:
                              "size": vec((abs(x1 - x0), 0.8, abs(z1 - z0))), "sound": "Branch",
                              "surface": surface})
 
+    def trampoline(self, name, x, z, sx, sz, jump_height, y=0.0, color=CLOTH):
+        """A trampoline pad: the player's character jumps `jump_height` metres from it."""
+        self.volumes.append({"name": self._name(name), "kind": "trampoline", "position": vec((x, y + 0.25, z)),
+                             "size": vec((sx, 0.5, sz)), "jumpHeight": jump_height, "color": vec(color)})
+
+    def dead_zone(self, name, x0, z0, x1, z1, y0, y1):
+        """Whoever of the player's hider touches the box from y0 to y1 is caught."""
+        self.volumes.append({"name": self._name(name), "kind": "deadZone",
+                             "position": vec(((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2)),
+                             "size": vec((abs(x1 - x0), y1 - y0, abs(z1 - z0)))})
+
+    def keep_off(self, name, x0, z0, x1, z1, y0=-0.3, y1=1.0):
+        """No nav mesh over the rectangle: the agents walk round what moves there."""
+        self.volumes.append({"name": self._name(name), "kind": "navArea", "area": 1,
+                             "position": vec(((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2)),
+                             "size": vec((abs(x1 - x0), y1 - y0, abs(z1 - z0)))})
+
+    def moving_platform(self, name, size, waypoints, speed, delay, color=PLANKS):
+        """A platform that starts at its first waypoint and travels them in order, waiting at each;
+        the agents keep off the ground under where it starts."""
+        x, y, z = waypoints[0]
+        self.platforms.append({"name": self._name(name), "kind": "moving", "position": vec((x, y, z)),
+                               "size": vec(size), "color": vec(color), "waypoints": [vec(w) for w in waypoints],
+                               "speed": speed, "delay": delay})
+        m = 0.3
+        self.keep_off(name + "Ground", x - size[0] / 2 - m, z - size[2] / 2 - m, x + size[0] / 2 + m,
+                      z + size[2] / 2 + m)
+
+    def rotating_platform(self, name, x, z, size, rotation_speed, color=PLANKS):
+        """A turntable on the ground (its top `size[1]` up); the agents keep off all it sweeps."""
+        self.platforms.append({"name": self._name(name), "kind": "rotating",
+                               "position": vec((x, size[1] / 2, z)), "size": vec(size), "color": vec(color),
+                               "rotationSpeed": rotation_speed})
+        reach = math.hypot(size[0], size[2]) / 2 + 0.3
+        self.keep_off(name + "Ground", x - reach, z - reach, x + reach, z + reach)
+
     def link(self, name, start, end, bidirectional=True, width=0.0):
         e = {"name": self._name(name), "start": vec(start), "end": vec(end), "area": 2}
         if width:
@@ -223,6 +261,8 @@ class Level:
             "points": self.points,
             "volumes": self.volumes,
             "links": self.links,
+            "platforms": self.platforms,
+            "costChangers": self.cost_changers,
         }
         # One entry per line keeps the files readable and their diffs small.
         (HERE / file).write_text(compact(data))
@@ -309,6 +349,9 @@ def town():
     L.ramp("playSteps", 32, -19, 35, -15, 0.0, 1.8, "-x", PLANKS)
     L.link("slideDrop", (29, 1.8, -19.2), (29, 0, -21.8), bidirectional=False)
     L.hide("playgroundBushes", 18, -32, 5, 3)
+    # A trampoline up onto the deck from the south, and a roundabout to ride.
+    L.trampoline("playTrampoline", 31.5, -21.4, 1.8, 1.6, 3.0)
+    L.rotating_platform("roundabout", 22, -27, (4, 0.25, 4), 45)
 
     # Parked carts and crates along the main street.
     L.solid("cart", -26, 4.6, -21, 6.4, 1.4, WOOD)
@@ -353,6 +396,8 @@ def farm():
     L.sound("loftHay", -31, 21, -17, 27, "hay", y=loft)
     L.hide("loftHayPile", -29, 25.5, 3.5, 2.5, y=loft, color=HAY)
     L.link("loftDrop", (-18, loft, 21), (-18, 0, 18), bidirectional=False)
+    # A hay lift beside the ramp, from the barn floor up to the loft's open edge and down again.
+    L.moving_platform("hayLift", (2.0, 0.3, 2.0), [(-11.7, -0.15, 18.6), (-11.7, loft - 0.15, 18.6)], 1.2, 2.5)
     L.solid("baleStack", -30, 14, -28.5, 18, 1.0, HAY)
     L.hide("barnHay", -26, 13.5, 3, 2.5, color=HAY)
     L.sound("barnFloorHay", -30, 7, -12, 12, "hay")
@@ -379,6 +424,7 @@ def farm():
     # The pond inside its stone rim, reeds on the east bank.
     L.solid("pondRim", 4, -32, 20, -18, 0.4, STONE)
     L.solid("pond", 4.4, -31.6, 19.6, -18.4, 0.02, WATER, y0=0.4)
+    L.dead_zone("deepWater", 4.4, -31.6, 19.6, -18.4, 0.4, 0.8)  # a Nibbet that jumps in is caught
     L.hide("reeds", 22.6, -27, 2.4, 4, color=GLASS_GREEN)
     L.sound("shoreGravel", 4, -17.4, 20, -15.5, "gravel")
 
@@ -463,6 +509,7 @@ def saloon():
     L.closed_house("store", 22, -24, 32, -12, 5.0, BRICK, front="w")
     L.solid("trough", -4, -16, 4, -15, 0.7, WOOD)
     L.link("troughJump", (0, 0, -14.2), (0, 0, -16.8))
+    L.cost_changers.append("troughJump")  # now dear, now plain: the hiders vary their way
     L.sound("streetGravel", -20, -22, 20, -11, "gravel")
     L.solid("barrels", 10, -22, 12, -20, 1.2, DARK_WOOD)
     L.hide("barrelCorner", 13.5, -21.5, 2.0, 2.0, color=DARK_WOOD)

@@ -261,6 +261,17 @@ TEST(MapLayout, RefusesDamagedMatchAndLevelFieldsNamingTheEntry) {
              R"(, "geometry": [{"name": "wall", "position": [0,0,0], "size": [1,1,1], "color": [1, 2, 0]}]})",
          "geometry 'wall': 'color' must be three numbers"},
         {"{" + match + ", " + points + R"(, "geometry": [{"name": "wall"}]})", "'position' is missing"},
+        {"{" + match + ", " + points +
+             R"(, "volumes": [{"name": "pad", "kind": "trampoline", "position": [0,0,0], "size": [1,1,1], "jumpHeight": -1}]})",
+         "volume 'pad': 'jumpHeight' must be a number of at least"},
+        {"{" + match + ", " + points + R"(, "platforms": [{"name": "lift", "kind": "sliding", "position": [0,0,0], "size": [1,1,1]}]})",
+         "platform 'lift': 'kind' must be \"moving\" or \"rotating\""},
+        {"{" + match + ", " + points + R"(, "platforms": [{"name": "lift", "kind": "moving", "position": [0,0,0], "size": [1,1,1]}]})",
+         "platform 'lift': 'waypoints' must list one point or more"},
+        {"{" + match + ", " + points +
+             R"(, "platforms": [{"name": "disc", "kind": "rotating", "position": [0,0,0], "size": [1,0,1]}]})",
+         "platform 'disc': 'size' must be positive"},
+        {"{" + match + ", " + points + R"(, "costChangers": ["nowhere"]})", "'costChangers' names \"nowhere\""},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -353,7 +364,10 @@ TEST_P(LevelScene, BuildsAMapWhoseListsAndCountsAreTheLayoutsAndAGameplayThatRun
 TEST_P(Maps, DrawsEveryColouredPieceWithoutChangingItsCollider) {
     std::size_t coloured = 0;
     for (const LayoutGeometry& g : Layout().geometry) coloured += g.fields.contains("color");
-    for (const LayoutVolume* v : Layout().VolumesOfKind("hide")) coloured += v->fields.contains("color");
+    for (const char* kind : {"hide", "trampoline"})
+        for (const LayoutVolume* v : Layout().VolumesOfKind(kind)) coloured += v->fields.contains("color");
+    if (auto platforms = Layout().fields.find("platforms"); platforms != Layout().fields.end())
+        for (const auto& p : *platforms) coloured += p.contains("color");
     const auto renderers = world->FindObjectsOfType<MeshRenderer>();
     EXPECT_EQ(renderers.size(), coloured);
     EXPECT_GT(coloured, Layout().geometry.size() / 2);
