@@ -375,7 +375,9 @@ struct Previews {
 Previews BuildPreviews(World& world) {
     Entity* camera = world.CreateEntity("MenuCamera");
     camera->AddComponent<engine::Camera>()->fieldOfView = 40.0f;
-    camera->Transform().SetPosition({-1.6f, 1.4f, -6.5f});
+    // Off to the right, so the previews stand in the left half, where dragging turns them and no
+    // shop panel covers them.
+    camera->Transform().SetPosition({2.0f, 1.4f, -6.5f});
     camera->Transform().SetEulerAngles({6.0f, 0.0f, 0.0f});
 
     Previews out;
