@@ -2,6 +2,7 @@
 // navigation, and the play panel between the shops and the level.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/currency/CurrencyCounterView.h"
 #include "game/menu/MapSelectionView.h"
@@ -168,6 +169,15 @@ TEST_F(MenuTest, NavigationButtonsFollowTheIndexAndTheFirstMapIsChosenAtOnce) {
     EXPECT_TRUE(maps->_nextButton->Interactable());
     EXPECT_FALSE(maps->_previousButton->Interactable());
     EXPECT_TRUE(menu->_playHideButton->Interactable());
+
+    // A scene without maps says so and offers nothing to play.
+    engine::LogCapture log;
+    Run({});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no maps"));
+    EXPECT_FALSE(menu->_playHideButton->Interactable());
+    EXPECT_FALSE(menu->_playSeekButton->Interactable());
+    maps->SelectNextMap();
+    EXPECT_EQ(maps->MapIndex(), 0);
 }
 
 TEST_F(MenuTest, ThePlayPanelCallsTheShopThatOpenedItAndKeepsTheSideUntilTheNextOpening) {
