@@ -187,8 +187,9 @@ void UiPainter::PaintImage(ImDrawList& list, const Image& image) {
 void UiPainter::PaintLabel(ImDrawList& list, const Label& label) {
     const std::optional<Box> box = ScreenBox(label, height_);
     if (!box) return;
-    const float px = label.FontSize() * PixelScale(label, *box);
-    if (px < 2.0f) return;
+    const float full = label.FontSize() * PixelScale(label, *box);
+    if (full < 2.0f) return;
+    float px = full;
     ImFont* font = FontFor(px);
 
     // Words (with their trailing spaces) of each colour run, wrapped at the box's width.
@@ -197,33 +198,53 @@ void UiPainter::PaintLabel(ImDrawList& list, const Label& label) {
         ImU32 color;
         float width;
     };
-    std::vector<std::vector<Piece>> lines(1);
-    std::vector<float> widths(1, 0.0f);
-    const float wrap = std::max(box->Width(), px);
+    std::vector<std::vector<Piece>> lines;
+    std::vector<float> widths;
+    float widest = 0.0f;  // of one word, without its trailing spaces
     auto measure = [&](const std::string& s) { return font->CalcTextSizeA(px, FLT_MAX, 0.0f, s.c_str()).x; };
-    for (const TextRun& run : label.Runs()) {
-        const ImU32 color = ToU32(label.RunColor(run));
-        std::size_t i = 0;
-        while (i < run.text.size()) {
-            if (run.text[i] == '\n') {
-                lines.emplace_back();
-                widths.push_back(0.0f);
-                ++i;
-                continue;
+    auto layout = [&] {
+        font = FontFor(px);
+        lines.assign(1, {});
+        widths.assign(1, 0.0f);
+        widest = 0.0f;
+        const float wrap = std::max(box->Width(), px);
+        for (const TextRun& run : label.Runs()) {
+            const ImU32 color = ToU32(label.RunColor(run));
+            std::size_t i = 0;
+            while (i < run.text.size()) {
+                if (run.text[i] == '\n') {
+                    lines.emplace_back();
+                    widths.push_back(0.0f);
+                    ++i;
+                    continue;
+                }
+                std::size_t end = run.text.find_first_of(" \n", i);
+                if (end == std::string::npos) end = run.text.size();
+                widest = std::max(widest, measure(run.text.substr(i, end - i)));
+                while (end < run.text.size() && run.text[end] == ' ') ++end;
+                Piece piece{run.text.substr(i, end - i), color, 0.0f};
+                piece.width = measure(piece.text);
+                if (!lines.back().empty() && widths.back() + piece.width > wrap + 0.5f) {
+                    lines.emplace_back();
+                    widths.push_back(0.0f);
+                }
+                widths.back() += piece.width;
+                lines.back().push_back(std::move(piece));
+                i = end;
             }
-            std::size_t end = run.text.find_first_of(" \n", i);
-            if (end == std::string::npos) end = run.text.size();
-            while (end < run.text.size() && run.text[end] == ' ') ++end;
-            Piece piece{run.text.substr(i, end - i), color, 0.0f};
-            piece.width = measure(piece.text);
-            if (!lines.back().empty() && widths.back() + piece.width > wrap + 0.5f) {
-                lines.emplace_back();
-                widths.push_back(0.0f);
-            }
-            widths.back() += piece.width;
-            lines.back().push_back(std::move(piece));
-            i = end;
         }
+    };
+    layout();
+    // A word wider than the box, or wrapped lines taller than it, would spill over the neighbours
+    // (some languages' words are long): the text shrinks to fit, down to 60 % of its size.
+    for (int attempt = 0; attempt < 4 && px > full * 0.6f; ++attempt) {
+        float fit = 1.0f;
+        if (widest > box->Width() * 1.02f) fit = box->Width() / widest;
+        const float tall = px * 1.15f * static_cast<float>(lines.size());
+        if (lines.size() > 1 && tall > box->Height() * 1.05f) fit = std::min(fit, box->Height() / tall);
+        if (fit >= 1.0f) break;
+        px = std::max(full * 0.6f, px * fit * 0.98f);
+        layout();
     }
     const float lineHeight = px * 1.15f;
     const float total = lineHeight * static_cast<float>(lines.size());

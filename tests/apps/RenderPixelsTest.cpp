@@ -1,8 +1,8 @@
 // What the window really draws, read back from its frame: a test scene of primitives lit by the sun
 // in front of the sky, a material swap showing at once, a label's colour tags, an image's fill cut
 // at its amount, a sprite without a picture drawn as a badge, a scene picture filling its frame
-// while an icon keeps its shape, the font's letters of every language, and a screenshot file
-// matching the frame.
+// while an icon keeps its shape, a word too wide for its label shrunk into it, the font's letters
+// of every language, and a screenshot file matching the frame.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -179,6 +179,27 @@ TEST_F(RenderPixelsTest, TheUiFontHasTurkishCyrillicAndWesternLetters) {
         for (char32_t c : letters)
             EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
                 << "U+" << std::hex << static_cast<unsigned>(c) << " at " << font->FontSize << " px";
+}
+
+TEST_F(RenderPixelsTest, AWordTooWideForItsLabelShrinksIntoItsBoxInsteadOfSpilling) {
+    engine::Canvas* canvas = Overlay();
+    engine::RectTransform* rect = UiRect(canvas->GetEntity(), {110, 100}, {100, 60});
+    auto* label = rect->GetEntity().AddComponent<engine::Label>();
+    label->SetFontSize(40);
+    label->SetAlignment(engine::TextAlignment::MiddleCenter);
+    label->SetColor({1, 0, 0, 1});
+    label->SetText("MMMMMM");  // about 200 px at its size
+    Step();
+    std::vector<unsigned char> rgb(320 * 60 * 3);
+    glReadPixels(0, 100, 320, 60, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    int inside = 0, outside = 0;
+    for (int x = 0; x < 320; ++x)
+        for (int y = 0; y < 60; ++y) {
+            const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * 320 + x) * 3];
+            if (p[0] > 180 && p[1] < 90 && p[2] < 90) (x >= 108 && x < 212 ? inside : outside)++;
+        }
+    EXPECT_GT(inside, 200) << "the word is not drawn";
+    EXPECT_EQ(outside, 0) << "the word spills out of its box";
 }
 
 }  // namespace
