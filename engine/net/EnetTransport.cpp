@@ -193,6 +193,12 @@ bool EnetTransport::Send(PeerId peer, std::span<const std::uint8_t> data, Delive
     if (it == peers_.end()) return false;
     Link& link = it->second;
     if (delivery == Delivery::ReliableOrdered) {
+        // ENet refuses a packet over the host's limit only once the bundle is handed over; say so now.
+        if (data.size() + 5 > host_->maximumPacketSize) {
+            Log::Error(Str("network: a message of ", data.size(), " bytes is over the ", host_->maximumPacketSize,
+                           " this end sends; it was not sent"));
+            return false;
+        }
         if (!link.bundle.empty() && link.bundle.size() + data.size() + 5 > kBundleBytes) Emit(link);
         if (link.bundle.empty()) pending_.push_back(peer);
         AppendToBundle(link.bundle, data);

@@ -212,6 +212,8 @@ TEST_F(Loopback, ManyReliableMessagesArriveWholeAndInOrderAcrossBundles) {
                           [&] { return atRelay.size() >= sent.size() && atClient.size() >= sent.size(); }, record));
     EXPECT_EQ(atRelay, sent);
     EXPECT_EQ(atClient, sent);
+    // More than the relay's end takes in or sends is refused at once, not dropped later.
+    EXPECT_FALSE(relay->Send(peer, std::vector<std::uint8_t>(4 * protocol::kMaxMessageBytes), Delivery::ReliableOrdered));
 }
 
 // A bare ENet end, to send what our transport never would.
