@@ -1,11 +1,13 @@
 #include "content/characters/NibbetModel.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteArt.h"
 #include "game/appearance/CustomSkinActivator.h"
 
 namespace NibbetModel {
@@ -105,7 +107,41 @@ void AddPart(engine::World& world, engine::Entity* parent, const Part& p) {
     r->mesh = p.mesh;
     r->SetMaterial(Mat(p.name, p.color));
 }
+
+// The shop's picture of an item: the Nibbet seen from the front wearing only that item, the parts
+// behind the body (capes, packs, wings) drawn first. Model metres map onto the unit square with
+// the feet at the bottom; parts too thin to see keep a visible width.
+engine::SpritePicture ItemPicture(const Item& item) {
+    using A = engine::SpriteArt;
+    constexpr float kMetres = 1.45f, kFloor = 0.04f;
+    auto at = [](glm::vec2 p) { return glm::vec2(0.5f + p.x / kMetres, kFloor + p.y / kMetres); };
+    auto shape = [&](const Part& p) {
+        glm::vec2 half = glm::max(glm::vec2(p.scale) / kMetres * 0.5f, glm::vec2(0.015f));
+        const glm::vec2 c = at(glm::vec2(p.position));
+        switch (p.mesh) {
+            case PrimitiveMesh::Sphere:
+                if (std::abs(half.x - half.y) < 0.01f) return A::Circle(c, half.x, p.color);
+                return A::RoundRect(c - half, c + half, p.color);
+            case PrimitiveMesh::Capsule: return A::RoundRect(c - half, c + half, p.color);
+            case PrimitiveMesh::Cone: return A::Triangle(c - half, {c.x + half.x, c.y - half.y}, {c.x, c.y + half.y}, p.color);
+            default: return A::Rect(c - half, c + half, p.color);
+        }
+    };
+    engine::SpritePicture picture;
+    for (const Part& p : item.parts)
+        if (p.position.z + p.scale.z * 0.5f < 0.0f) picture.shapes.push_back(shape(p));
+    picture.shapes.push_back(A::Circle(at({0, 0.5f}), 0.5f / kMetres, Skins().front().material->color));
+    for (float x : {-0.17f, 0.17f}) picture.shapes.push_back(A::Circle(at({x, 0.72f}), 0.06f / kMetres * 1.2f, {0.05f, 0.05f, 0.08f, 1}));
+    for (const Part& p : item.parts)
+        if (p.position.z + p.scale.z * 0.5f >= 0.0f) picture.shapes.push_back(shape(p));
+    return picture;
+}
 }  // namespace
+
+void RegisterOutfitPictures() {
+    for (const auto& kind : Items())
+        for (const Item& item : kind) engine::SpriteArt::Register(std::string("Outfit/") + item.name, ItemPicture(item));
+}
 
 int ItemCount(CustomSkinType kind) {
     if (kind == CustomSkinType::Skin) return static_cast<int>(Skins().size());

@@ -27,6 +27,9 @@ const std::vector<engine::MaterialRef>& SkinMaterials();
 // saved outfit when Init runs, else in a random one.
 CustomSkinActivator* Build(engine::World& world, engine::Entity* parent, bool isPlayer);
 
+// Registers the outfit shop's pictures ("Outfit/<item>"): the Nibbet from the front wearing the item.
+void RegisterOutfitPictures();
+
 // The outfit shop's catalogue of one kind, in id order: id 0 free and owned from the start.
 std::vector<CustomSkinData> Catalogue(CustomSkinType kind);
 

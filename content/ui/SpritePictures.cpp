@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/characters/MonsterModels.h"
+#include "content/characters/NibbetModel.h"
 #include "engine/render/SpriteArt.h"
 #include "game/core/MonsterType.h"
 
@@ -134,6 +135,7 @@ void Register() {
                              A::Triangle({0.3f, 0.75f}, {0.08f, 0.55f}, {0.3f, 0.45f}, kWhite, true),
                              A::Triangle({0.7f, 0.75f}, {0.92f, 0.55f}, {0.7f, 0.45f}, kWhite, true),
                              A::Circle({0.5f, 0.76f}, 0.08f, kInk)}});
+    NibbetModel::RegisterOutfitPictures();
     A::Register("Map/Town", Town());
     A::Register("Map/Farm", Farm());
     A::Register("Map/Saloon", Saloon());

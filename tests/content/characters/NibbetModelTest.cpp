@@ -1,9 +1,10 @@
 // The Nibbet model and the outfit catalogue agree: every catalogued item exists on the model, id 0
-// of each kind is free, and every kind has at least four items.
+// of each kind is free, every kind has at least four items, and each item has its shop picture.
 #include <gtest/gtest.h>
 
 #include "content/characters/NibbetModel.h"
 #include "engine/core/Random.h"
+#include "engine/render/SpriteArt.h"
 #include "engine/core/Transform.h"
 #include "game/appearance/CustomSkinActivator.h"
 #include "support/WorldFixture.h"
@@ -36,4 +37,20 @@ TEST_F(NibbetModelTest, CatalogueMatchesTheModelAndRandomOutfitsShowOneItemPerKi
             EXPECT_EQ(shown, 1);
         }
     }
+}
+
+TEST_F(NibbetModelTest, EveryShopItemHasAPictureOfTheNibbetWearingIt) {
+    engine::SpriteArt::Clear();
+    NibbetModel::RegisterOutfitPictures();
+    const std::size_t plain = engine::SpriteArt::Find("Outfit/None").shapes.size();
+    for (int k = 0; k < 5; ++k) {
+        const auto items = NibbetModel::Catalogue(static_cast<CustomSkinType>(k));
+        for (std::size_t id = 1; id < items.size(); ++id) {
+            const std::string& name = items[id].sprite->Name();
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(engine::SpriteArt::Has(name));
+            EXPECT_GT(engine::SpriteArt::Find(name).shapes.size(), plain) << "the item does not show";
+        }
+    }
+    engine::SpriteArt::Clear();
 }
