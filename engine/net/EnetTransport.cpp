@@ -416,8 +416,9 @@ void EnetTransport::Disconnect(PeerId peer, DisconnectReason reason) {
         }
         return;
     }
-    // What was sent before the goodbye goes out first: ENet drops what is still queued at a
-    // disconnect (and what awaits acknowledgement, so it is sent once, not resent).
+    // What was sent before the goodbye leaves first, once: ENet drops a peer's queues at a
+    // disconnect. Delivery is not assured: the other end drops what it has not yet handed out when
+    // the goodbye arrives, and nothing the session sends just before closing needs more.
     Emit(it->second);
     enet_host_flush(host_);
     enet_peer_disconnect(it->second.peer, static_cast<std::uint32_t>(reason));
@@ -428,7 +429,7 @@ void EnetTransport::Disconnect(PeerId peer, DisconnectReason reason) {
 void EnetTransport::CloseAll(DisconnectReason reason) {
     std::size_t waiting = peers_.size();
     EmitAll();
-    enet_host_flush(host_);  // as in Disconnect: what was sent goes out before the goodbyes
+    enet_host_flush(host_);  // as in Disconnect: what was sent leaves before the goodbyes
     for (auto& [id, link] : peers_) enet_peer_disconnect(link.peer, static_cast<std::uint32_t>(reason));
     peers_.clear();
     enet_host_flush(host_);
