@@ -210,6 +210,22 @@ void BuildPausePanel(World& world, Entity* hudRoot, HUD& hud) {
 
 }  // namespace
 
+// The caught feed's rows stand one under the other, the oldest on top, so catches close together
+// stay readable; each row still removes itself after its time.
+class FeedStack final : public engine::Component {
+public:
+    float rowHeight = 60.0f;
+    void OnLateFrame() override {
+        float y = 0.0f;
+        for (engine::Transform* child : Transform().Children()) {
+            auto* rect = child->GetEntity().GetComponent<engine::RectTransform>();
+            if (!rect || !child->GetEntity().ActiveSelf()) continue;
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+            y -= rowHeight;
+        }
+    }
+};
+
 std::shared_ptr<engine::ObjectTemplate> CatcherRowTemplate() {
     auto t = std::make_shared<engine::ObjectTemplate>("CatcherRow");
     t->WithRoot<CatcherRow>().Build([](Entity& e) {
@@ -256,6 +272,7 @@ std::shared_ptr<engine::ObjectTemplate> GameplayCanvasTemplate() {
 
         // New rows appear at the feed's origin, the right edge below the flasks.
         Entity& feed = Pin(UiKit::Element(world, &e, "Caught", {0, 0}, {540, 60}), {1, 1}, {-290, -170});
+        feed.AddComponent<FeedStack>();
         auto* catcher = feed.AddComponent<CatcherView>();
         catcher->_catcherRow = row;
         hud->_catcherView = catcher;

@@ -27,6 +27,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/appearance/CustomSkinActivator.h"
 #include "game/assets/PrefabKeys.h"
 #include "game/core/EntryPoint.h"
@@ -459,6 +460,22 @@ TEST_F(LevelTemplatesTest, CaughtFeedRowRemovesItselfAfterItsTime) {
     EXPECT_EQ(rows(), 1u);
     Steps(60);
     EXPECT_EQ(rows(), 0u);
+}
+
+TEST_F(LevelTemplatesTest, CaughtFeedRowsOfCatchesCloseTogetherStandApart) {
+    Entity* canvasEntity = Make(*LevelCanvas::GameplayCanvasTemplate());
+    auto* feed = canvasEntity->GetComponent<GameplayHUD>()->Catcher();
+    auto counter = std::make_shared<Counter>(3, 3);
+    feed->Construct(counter);
+    counter->RemoveCounter(false);
+    counter->RemoveCounter(false);
+    Step();
+    const auto rows = feed->GetEntity().GetComponentsInChildren<CatcherRow>();
+    ASSERT_EQ(rows.size(), 2u);
+    const auto a = rows[0]->GetEntity().GetComponent<engine::RectTransform>()->ScreenRect();
+    const auto b = rows[1]->GetEntity().GetComponent<engine::RectTransform>()->ScreenRect();
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(a->max.y <= b->min.y + 0.5f || b->max.y <= a->min.y + 0.5f) << "the rows overlap";
 }
 
 TEST_F(LevelTemplatesTest, EachLevelHasItsOwnMonsterSettingsThatNeverSeeHiddenHiders) {
