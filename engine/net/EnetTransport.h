@@ -52,8 +52,8 @@ void AppendToBundle(std::vector<std::uint8_t>& bundle, std::span<const std::uint
 // The messages of a bundle, in order, as views into it; false (and `out` empty) when a length is
 // malformed or runs past the end, or when a bundle of several messages is over kBundleBytes.
 bool SplitBundle(std::span<const std::uint8_t> bundle, std::vector<std::span<const std::uint8_t>>& out);
-// A bundle grows to about this size before a new one starts (one datagram at ENet's usual MTU); a
-// larger message travels alone, fragmented by ENet.
+// A bundle of several messages is at most this long (one datagram at ENet's usual MTU); a longer
+// message travels alone, fragmented by ENet.
 constexpr std::size_t kBundleBytes = 1200;
 
 struct EnetOptions {
