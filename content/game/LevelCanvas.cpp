@@ -149,10 +149,13 @@ void BuildControls(World& world, Entity* hudRoot, HUD& hud) {
     container->touchZone = look;
 
     Entity& stick = Pin(UiKit::Element(world, &controls, "Joystick", {0, 0}, {320, 320}), {0, 0}, {260, 260});
-    stick.AddComponent<engine::Image>()->SetColor(kPad);
+    auto* padImage = stick.AddComponent<engine::Image>();
+    padImage->SetColor(kPad);
+    padImage->SetSprite(std::make_shared<engine::Sprite>("JoystickPad"));
     Entity& knob = UiKit::Element(world, &stick, "Handle", {0, 0}, {140, 140});
     auto* knobImage = knob.AddComponent<engine::Image>();
     knobImage->SetColor(kKnob);
+    knobImage->SetSprite(std::make_shared<engine::Sprite>("JoystickKnob"));
     knobImage->SetRaycastTarget(false);
     auto* joystick = stick.AddComponent<Joystick>();
     joystick->background = stick.GetComponent<engine::RectTransform>();
@@ -264,7 +267,8 @@ std::shared_ptr<engine::ObjectTemplate> GameplayCanvasTemplate() {
         hud->_keyCounterView = CounterRow(world, &e, "Keys", -70, "Key");
         hud->_peopleCounterView = CounterRow(world, &e, "People", -160, "People");
 
-        Entity& flasks = Pin(UiKit::Element(world, &e, "Flasks", {0, 0}, {300, 80}), {1, 1}, {-190, -70});
+        // Left of the corner, where a phone's pause button sits.
+        Entity& flasks = Pin(UiKit::Element(world, &e, "Flasks", {0, 0}, {300, 80}), {1, 1}, {-330, -70});
         auto* flaskView = flasks.AddComponent<CurrencyCounterView>();
         flaskView->_icon = &Icon(world, &flasks, "Icon", {-100, 0}, 70, "Flask");
         flaskView->_text = &UiKit::Text(world, &flasks, "Text", {50, 0}, {200, 70}, "0", 48);

@@ -117,6 +117,10 @@ void Register() {
                           A::Triangle({0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.8f}, kWhite), A::Rect({0.4f, 0.22f}, {0.6f, 0.52f}, kWhite)}});
     A::Register("Pause", {{A::Circle({0.5f, 0.5f}, 0.48f, kWhite, true), A::Rect({0.33f, 0.27f}, {0.44f, 0.73f}, kWhite),
                            A::Rect({0.56f, 0.27f}, {0.67f, 0.73f}, kWhite)}});
+    // The on-screen stick: a round pad with a rim, and its round knob.
+    A::Register("JoystickPad", {{A::Circle({0.5f, 0.5f}, 0.48f, kWhite, true),
+                                 A::Ring({0.5f, 0.5f}, 0.46f, 0.03f, {1, 1, 1, 0.35f})}});
+    A::Register("JoystickKnob", {{A::Circle({0.5f, 0.5f}, 0.48f, kWhite, true)}});
     // Boosters: speed a bolt, jump a double chevron, invisibility a ghost.
     A::Register("BoostSpeed", {{A::Circle({0.5f, 0.5f}, 0.48f, {0.95f, 0.45f, 0.1f, 1}),
                                 A::Triangle({0.55f, 0.9f}, {0.3f, 0.45f}, {0.55f, 0.5f}, kWhite),
