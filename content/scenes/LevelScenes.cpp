@@ -74,12 +74,14 @@ SoundType VolumeSound(const LayoutVolume& v) {
     return *sound;
 }
 
-float Number(const Json& fields, const char* key, float fallback, float min, const std::string& where) {
+// An optional number of at least `min` (any finite number without one).
+float Number(const Json& fields, const char* key, float fallback, const std::string& where,
+             std::optional<float> min = std::nullopt) {
     auto it = fields.find(key);
     if (it == fields.end()) return fallback;
-    const float v = it->is_number() ? it->get<float>() : min - 1;
-    if (!it->is_number() || !std::isfinite(v) || v < min)
-        throw MapFault(where + ": '" + key + "' must be a number of at least " + std::to_string(min));
+    const float v = it->is_number() ? it->get<float>() : NAN;
+    if (!std::isfinite(v) || (min && v < *min))
+        throw MapFault(where + ": '" + key + "' must be a number" + (min ? engine::Str(" of at least ", *min) : ""));
     return v;
 }
 
@@ -91,7 +93,7 @@ glm::vec3 Vec3(const Json& v, const std::string& what) {
 }
 
 float TrampolineHeight(const LayoutVolume& v) {
-    return Number(v.fields, "jumpHeight", JumpModifier{}.jumpHeithtModifier, 0.1f, "volume '" + v.name + "'");
+    return Number(v.fields, "jumpHeight", JumpModifier{}.jumpHeithtModifier, "volume '" + v.name + "'", 0.1f);
 }
 
 // A platform of the map's "platforms" list, read and checked.
@@ -132,10 +134,10 @@ std::vector<PlatformSpec> ReadPlatforms(const LevelLayout& layout) {
                 throw MapFault(where + ": 'waypoints' must list one point or more");
             for (std::size_t k = 0; k < points->size(); ++k)
                 p.waypoints.push_back(Vec3((*points)[k], where + ": waypoint " + std::to_string(k)));
-            p.speed = Number(e, "speed", p.speed, 0.01f, where);
-            p.delay = Number(e, "delay", p.delay, 0.0f, where);
+            p.speed = Number(e, "speed", p.speed, where, 0.01f);
+            p.delay = Number(e, "delay", p.delay, where, 0.0f);
         } else {
-            p.rotationSpeed = Number(e, "rotationSpeed", p.rotationSpeed, -3600.0f, where);
+            p.rotationSpeed = Number(e, "rotationSpeed", p.rotationSpeed, where);
         }
         out.push_back(std::move(p));
     }

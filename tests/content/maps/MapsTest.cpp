@@ -263,7 +263,10 @@ TEST(MapLayout, RefusesDamagedMatchAndLevelFieldsNamingTheEntry) {
         {"{" + match + ", " + points + R"(, "geometry": [{"name": "wall"}]})", "'position' is missing"},
         {"{" + match + ", " + points +
              R"(, "volumes": [{"name": "pad", "kind": "trampoline", "position": [0,0,0], "size": [1,1,1], "jumpHeight": -1}]})",
-         "volume 'pad': 'jumpHeight' must be a number of at least"},
+         "volume 'pad': 'jumpHeight' must be a number of at least 0.1"},
+        {"{" + match + ", " + points +
+             R"(, "platforms": [{"name": "disc", "kind": "rotating", "position": [0,0,0], "size": [1,1,1], "rotationSpeed": "fast"}]})",
+         "platform 'disc': 'rotationSpeed' must be a number"},
         {"{" + match + ", " + points + R"(, "platforms": [{"name": "lift", "kind": "sliding", "position": [0,0,0], "size": [1,1,1]}]})",
          "platform 'lift': 'kind' must be \"moving\" or \"rotating\""},
         {"{" + match + ", " + points + R"(, "platforms": [{"name": "lift", "kind": "moving", "position": [0,0,0], "size": [1,1,1]}]})",
