@@ -447,11 +447,19 @@ TEST_F(LevelTemplatesTest, CaughtComputerHiderIsSwitchedOffAndCaughtPlayerStopsU
     EXPECT_EQ(counter->Count(), 0);
 }
 
+// The level canvas's caught feed, following a counter of three hiders.
+struct CaughtFeed {
+    CatcherView* feed;
+    std::shared_ptr<Counter> counter;
+};
+CaughtFeed MakeCaughtFeed(Entity& canvas) {
+    CaughtFeed out{canvas.GetComponent<GameplayHUD>()->Catcher(), std::make_shared<Counter>(3, 3)};
+    out.feed->Construct(out.counter);
+    return out;
+}
+
 TEST_F(LevelTemplatesTest, CaughtFeedRowRemovesItselfAfterItsTime) {
-    Entity* canvasEntity = Make(*LevelCanvas::GameplayCanvasTemplate());
-    auto* feed = canvasEntity->GetComponent<GameplayHUD>()->Catcher();
-    auto counter = std::make_shared<Counter>(3, 3);
-    feed->Construct(counter);
+    auto [feed, counter] = MakeCaughtFeed(*Make(*LevelCanvas::GameplayCanvasTemplate()));
     counter->RemoveCounter(false);
     Step();
     auto rows = [&] { return feed->GetEntity().GetComponentsInChildren<CatcherRow>().size(); };
@@ -463,10 +471,7 @@ TEST_F(LevelTemplatesTest, CaughtFeedRowRemovesItselfAfterItsTime) {
 }
 
 TEST_F(LevelTemplatesTest, CaughtFeedRowsOfCatchesCloseTogetherStandApart) {
-    Entity* canvasEntity = Make(*LevelCanvas::GameplayCanvasTemplate());
-    auto* feed = canvasEntity->GetComponent<GameplayHUD>()->Catcher();
-    auto counter = std::make_shared<Counter>(3, 3);
-    feed->Construct(counter);
+    auto [feed, counter] = MakeCaughtFeed(*Make(*LevelCanvas::GameplayCanvasTemplate()));
     counter->RemoveCounter(false);
     counter->RemoveCounter(false);
     Step();
