@@ -1,8 +1,9 @@
 // What the window really draws, read back from its frame: a test scene of primitives lit by the sun
 // in front of the sky, a material swap showing at once, a label's colour tags, an image's fill cut
 // at its amount, a sprite without a picture drawn as a badge, a scene picture filling its frame
-// while an icon keeps its shape, a word too wide for its label shrunk into it, the font's letters
-// of every language, and a screenshot file matching the frame.
+// while an icon keeps its shape, a word too wide for its label shrunk into it, a world-space canvas
+// where the camera sees it, the font's letters of every language, and a screenshot file matching
+// the frame.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -200,6 +201,23 @@ TEST_F(RenderPixelsTest, AWordTooWideForItsLabelShrinksIntoItsBoxInsteadOfSpilli
         }
     EXPECT_GT(inside, 200) << "the word is not drawn";
     EXPECT_EQ(outside, 0) << "the word spills out of its box";
+}
+
+TEST_F(RenderPixelsTest, AWorldSpaceCanvasIsDrawnWhereTheCameraSeesIt) {
+    auto* canvas = world->CreateEntity("Sign")->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas->GetEntity().AddComponent<engine::RectTransform>()->SetSizeDelta({1, 1});  // a metre square
+    canvas->GetEntity().Transform().SetPosition({1, 0, 0});
+    engine::RectTransform* face = UiRect(canvas->GetEntity(), {0, 0}, {1, 1});
+    face->GetEntity().AddComponent<engine::Image>()->SetColor({1, 0, 0, 1});
+    Step();
+    const glm::vec3 at = engine::Camera::Main()->WorldToScreenPoint({1, 0, 0});
+    const glm::ivec3 red(255, 0, 0);
+    EXPECT_EQ(Pixel(glm::ivec2(at)), red) << "the sign is not where its canvas stands";
+    EXPECT_NE(Pixel(Centre()), red) << "the sign is drawn away from its place";
+    canvas->GetEntity().Transform().SetPosition({-1, 0, 0});
+    EXPECT_EQ(Pixel(glm::ivec2(engine::Camera::Main()->WorldToScreenPoint({-1, 0, 0}))), red) << "it did not follow";
+    EXPECT_NE(Pixel(glm::ivec2(at)), red);
 }
 
 }  // namespace
