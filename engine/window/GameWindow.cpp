@@ -101,13 +101,26 @@ GameWindow::~GameWindow() {
 void GameWindow::Attach(World& world) {
     Detach();
     world_ = &world;
-    drawSystem_ = world.AddSystem(Phase::Draw, [this] { Render(); }, "render");
+    // The guard lives in the world's draw system: when the world drops the system (on Detach, or
+    // when it is destroyed) the window lets go of it.
+    struct Guard {
+        GameWindow* window;
+        World* world;
+        Guard(GameWindow* w, World* of) : window(w), world(of) {}
+        Guard(const Guard&) = delete;
+        ~Guard() {
+            if (window->world_ == world) window->world_ = nullptr;
+        }
+    };
+    auto guard = std::make_shared<Guard>(this, &world);
+    drawSystem_ = world.AddSystem(Phase::Draw, [this, guard] { Render(); }, "render");
 }
 
 void GameWindow::Detach() {
     if (!world_) return;
-    input_.CloseControllers(*world_);
-    world_->RemoveSystem(drawSystem_);
+    World& world = *world_;
+    input_.CloseControllers(world);
+    world.RemoveSystem(drawSystem_);
     world_ = nullptr;
 }
 

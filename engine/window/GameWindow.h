@@ -51,9 +51,11 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // Renders `world` in its Draw phase from now on (one world at a time).
+    // Renders `world` in its Draw phase from now on (one world at a time). A world destroyed while
+    // attached detaches itself, so the window never reaches into a world that is gone.
     void Attach(World& world);
     void Detach();
+    bool Attached() const { return world_ != nullptr; }
 
     // Handles every pending SDL event; false once the window was asked to close.
     bool PumpEvents();
@@ -87,7 +89,7 @@ private:
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<UiPainter> painter_;
     SdlInput input_;
-    World* world_ = nullptr;
+    World* world_ = nullptr;  // cleared by the draw system's guard when the world goes first
     SystemId drawSystem_ = 0;
     bool fullscreen_ = false;
     bool cursorLocked_ = false;

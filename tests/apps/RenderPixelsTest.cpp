@@ -220,4 +220,18 @@ TEST_F(RenderPixelsTest, AWorldSpaceCanvasIsDrawnWhereTheCameraSeesIt) {
     EXPECT_NE(Pixel(glm::ivec2(at)), red);
 }
 
+TEST_F(RenderPixelsTest, AWorldDestroyedWhileAttachedLeavesTheWindowUsable) {
+    Step();
+    world.reset();
+    EXPECT_FALSE(window->Attached());
+    EXPECT_TRUE(window->PumpEvents());
+    window->Render();  // nothing to draw, and nothing reached
+    window->Detach();
+
+    world = std::make_unique<engine::World>(clock);
+    window->Attach(*world);
+    EXPECT_TRUE(window->Attached());
+    EXPECT_GT(Pixel(Centre()).b, 100) << "the next world is not drawn";
+}
+
 }  // namespace
