@@ -1,9 +1,8 @@
-// What the window really draws, read back from its frame: a test scene of primitives lit by the sun
-// in front of the sky, a material swap showing at once, a label's colour tags, an image's fill cut
-// at its amount, a sprite without a picture drawn as a badge, a scene picture filling its frame
-// while an icon keeps its shape, a word too wide for its label shrunk into it, a world-space canvas
-// where the camera sees it, the font's letters of every language, and a screenshot file matching
-// the frame.
+// What the window really draws, read back from its frame: primitives lit by the sun over the sky
+// and a material swap; colour tags, fills, badges, scene pictures and icons, a word shrunk into its
+// label, a world-space canvas where the camera sees it, the font's letters of every language; a
+// screenshot matching the frame; and the window's own behaviour: F11, closing, and a world that
+// goes while attached.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -232,6 +231,27 @@ TEST_F(RenderPixelsTest, AWorldDestroyedWhileAttachedLeavesTheWindowUsable) {
     window->Attach(*world);
     EXPECT_TRUE(window->Attached());
     EXPECT_GT(Pixel(Centre()).b, 100) << "the next world is not drawn";
+}
+
+TEST_F(RenderPixelsTest, F11TogglesFullscreenAndClosingTheWindowEndsTheLoop) {
+    auto push = [&](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); };
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = SDL_GetWindowID(window->Handle());
+    key.key.keysym.scancode = SDL_SCANCODE_F11;
+    push(key);
+    EXPECT_TRUE(window->PumpEvents());
+    EXPECT_TRUE(window->IsFullscreen());
+    push(key);
+    EXPECT_TRUE(window->PumpEvents());
+    EXPECT_FALSE(window->IsFullscreen());
+
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.windowID = SDL_GetWindowID(window->Handle());
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    push(close);
+    EXPECT_FALSE(window->PumpEvents()) << "closing the window did not end the loop";
 }
 
 }  // namespace
