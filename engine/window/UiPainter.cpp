@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TextInput.h"
@@ -143,7 +144,9 @@ void UiPainter::PaintImage(ImDrawList& list, const Image& image) {
 
     if (!image.Sprite()) {
         box = shown;
-        const bool rounded = image.GetEntity().GetComponent<Selectable>() != nullptr;
+        // Whatever is pressed looks like a button: selectables and any other click target.
+        const Entity& owner = image.GetEntity();
+        const bool rounded = owner.GetComponent<Selectable>() || owner.GetComponent<PointerClickHandler>();
         list.AddRectFilled(box->min, box->max, ToU32(color),
                            rounded ? std::min(box->Width(), box->Height()) * 0.2f : 0.0f);
         return;

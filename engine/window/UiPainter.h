@@ -6,8 +6,9 @@
 // Text uses DejaVu Sans with Latin, Turkish and Cyrillic letters, at two atlas sizes (small text
 // from the small one, so it stays crisp); labels wrap at their rectangle's width and keep their
 // colour tags, and a word too wide for the rectangle, or wrapped lines too tall for it, shrink the
-// text to fit (down to 60 % of its size). Images show their colour, fill and sprite (SpriteArt.h); images of buttons and
-// other selectables get rounded corners. A focused text field shows a caret.
+// text to fit (down to 60 % of its size). Images show their colour, fill and sprite (SpriteArt.h);
+// images of buttons, other selectables and other click targets get rounded corners. A focused text
+// field shows a caret.
 #include <glm/vec2.hpp>
 #include <string>
 

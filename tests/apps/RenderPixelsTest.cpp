@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/window/GameWindow.h"
@@ -252,6 +253,22 @@ TEST_F(RenderPixelsTest, F11TogglesFullscreenAndClosingTheWindowEndsTheLoop) {
     close.window.event = SDL_WINDOWEVENT_CLOSE;
     push(close);
     EXPECT_FALSE(window->PumpEvents()) << "closing the window did not end the loop";
+}
+
+// A click target that is not a selectable (the game's virtual buttons are such).
+struct ClickTarget : engine::Component, engine::PointerClickHandler {
+    void OnPointerClick(const engine::PointerEventData&) override {}
+};
+
+TEST_F(RenderPixelsTest, AnythingPressedByAClickHasRoundedCornersAndAPlainPanelHasNone) {
+    engine::Canvas* canvas = Overlay();
+    engine::RectTransform* rect = UiRect(canvas->GetEntity(), {100, 100}, {120, 60});
+    rect->GetEntity().AddComponent<engine::Image>()->SetColor({1, 0, 0, 1});
+    const glm::ivec3 red(255, 0, 0);
+    EXPECT_EQ(Pixel({101, 101}), red) << "a plain panel is rounded";
+    rect->GetEntity().AddComponent<ClickTarget>();
+    EXPECT_NE(Pixel({101, 101}), red) << "a click target keeps square corners";
+    EXPECT_EQ(Pixel({160, 130}), red);
 }
 
 }  // namespace
