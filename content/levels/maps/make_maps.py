@@ -7,6 +7,8 @@ one call instead of five boxes. Run it after an edit and commit both the script 
 
 Conventions: the ground's top is y = 0, +z is north; the hiders' agent is type 0 and the monsters'
 type 1. Points sit on walkable floor at least a metre from walls, so they lie on both nav meshes.
+Every player spawn stands beyond the monster's sight from its spawner (with the spawn's metre of
+jitter), so no match is lost before the player has moved.
 Every key point can be reached on foot; links (jumps over fences, drops from lofts and balconies)
 are shortcuts.
 """
@@ -435,7 +437,7 @@ def farm():
     L.link("haystackJump", (-1, 2.0, 25.2), (-1, 0, 22.6), bidirectional=False)
     L.sound("haystackTop", -3.5, 24.5, 1.5, 29.5, "hay", y=2.0)
 
-    for x, z, yaw in [(-2, -36, 0), (2, -36, 0), (40, 14, 270), (-2, 4, 0)]:
+    for x, z, yaw in [(-2, -36, 0), (2, -36, 0), (40, 14, 270), (-36, -20, 90)]:
         L.point("playerSpawn", x, 0, z, yaw)
     keys = [(-30, 0, 9), (-20, 0, 16), (-26, loft, 23), (-12, 0, 25), (-8, 0, 34), (-1, 2.0, 27), (10, 0, 30),
             (26, 0, 34), (40, 0, 22), (24, 0, 12), (40, 0, 0), (36, 0, -30), (12, 0, -16), (-2, 0, -26),
@@ -534,7 +536,7 @@ def saloon():
     for p in [(0, 0, -3), (-14, 0, 10), (10, 0, 12), (17.9, up, 12), (-10, up, 18), (-24, 0, -2), (24, 0, -6),
               (0, 0, -20), (12, 0, 24)]:
         L.point("patrolPoints", *p)
-    L.point("enemySpawner", 0, 0, -12, yaw=0)
+    L.point("enemySpawner", 6, 0, 24, yaw=180)
     return L
 
 

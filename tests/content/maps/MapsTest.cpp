@@ -20,6 +20,7 @@
 #include "game/level/Map.h"
 #include "game/monster/EnemySpawner.h"
 #include "game/monster/SoundCreator.h"
+#include "game/monster/Vision.h"
 #include "game/rules/BoostType.h"
 #include "game/rules/HidePlace.h"
 #include "game/rules/Hider.h"
@@ -125,6 +126,19 @@ TEST_P(Maps, TheMonsterReachesItsPatrolAndEveryKeyFromItsSpawner) {
             ASSERT_TRUE(onMesh) << list << " " << Describe(p.position) << " is off the monsters' mesh";
             EXPECT_TRUE(Reaches(spawner, *onMesh, NavMesh::AllAreas, kMonster)) << list << " " << Describe(p.position);
         }
+}
+
+TEST_P(Maps, EveryPlayerSpawnStandsBeyondTheMonstersSightFromItsSpawner) {
+    // A hider placed in view of the waiting monster is caught before it can move.
+    const auto data = LevelScenes::LevelEnemyData(GetParam());
+    ASSERT_TRUE(data);
+    const auto* eyes = dynamic_cast<const SimpleVision*>(data->visionParameters.get());
+    ASSERT_NE(eyes, nullptr);
+    const glm::vec3 spawner = Layout().Points("enemySpawner")[0].position;
+    const float jitter = std::sqrt(2.0f);  // a spawn moves up to a metre along x and z
+    for (const LayoutPose& spawn : Layout().Points("playerSpawn"))
+        EXPECT_GT(glm::distance(spawn.position, spawner) - jitter, static_cast<float>(eyes->distance))
+            << Describe(spawn.position) << " is in sight of the spawner at " << Describe(spawner);
 }
 
 TEST_P(Maps, EachLinkJoinsTwoMeshPointsAndShortensTheWay) {
