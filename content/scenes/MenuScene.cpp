@@ -454,7 +454,8 @@ void Build(engine::Scene& scene) {
 
     Entity& backdrop = UiKit::Fill(world, &canvas, "Backdrop");
     auto* backdropImage = backdrop.AddComponent<engine::Image>();
-    backdropImage->SetColor({0.35f, 0.35f, 0.45f, 0.35f});
+    // The screen's UI is drawn over the 3D previews, so the map's picture stays a faint wash.
+    backdropImage->SetColor({0.35f, 0.35f, 0.45f, 0.12f});
     backdropImage->SetRaycastTarget(false);
 
     // Dragging over the left half turns the previews.
