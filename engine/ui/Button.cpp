@@ -6,4 +6,8 @@ void Button::OnPointerClick(const PointerEventData& /*data*/) {
     if (IsInteractable()) onClick.Invoke();
 }
 
+void Button::OnSubmit() {
+    if (IsInteractable()) onClick.Invoke();
+}
+
 }  // namespace engine

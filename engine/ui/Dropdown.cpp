@@ -51,6 +51,8 @@ void Dropdown::OnPointerClick(const PointerEventData& /*data*/) {
     if (IsInteractable()) Show();
 }
 
+void Dropdown::OnSubmit() { Show(); }
+
 void Dropdown::Show() {
     const RectTransform* own = GetEntity().GetComponent<RectTransform>();
     const Canvas* canvas = own ? own->GetCanvas() : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // A choice of one text from a list. Its caption label shows the chosen option; a click opens the
 // list of options below it (above it when there is no room below), one button per option, drawn
-// over the rest of its canvas. Clicking an option chooses it and closes the list; a click anywhere
+// over the rest of its canvas (so does submitting it while selected). Clicking an option chooses it and closes the list; a click anywhere
 // else closes the list and chooses nothing (a screen-wide blocker beneath the list takes it).
 //
 // The value is the index of the chosen option, always within the list (0 for an empty list).
@@ -56,6 +56,7 @@ public:
     std::vector<Button*> Items() const;
 
     void OnPointerClick(const PointerEventData& data) override;
+    void OnSubmit() override;
     void OnDeactivate() override;
     void OnDestroyed() override;
 

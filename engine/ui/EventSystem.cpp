@@ -1,14 +1,23 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -31,6 +40,32 @@ Component* FindHandler(const Entity* entity) {
 
 bool Live(const Ref<Component>& target) { return target && target->IsActiveAndEnabled(); }
 
+std::optional<glm::vec2> CentreOf(const Selectable& selectable) {
+    const RectTransform* rect = selectable.GetEntity().GetComponent<RectTransform>();
+    const std::optional<Rect> box = rect ? rect->ScreenRect() : std::nullopt;
+    if (!box) return std::nullopt;
+    return box->Center();
+}
+
+// The panel a selectable belongs to: the child of its root canvas that holds it, or the canvas
+// itself when the selectable stands on the canvas directly.
+const Entity* PanelOf(const Selectable& selectable) {
+    const Entity* entity = &selectable.GetEntity();
+    for (const engine::Transform* t = &entity->Transform(); t; t = t->Parent()) {
+        const engine::Transform* parent = t->Parent();
+        if (!parent) return &t->GetEntity();
+        const Canvas* canvas = parent->GetEntity().GetComponent<Canvas>();
+        if (canvas && canvas->IsRootCanvas()) return &t->GetEntity() == entity ? &parent->GetEntity() : &t->GetEntity();
+    }
+    return entity;
+}
+
+bool Within(const Selectable& selectable, const Entity& ancestor) {
+    for (const engine::Transform* t = &selectable.GetEntity().Transform(); t; t = t->Parent())
+        if (&t->GetEntity() == &ancestor) return true;
+    return false;
+}
+
 }  // namespace
 
 EventSystem* EventSystem::Current() {
@@ -47,6 +82,7 @@ void EventSystem::OnDeactivate() {
     pointers_.clear();
     for (const auto& [id, pointer] : held) Release(id, pointer, pointer.position, false);
     SetFocus(nullptr);
+    navigationShown_ = false;
 }
 
 Graphic* EventSystem::RaycastTopmost(glm::vec2 screenPoint) const {
@@ -80,6 +116,10 @@ void EventSystem::PointerDown(int pointerId, glm::vec2 screenPoint) {
     if (Component* focused = Focused(); focused && focused != target) SetFocus(nullptr);
     if (!Live(pointer.press)) pointer.press.Reset();
     if (!Live(pointer.drag)) pointer.drag.Reset();
+    // The pointer takes over: what it presses becomes the selection, whose look it hides.
+    navigationShown_ = false;
+    if (auto* selectable = dynamic_cast<Selectable*>(pointer.press.Get()); selectable && selectable->IsInteractable())
+        Select(selectable);
     pointers_[pointerId] = pointer;
     if (auto* down = dynamic_cast<PointerDownHandler*>(pointer.press.Get()))
         down->OnPointerDown(PointerEventData{pointerId, screenPoint, screenPoint, glm::vec2(0.0f)});
@@ -130,6 +170,116 @@ void EventSystem::Release(int pointerId, const Pointer& pointer, glm::vec2 scree
     }
     if (pointer.dragging && Live(pointer.drag))
         if (auto* end = dynamic_cast<EndDragHandler*>(pointer.drag.Get())) end->OnEndDrag(data);
+}
+
+// ---- navigation ----
+
+bool EventSystem::IsReachable(const Selectable& selectable) const {
+    if (!selectable.IsInteractable()) return false;
+    const std::optional<glm::vec2> centre = CentreOf(selectable);
+    if (!centre) return false;
+    const glm::vec2 screen = Screen::Size();
+    if (!(centre->x >= 0.0f && centre->y >= 0.0f && centre->x <= screen.x && centre->y <= screen.y)) return false;
+    const Graphic* hit = RaycastTopmost(*centre);
+    return hit && FindHandler<PointerDownHandler>(&hit->GetEntity()) == &selectable;
+}
+
+std::vector<Selectable*> EventSystem::Reachable() const {
+    // Draw order is the order of the graphics hit at their centres; a selectable's own graphic may
+    // sit below it, so it is placed by the first graphic of its subtree.
+    std::vector<Selectable*> out;
+    std::set<const Selectable*> seen;
+    for (const Graphic* g : Canvas::GraphicsInDrawOrder(GetWorld())) {
+        auto* selectable = dynamic_cast<Selectable*>(FindHandler<PointerDownHandler>(&g->GetEntity()));
+        if (!selectable || !seen.insert(selectable).second) continue;
+        if (IsReachable(*selectable)) out.push_back(selectable);
+    }
+    return out;
+}
+
+Selectable* EventSystem::Selected() const {
+    Selectable* selected = selected_.Get();
+    return selected && IsReachable(*selected) ? selected : nullptr;
+}
+
+void EventSystem::Select(Selectable* selectable) {
+    if (selected_ == selectable) return;
+    selected_ = selectable;
+}
+
+void EventSystem::SetSelected(Selectable* selectable) {
+    navigationShown_ = true;
+    previous_.Reset();
+    Select(selectable);
+}
+
+void EventSystem::SelectFirst() {
+    const std::vector<Selectable*> reachable = Reachable();
+    Selectable* chosen = nullptr;
+    if (Selectable* back = previous_.Get(); back && IsReachable(*back)) chosen = back;
+    for (auto it = reachable.rbegin(); !chosen && it != reachable.rend(); ++it)
+        if ((*it)->FirstSelected()) chosen = *it;
+    if (!chosen && !reachable.empty()) {
+        const Entity* panel = PanelOf(*reachable.back());
+        const glm::vec2 corner{0.0f, Screen::Size().y};
+        float best = std::numeric_limits<float>::max();
+        for (Selectable* s : reachable) {
+            if (!Within(*s, *panel)) continue;
+            const float d = glm::length(*CentreOf(*s) - corner);
+            if (d < best) best = d, chosen = s;
+        }
+    }
+    if (!chosen) return;
+    if (selected_ && selected_ != chosen) previous_ = selected_;
+    Select(chosen);
+}
+
+void EventSystem::Navigate(glm::vec2 direction) {
+    if (!std::isfinite(direction.x) || !std::isfinite(direction.y) || direction == glm::vec2(0.0f)) return;
+    navigationShown_ = true;
+    Selectable* current = Selected();
+    if (!current) {
+        SelectFirst();
+        return;
+    }
+    const glm::vec2 step = std::abs(direction.x) > std::abs(direction.y)
+                               ? glm::vec2(direction.x > 0 ? 1.0f : -1.0f, 0.0f)
+                               : glm::vec2(0.0f, direction.y > 0 ? 1.0f : -1.0f);
+    const Ref<Selectable> keep = current;
+    if (current->OnNavigate(step) || !keep) return;
+    const glm::vec2 from = *CentreOf(*current);
+    Selectable* next = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (Selectable* s : Reachable()) {
+        if (s == current) continue;
+        const glm::vec2 offset = *CentreOf(*s) - from;
+        const float ahead = glm::dot(offset, step);
+        const float aside = std::abs(offset.x * step.y - offset.y * step.x);
+        if (ahead <= 0.0f || aside > 2.0f * ahead) continue;
+        const float cost = ahead + 2.0f * aside;
+        if (cost < best) best = cost, next = s;
+    }
+    if (next) Select(next);
+}
+
+void EventSystem::Submit() {
+    navigationShown_ = true;
+    Selectable* current = Selected();
+    if (!current) {
+        SelectFirst();
+        return;
+    }
+    const Ref<Selectable> pressed = current;
+    current->OnSubmit();
+    // An opened list takes the selection at its chosen option; choosing returns to the dropdown.
+    if (auto* dropdown = dynamic_cast<Dropdown*>(pressed.Get()); dropdown && dropdown->IsExpanded()) {
+        const std::vector<Button*> items = dropdown->Items();
+        const auto index = static_cast<std::size_t>(dropdown->Value());
+        if (index < items.size()) {
+            previous_ = pressed;
+            Select(items[index]);
+        }
+    }
 }
 
 void EventSystem::SetFocus(Component* target) {

@@ -15,12 +15,27 @@
 // Focus: one element at a time takes typed text (TextEditHandler.h). A press anywhere but on the
 // focused element takes the focus away from it.
 //
+// Navigation: without a pointer, one selectable at a time is selected; Navigate moves the selection
+// to a neighbour and Submit presses it (Selectable::OnNavigate, OnSubmit). Only selectables a press
+// could reach take part: active, interactable, with the centre of their rectangle on the screen and
+// not covered there by anything drawn above (so a panel keeps the selection to itself, as it keeps
+// the pointers). A step goes to the nearest one whose centre lies ahead in the step's direction
+// (within about 63 degrees of it, a sideways offset counting double); at the edge it stays put. When
+// nothing valid is selected (none yet, or the selected one was hidden, disabled or covered), the
+// first Navigate or Submit only selects: the selectable chosen before the one that went, if it is
+// reachable again (closing a panel returns to the button that opened it); else the topmost
+// reachable one marked FirstSelected; else, on the top panel, the one nearest the screen's upper-left
+// corner. The top panel is the child of a root canvas that holds the reachable selectable drawn
+// last (the whole canvas when that one stands on the canvas directly). A pointer press selects what it presses and hides the
+// selection's look until navigation is used again.
+//
 // The window feeds it from device events; tests call PointerDown, PointerMove and PointerUp as a
 // player would press and drag. Several pointers are independent: two fingers can hold two buttons
 // or drag two controls.
 #include <glm/vec2.hpp>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -30,6 +45,7 @@
 namespace engine {
 
 class Graphic;
+class Selectable;
 
 class EventSystem : public Component {
 public:
@@ -59,6 +75,21 @@ public:
     void TypeText(std::string_view utf8);
     void PressEditKey(EditKey key);
 
+    // ---- navigation ----
+    // The selected selectable while it is reachable (see above), else nullptr.
+    Selectable* Selected() const;
+    // Selects `selectable` (nullptr: none) and shows the selection.
+    void SetSelected(Selectable* selectable);
+    // One step towards `direction`, screen axes (y up); its larger axis decides between up, down,
+    // left and right. A zero or non-finite direction does nothing.
+    void Navigate(glm::vec2 direction);
+    // Presses the selected selectable once.
+    void Submit();
+    // Whether the selection should look selected: navigation was used since the last pointer press.
+    bool NavigationShown() const { return navigationShown_; }
+    // Every reachable selectable, in draw order.
+    std::vector<Selectable*> Reachable() const;
+
     void OnActivate() override;
     // Releases every held pointer without clicks and ends every drag, so nothing stays pressed;
     // drops the focus.
@@ -73,9 +104,16 @@ private:
         bool dragging = false;
     };
     void Release(int pointerId, const Pointer& pointer, glm::vec2 screenPoint, bool mayClick);
+    bool IsReachable(const Selectable& selectable) const;
+    // Selects a first selectable when the selection is gone (none when none is reachable).
+    void SelectFirst();
+    void Select(Selectable* selectable);
 
     std::map<int, Pointer> pointers_;
     Ref<Component> focused_;
+    Ref<Selectable> selected_;
+    Ref<Selectable> previous_;  // selected before the current one took over from it
+    bool navigationShown_ = false;
 };
 
 }  // namespace engine

@@ -108,4 +108,11 @@ void Slider::OnDrag(const PointerEventData& data) {
     if (IsInteractable()) SetFromPointer(data.position);
 }
 
+bool Slider::OnNavigate(glm::vec2 step) {
+    if (step.x == 0.0f || !IsInteractable()) return false;
+    const float unit = wholeNumbers_ ? 1.0f : (std::max(min_, max_) - min_) / 10.0f;
+    SetValue(value_ + (step.x > 0.0f ? unit : -unit));
+    return true;
+}
+
 }  // namespace engine

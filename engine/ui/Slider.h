@@ -11,6 +11,9 @@
 // else the slider's own rectangle. The slider places its parts after each change: the fill spans
 // from the area's left edge to the value (its horizontal anchors 0..t) and the handle stands at the
 // value (both horizontal anchors at t); their vertical anchors stay as content set them.
+//
+// Selected, it takes left and right navigation steps: a whole number with whole numbers on, else a
+// tenth of the range, towards the maximum on the right.
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerHandlers.h"
@@ -46,6 +49,7 @@ public:
     // A press sets the value under the pointer; so does every drag step that began on the slider.
     void OnPointerDown(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
+    bool OnNavigate(glm::vec2 step) override;
 
 private:
     float Clamped(float value) const;

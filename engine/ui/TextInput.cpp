@@ -76,7 +76,9 @@ void TextInput::Show() {
 
 bool TextInput::IsFocused() const { return editor_ && editor_->Focused() == this; }
 
-void TextInput::OnPointerClick(const PointerEventData& /*data*/) {
+void TextInput::OnPointerClick(const PointerEventData& /*data*/) { OnSubmit(); }
+
+void TextInput::OnSubmit() {
     EventSystem* events = EventSystem::Current();
     if (!IsInteractable() || !events || IsFocused()) return;
     textBeforeEdit_ = text_;

@@ -1,8 +1,8 @@
 #pragma once
-// A one-line text field. A click gives it the event system's focus; from then on the text the
-// window hands over (EventSystem::TypeText, UTF-8) is added at its end and Backspace removes its
-// last character. Enter, a press anywhere else, hiding the field or giving the focus elsewhere ends
-// the edit; Escape first puts back the text the edit began with.
+// A one-line text field. A click, or Submit while it is selected, gives it the event system's
+// focus; from then on the text the window hands over (EventSystem::TypeText, UTF-8) is added at its
+// end and Backspace removes its last character. Enter, a press anywhere else, hiding the field or
+// giving the focus elsewhere ends the edit; Escape first puts back the text the edit began with.
 //
 // The text is always valid UTF-8 of printable characters: control characters and malformed bytes,
 // typed or set, are dropped. The character limit counts characters (code points), 0 for none;
@@ -44,6 +44,7 @@ public:
     bool IsFocused() const;
 
     void OnPointerClick(const PointerEventData& data) override;
+    void OnSubmit() override;
     void OnTextTyped(std::string_view utf8) override;
     void OnEditKey(EditKey key) override;
     void OnFocusLost() override;

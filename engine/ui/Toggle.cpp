@@ -23,6 +23,10 @@ void Toggle::OnPointerClick(const PointerEventData& /*data*/) {
     if (IsInteractable()) SetIsOn(!isOn_);
 }
 
+void Toggle::OnSubmit() {
+    if (IsInteractable()) SetIsOn(!isOn_);
+}
+
 void Toggle::Set(bool on, bool notify) {
     if (on == isOn_) return;
     ToggleGroup* group = group_.Get();

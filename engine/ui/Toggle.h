@@ -1,5 +1,5 @@
 #pragma once
-// An on/off switch the player flips by clicking it. Its graphic (a check mark) is shown while it
+// An on/off switch the player flips by clicking it or submitting it while selected. Its graphic (a check mark) is shown while it
 // is on. onValueChanged is raised only on a real change; SetIsOnWithoutNotify changes it silently.
 //
 // In a group (ToggleGroup.h) at most one toggle is on: turning one on turns the others off, each
@@ -31,6 +31,7 @@ public:
     void SetCheckGraphic(Graphic* graphic);
 
     void OnPointerClick(const PointerEventData& data) override;
+    void OnSubmit() override;
 
 private:
     friend class ToggleGroup;

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerHandlers.h"
@@ -128,6 +129,7 @@ int UiPainter::Draw(const World& world, glm::ivec2 size, float deltaTime) {
             ++drawn;
         }
     }
+    PaintSelection(list, world);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     return drawn;
@@ -185,6 +187,22 @@ void UiPainter::PaintImage(ImDrawList& list, const Image& image) {
         }
     }
     list.PopClipRect();
+}
+
+void UiPainter::PaintSelection(ImDrawList& list, const World& world) {
+    const EventSystem* events = EventSystem::Current();
+    if (!events || &events->GetWorld() != &world || !events->NavigationShown()) return;
+    const Selectable* selected = events->Selected();
+    const RectTransform* rect = selected ? selected->GetEntity().GetComponent<RectTransform>() : nullptr;
+    const std::optional<Rect> r = rect ? rect->ScreenRect() : std::nullopt;
+    if (!r) return;
+    // A light ring on a dark one, just outside the edge, reads on light and dark buttons alike.
+    const float unit = std::max(1.0f, std::min(r->Width(), r->Height()) * 0.04f);
+    const ImVec2 min{r->min.x - 2 * unit, height_ - r->max.y - 2 * unit};
+    const ImVec2 max{r->max.x + 2 * unit, height_ - r->min.y + 2 * unit};
+    const float rounding = std::min(max.x - min.x, max.y - min.y) * 0.2f;
+    list.AddRect(min, max, IM_COL32(20, 20, 30, 230), rounding, 0, 3 * unit);
+    list.AddRect(min, max, IM_COL32(255, 250, 220, 255), rounding, 0, 1.5f * unit);
 }
 
 void UiPainter::PaintLabel(ImDrawList& list, const Label& label) {

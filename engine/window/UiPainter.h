@@ -8,7 +8,8 @@
 // colour tags, and a word too wide for the rectangle, or wrapped lines too tall for it, shrink the
 // text to fit (down to 60 % of its size). Images show their colour, fill and sprite (SpriteArt.h);
 // images of buttons, other selectables and other click targets get rounded corners. A focused text
-// field shows a caret.
+// field shows a caret. The event system's selected selectable wears a ring over everything while
+// navigation is in use (not after a pointer press).
 #include <glm/vec2.hpp>
 #include <string>
 
@@ -38,6 +39,7 @@ public:
 private:
     void PaintImage(ImDrawList& list, const Image& image);
     void PaintLabel(ImDrawList& list, const Label& label);
+    void PaintSelection(ImDrawList& list, const World& world);
     ImFont* FontFor(float pixels) const;
 
     ImFont* small_ = nullptr;
