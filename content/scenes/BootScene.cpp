@@ -19,6 +19,7 @@
 #include "game/services/GamesService.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
+#include "game/input/UINavigationInput.h"
 
 void SetUpSceneLoader(SceneLoader& loader) {
     loader.loadingScene = engine::SceneRef(SceneNames::Loading);
@@ -76,6 +77,8 @@ void WireEntryPoint(const BootObjects& boot) {
     root._audioPooler = BuildAudioPooler(*boot.root);
     // Pointers reach the interface of every scene through the one event system kept with the root.
     boot.root->AddComponent<engine::EventSystem>();
+    // A gamepad (or the keyboard) moves its selection through the UI map of the input description.
+    boot.root->AddComponent<UINavigationInput>();
 
     engine::Entity* adverts = world.CreateEntity("Adverts", boot.root);
     auto* ads = adverts->AddComponent<AdController>();

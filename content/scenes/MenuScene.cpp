@@ -150,6 +150,7 @@ PlayView& BuildPlayView(World& world, Entity& canvas, Entity& main, MapSelection
     view->_panel = &panel;
     view->_playButton = &UiKit::TextButton(world, &panel, "Play", {700, -440}, {360, 110}, "Play", kGreen);
     view->_backButton = &UiKit::TextButton(world, &panel, "Back", {-780, -440}, {240, 90}, "Back");
+    view->_playButton->SetFirstSelected(true);
     view->_mainPanel = &main;
     view->_mapSelectionView = &maps;
     view->_otherGames = &otherGames;
@@ -476,6 +477,7 @@ void Build(engine::Scene& scene) {
     menu->_playHideButton = &UiKit::TextButton(world, &main, "PlayHider", {-260, -420}, {400, 120}, "PlayHider", kGreen);
     menu->_playSeekButton =
         &UiKit::TextButton(world, &main, "PlaySeeker", {260, -420}, {400, 120}, "PlaySeeker", {0.85f, 0.3f, 0.3f, 1});
+    menu->_playHideButton->SetFirstSelected(true);
     MapSelectionView& maps = BuildMapSelection(world, main, backdrop, *menu);
     Entity& otherGames = BuildOtherGames(world, main);
 
