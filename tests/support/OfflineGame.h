@@ -1,10 +1,11 @@
 #pragma once
 // The whole game, headless on a fake clock, for end-to-end tests and the match benchmark: content
 // installed, an in-memory store, fake platform services with scripted adverts, and helpers that
-// start a level on a side and steer the player's character with a gamepad stick along nav-mesh
-// paths, as a player would.
+// start a level on a side, steer the player's character with a gamepad stick along nav-mesh paths,
+// as a player would, collect the keys that way and find the result screen.
 #include <functional>
 #include <glm/glm.hpp>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -23,9 +24,12 @@
 #include "engine/storage/Preferences.h"
 #include "game/core/EntryPoint.h"
 #include "game/core/SceneLoader.h"
+#include "game/hud/GameOver.h"
+#include "game/level/Key.h"
 #include "game/level/Map.h"
 #include "game/player/Player.h"
 #include "game/player/ThirdPersonController.h"
+#include "game/rules/Counter.h"
 
 namespace testing_support {
 
@@ -147,6 +151,39 @@ public:
             seconds);
         Steer({0, 0, 0});
         return arrived;
+    }
+
+    // The key not found yet that lies nearest the player, or nullptr.
+    Key* NearestKey() const {
+        Key* best = nullptr;
+        float bestDistance = std::numeric_limits<float>::max();
+        for (Key* key : world->FindObjectsOfType<Key>()) {
+            if (key->IsFound()) continue;
+            const float d = Flat(key->Transform().Position() - PlayerPosition());
+            if (d < bestDistance) bestDistance = d, best = key;
+        }
+        return best;
+    }
+
+    // Walks to the nearest key until the match's key counter is full (the computer hiders take some
+    // too), at most 40 walks; says whether it is full.
+    bool CollectTheKeys() {
+        const Counter& keys = *Map::Instance()->KeyCounter();
+        for (int tries = 0; tries < 40 && keys.Count() < keys.MaxCount(); ++tries) {
+            Key* key = NearestKey();
+            if (!key) break;
+            const engine::Ref<Key> target = key;
+            WalkTo(key->Transform().Position(), 0.4f, 45);
+            if (target && !target->IsFound()) RunUntil([&] { return !target || target->IsFound(); }, 0.5);
+        }
+        return keys.Count() == keys.MaxCount();
+    }
+
+    // The match's result screen while it shows, or nullptr.
+    GameOver* ResultScreen() const {
+        for (GameOver* screen : world->FindObjectsOfType<GameOver>(true))
+            if (screen->IsShown()) return screen;
+        return nullptr;
     }
 
     static float Flat(glm::vec3 v) { return glm::length(glm::vec2(v.x, v.z)); }

@@ -45,23 +45,6 @@ bool InMenu(OfflineGame& game) {
                          30);
 }
 
-Key* NearestKey(const OfflineGame& game) {
-    Key* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (Key* key : game.world->FindObjectsOfType<Key>()) {
-        if (key->IsFound()) continue;
-        const float d = OfflineGame::Flat(key->Transform().Position() - game.PlayerPosition());
-        if (d < bestDistance) bestDistance = d, best = key;
-    }
-    return best;
-}
-
-GameOver* ResultScreen(const OfflineGame& game) {
-    for (GameOver* screen : game.world->FindObjectsOfType<GameOver>(true))
-        if (screen->IsShown()) return screen;
-    return nullptr;
-}
-
 TEST(MenuLoop, FromStartUpThroughAMatchAndTheShopsToARestartWithEverythingKept) {
     std::string saved;
     int moneyAfterShopping = 0, flasksAfterShopping = 0, boughtId = -1;
@@ -99,16 +82,8 @@ TEST(MenuLoop, FromStartUpThroughAMatchAndTheShopsToARestartWithEverythingKept) 
         ASSERT_TRUE(game->RunUntil([&] { return game->world->FindObjectOfType<EnemyBehavior>() != nullptr; }, 10));
         game->world->FindObjectOfType<EnemyBehavior>()->GetEntity().SetActive(false);
 
-        const Counter& keys = *Map::Instance()->KeyCounter();
-        for (int tries = 0; tries < 40 && keys.Count() < keys.MaxCount(); ++tries) {
-            Key* key = NearestKey(*game);
-            if (!key) break;
-            const engine::Ref<Key> target = key;
-            game->WalkTo(key->Transform().Position(), 0.4f, 45);
-            if (target && !target->IsFound()) game->RunUntil([&] { return !target || target->IsFound(); }, 0.5);
-        }
-        ASSERT_EQ(keys.Count(), keys.MaxCount());
-        GameOver* screen = ResultScreen(*game);
+        ASSERT_TRUE(game->CollectTheKeys());
+        GameOver* screen = game->ResultScreen();
         ASSERT_NE(screen, nullptr);
         game->adverts->rewardedScript = {engine::RewardedOutcome::Completed};
         screen->_claim->onClick.Invoke();

@@ -27,25 +27,7 @@ nlohmann::json Saved(const OfflineGame& game) {
     return nlohmann::json::parse(game.store->GetString("Progress"))["globalProgress"];
 }
 
-GameOver* ResultScreen(const OfflineGame& game) {
-    for (GameOver* screen : game.world->FindObjectsOfType<GameOver>(true))
-        if (screen->IsShown()) return screen;
-    return nullptr;
-}
-
 EnemyBehavior* AiMonster(const OfflineGame& game) { return game.world->FindObjectOfType<EnemyBehavior>(); }
-
-// The nearest key not yet found, or nullptr.
-Key* NearestKey(const OfflineGame& game) {
-    Key* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (Key* key : game.world->FindObjectsOfType<Key>()) {
-        if (key->IsFound()) continue;
-        const float d = OfflineGame::Flat(key->Transform().Position() - game.PlayerPosition());
-        if (d < bestDistance) bestDistance = d, best = key;
-    }
-    return best;
-}
 
 // Keeps the AI monster out of the match: it spawns in the background, so wait for it first.
 void SendMonsterAway(OfflineGame& game) {
@@ -64,15 +46,9 @@ TEST_P(HiderSide, ThePlayerFindsTheKeysWinsAndClaimsTheMultipliedReward) {
     EXPECT_EQ(keys.MaxCount(), map.keysesCount);
 
     // Walk to the nearest key until the counter is full (the computer hiders take some too).
-    for (int tries = 0; tries < 40 && keys.Count() < keys.MaxCount(); ++tries) {
-        Key* key = NearestKey(game);
-        if (!key) break;
-        const engine::Ref<Key> target = key;
-        game.WalkTo(key->Transform().Position(), 0.4f, 45);
-        if (target && !target->IsFound()) game.RunUntil([&] { return !target || target->IsFound(); }, 0.5);
-    }
+    game.CollectTheKeys();
     ASSERT_EQ(keys.Count(), keys.MaxCount());
-    GameOver* screen = ResultScreen(game);
+    GameOver* screen = game.ResultScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(map.IsMatchOver());
     EXPECT_TRUE(screen->_victoryLabel->ActiveSelf());
@@ -119,11 +95,11 @@ TEST(HiderSideDefeat, TheMonsterCatchesAPlayerInTheOpenAndTheDefeatShowsAfterIts
         caught = game.RunUntil(isCaught, 1);
     }
     ASSERT_TRUE(caught);
-    EXPECT_EQ(ResultScreen(game), nullptr);  // not before its delay of half a second
+    EXPECT_EQ(game.ResultScreen(), nullptr);  // not before its delay of half a second
     game.RunUntil([] { return false; }, 0.4);
-    EXPECT_EQ(ResultScreen(game), nullptr);
-    ASSERT_TRUE(game.RunUntil([&] { return ResultScreen(game) != nullptr; }, 0.2));
-    GameOver& screen = *ResultScreen(game);
+    EXPECT_EQ(game.ResultScreen(), nullptr);
+    ASSERT_TRUE(game.RunUntil([&] { return game.ResultScreen() != nullptr; }, 0.2));
+    GameOver& screen = *game.ResultScreen();
     EXPECT_TRUE(screen._defeatLabel->ActiveSelf());
     EXPECT_FALSE(screen._victoryProfitLayout->ActiveSelf());
     EXPECT_EQ(screen.HardProfit(), 0);
@@ -146,7 +122,7 @@ TEST_P(MonsterSide, ThePlayersMonsterCatchesEveryHiderAndWins) {
     const int total = hiders.Count();
     ASSERT_GT(total, 0);
 
-    for (int leg = 0; leg < 400 && hiders.Count() > 0 && !ResultScreen(game); ++leg) {
+    for (int leg = 0; leg < 400 && hiders.Count() > 0 && !game.ResultScreen(); ++leg) {
         People* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
         for (People* p : game.world->FindObjectsOfType<People>()) {
@@ -157,8 +133,8 @@ TEST_P(MonsterSide, ThePlayersMonsterCatchesEveryHiderAndWins) {
         if (!nearest) break;
         game.WalkTo(nearest->Transform().Position(), 0.5f, 1.0);  // re-aim every second as it moves
     }
-    ASSERT_NE(ResultScreen(game), nullptr);
-    GameOver& screen = *ResultScreen(game);
+    ASSERT_NE(game.ResultScreen(), nullptr);
+    GameOver& screen = *game.ResultScreen();
     EXPECT_TRUE(screen._victoryLabel->ActiveSelf());
     EXPECT_EQ(hiders.Count(), 0);
     EXPECT_EQ(hiders.MyCount(), total);
