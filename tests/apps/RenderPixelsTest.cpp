@@ -1,6 +1,7 @@
 // What the window really draws, read back from its frame: primitives lit by the sun over the sky
 // and a material swap; colour tags, fills, badges, scene pictures and icons, a word shrunk into its
-// label, a world-space canvas where the camera sees it, the font's letters of every language; a
+// label, a world-space canvas where the camera sees it, the font's letters of every language, the
+// ring of the selection while navigation is in use; a
 // screenshot matching the frame; and the window's own behaviour: F11, closing, and a world that
 // goes while attached.
 #include <gtest/gtest.h>
@@ -20,7 +21,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteArt.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerHandlers.h"
@@ -269,6 +272,32 @@ TEST_F(RenderPixelsTest, AnythingPressedByAClickHasRoundedCornersAndAPlainPanelH
     rect->GetEntity().AddComponent<ClickTarget>();
     EXPECT_NE(Pixel({101, 101}), red) << "a click target keeps square corners";
     EXPECT_EQ(Pixel({160, 130}), red);
+}
+
+TEST_F(RenderPixelsTest, TheSelectionWearsARingOnlyWhileNavigationIsInUse) {
+    engine::Canvas* canvas = Overlay();
+    auto* events = world->CreateEntity("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::RectTransform* rect = UiRect(canvas->GetEntity(), {100, 80}, {120, 60});
+    rect->GetEntity().AddComponent<engine::Image>()->SetColor({0, 0, 1, 1});
+    auto* button = rect->GetEntity().AddComponent<engine::Button>();
+    const glm::ivec2 beside{95, 110};  // just outside the button's left edge
+    const glm::ivec3 sky = Pixel(beside);
+
+    events->SetSelected(button);
+    const glm::ivec3 ring = Pixel(beside);
+    EXPECT_GT(ring.r, 200);
+    EXPECT_GT(ring.g, 200);
+    EXPECT_GT(ring.b, 170);
+    EXPECT_EQ(Pixel({160, 110}), glm::ivec3(0, 0, 255)) << "the ring covers the button";
+
+    // A pointer press (here on nothing) hides it; navigation shows it again.
+    events->PointerDown(engine::PointerEventData::kMousePointerId, {300, 230});
+    events->PointerUp(engine::PointerEventData::kMousePointerId, {300, 230});
+    EXPECT_EQ(Pixel(beside), sky);
+    events->Navigate({1, 0});
+    EXPECT_EQ(Pixel(beside), ring);
+    rect->GetEntity().SetActive(false);  // a hidden selection has no ring
+    EXPECT_EQ(Pixel(beside), sky);
 }
 
 }  // namespace
