@@ -270,6 +270,7 @@ void EventSystem::Submit() {
         return;
     }
     const Ref<Selectable> pressed = current;
+    const std::vector<Ref<Selectable>> firstBefore = ReachableFirstSelected();
     current->OnSubmit();
     // An opened list takes the selection at its chosen option; choosing returns to the dropdown.
     if (auto* dropdown = dynamic_cast<Dropdown*>(pressed.Get()); dropdown && dropdown->IsExpanded()) {
@@ -279,7 +280,24 @@ void EventSystem::Submit() {
             previous_ = pressed;
             Select(items[index]);
         }
+        return;
     }
+    // A panel the press opened takes the selection at the button it marks first; closing it
+    // returns to the one pressed.
+    const std::vector<Ref<Selectable>> firstAfter = ReachableFirstSelected();
+    for (auto it = firstAfter.rbegin(); it != firstAfter.rend(); ++it)
+        if (std::find(firstBefore.begin(), firstBefore.end(), *it) == firstBefore.end()) {
+            if (pressed) previous_ = pressed;
+            Select(it->Get());
+            return;
+        }
+}
+
+std::vector<Ref<Selectable>> EventSystem::ReachableFirstSelected() const {
+    std::vector<Ref<Selectable>> out;
+    for (Selectable* s : Reachable())
+        if (s->FirstSelected()) out.emplace_back(s);
+    return out;
 }
 
 void EventSystem::SetFocus(Component* target) {

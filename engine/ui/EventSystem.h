@@ -26,8 +26,12 @@
 // reachable again (closing a panel returns to the button that opened it); else the topmost
 // reachable one marked FirstSelected; else, on the top panel, the one nearest the screen's upper-left
 // corner. The top panel is the child of a root canvas that holds the reachable selectable drawn
-// last (the whole canvas when that one stands on the canvas directly). A pointer press selects what it presses and hides the
-// selection's look until navigation is used again.
+// last (the whole canvas when that one stands on the canvas directly). A Submit that brings a
+// marked one into reach (it opened a panel, or closed one that covered it) moves the selection
+// there, and one that opens a dropdown's list moves it to the chosen option; once the panel or the
+// list closes again, the pressed one is the first choice. A
+// pointer press selects what it presses and hides the selection's look until navigation is used
+// again.
 //
 // The window feeds it from device events; tests call PointerDown, PointerMove and PointerUp as a
 // player would press and drag. Several pointers are independent: two fingers can hold two buttons
@@ -108,6 +112,8 @@ private:
     // Selects a first selectable when the selection is gone (none when none is reachable).
     void SelectFirst();
     void Select(Selectable* selectable);
+    // The reachable selectables marked FirstSelected, in draw order.
+    std::vector<Ref<Selectable>> ReachableFirstSelected() const;
 
     std::map<int, Pointer> pointers_;
     Ref<Component> focused_;

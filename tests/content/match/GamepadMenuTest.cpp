@@ -76,17 +76,24 @@ TEST(GamepadMenu, FromTheMenuThroughAMatchToItsResultAndBackWithTheGamepadAlone)
     EXPECT_FALSE(consent->IsOpen());
     EXPECT_TRUE(game.store->HasKey(GDPR_Form::ConsentKey));
 
-    // The first press in the menu only selects: its main button.
-    pad.A();
+    // The answer uncovers the menu, whose main button takes the selection. Pressed, it opens the
+    // outfit shop with the play panel, whose play button takes the selection; back leaves it for
+    // the main button again.
     EXPECT_EQ(Pad::Selected(), menu->_playHideButton.Get());
     EXPECT_FALSE(menu->_customSkinShop->_shopPanel->ActiveSelf());
     pad.A();
     ASSERT_TRUE(menu->_customSkinShop->_shopPanel->ActiveSelf());
-
-    // To the play panel's button, and into the match.
     engine::Button* play = menu->_playView->_playButton.Get();
-    ASSERT_TRUE(pad.MoveTo(play, engine::GamepadButton::DpadRight) ||
-                pad.MoveTo(play, engine::GamepadButton::DpadDown));
+    EXPECT_EQ(Pad::Selected(), play);
+    ASSERT_TRUE(pad.MoveTo(menu->_playView->_backButton.Get(), engine::GamepadButton::DpadLeft));
+    pad.A();
+    EXPECT_FALSE(menu->_customSkinShop->_shopPanel->ActiveSelf());
+    pad.A();
+    EXPECT_EQ(Pad::Selected(), menu->_playHideButton.Get());
+
+    // And into the match.
+    pad.A();
+    ASSERT_EQ(Pad::Selected(), play);
     pad.A();
     ASSERT_TRUE(game.RunUntil(
         [&] {
@@ -116,7 +123,7 @@ TEST(GamepadMenu, FromTheMenuThroughAMatchToItsResultAndBackWithTheGamepadAlone)
     EXPECT_GT(screen->ClaimProfit(), 0);
 
     // Back in the menu, which asks for a rating after the first victory: the pad answers "later",
-    // and the menu's main button takes the pad again.
+    // and the menu's main button takes the selection again.
     ASSERT_TRUE(InMenu(game));
     menu = TheMenu(game);
     ASSERT_TRUE(menu->_ratePanel->_panel->ActiveSelf());
@@ -124,7 +131,6 @@ TEST(GamepadMenu, FromTheMenuThroughAMatchToItsResultAndBackWithTheGamepadAlone)
     EXPECT_EQ(Pad::Selected(), menu->_ratePanel->_later.Get());
     pad.A();
     EXPECT_FALSE(menu->_ratePanel->_panel->ActiveSelf());
-    pad.A();
     EXPECT_EQ(Pad::Selected(), menu->_playHideButton.Get());
 }
 

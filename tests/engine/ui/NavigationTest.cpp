@@ -141,13 +141,22 @@ TEST_F(NavigationTest, SubmitPressesTheSelectedOnceAndClosingAPanelReturnsToItsO
     EXPECT_EQ(clicks, (std::vector<std::string>{"B", "Close"}));
     events->Navigate(kLeft);  // the selection went with the panel: back to the button that opened it
     EXPECT_EQ(SelectedName(), "B");
+
+    // A panel whose button is marked first takes the selection there as the press opens it.
+    close->SetFirstSelected(true);
+    events->Submit();
+    EXPECT_EQ(SelectedName(), "Close");
+    events->Submit();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"B", "Close", "B", "Close"}));
+    events->Navigate(kLeft);
+    EXPECT_EQ(SelectedName(), "B");
     events->Navigate(kLeft);
     EXPECT_EQ(SelectedName(), "A");
 
     // A disabled selection presses nothing and counts as gone.
     buttons["A"]->SetInteractable(false);
     events->Submit();
-    EXPECT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks.size(), 4u);
     EXPECT_NE(SelectedName(), "A");
 }
 
