@@ -185,8 +185,8 @@ bool EventSystem::IsReachable(const Selectable& selectable) const {
 }
 
 std::vector<Selectable*> EventSystem::Reachable() const {
-    // Draw order is the order of the graphics hit at their centres; a selectable's own graphic may
-    // sit below it, so it is placed by the first graphic of its subtree.
+    // Each in the draw order of the first graphic that a press would bring to it (its own, or one
+    // of its children's).
     std::vector<Selectable*> out;
     std::set<const Selectable*> seen;
     for (const Graphic* g : Canvas::GraphicsInDrawOrder(GetWorld())) {
@@ -202,10 +202,7 @@ Selectable* EventSystem::Selected() const {
     return selected && IsReachable(*selected) ? selected : nullptr;
 }
 
-void EventSystem::Select(Selectable* selectable) {
-    if (selected_ == selectable) return;
-    selected_ = selectable;
-}
+void EventSystem::Select(Selectable* selectable) { selected_ = selectable; }
 
 void EventSystem::SetSelected(Selectable* selectable) {
     navigationShown_ = true;
