@@ -50,7 +50,7 @@ void MakeCanvas(Entity& root, int sortOrder) {
     rect->SetAnchors({0, 0}, {1, 1});
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->SetReferenceResolution(kReference);
-    canvas->SetMatchWidthOrHeight(0.5f);
+    canvas->SetScaleMode(engine::CanvasScaleMode::Expand);  // nothing off screen on any window shape
     canvas->SetSortOrder(sortOrder);
 }
 

@@ -41,7 +41,7 @@ void MakeCanvas(Entity& root) {
     rect->SetAnchors({0, 0}, {1, 1});
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->SetReferenceResolution(kReference);
-    canvas->SetMatchWidthOrHeight(0.5f);
+    canvas->SetScaleMode(engine::CanvasScaleMode::Expand);  // nothing off screen on any window shape
     canvas->SetSortOrder(kSortOrder);
 }
 
@@ -52,11 +52,18 @@ Entity& Page(World& world, Entity& parent, const char* name, const char* key) {
     return page;
 }
 
+// A shade over the whole screen, whatever its shape, that keeps clicks off the level below.
+Entity& Shade(World& world, Entity& holder) {
+    Entity& shade = UiKit::Fill(world, &holder, "Panel");
+    shade.AddComponent<engine::Image>()->SetColor(kShade);
+    return shade;
+}
+
 // The hider's pages: what to do, the danger, the pick-ups, and this device's controls.
 void BuildNibbetTutorial(World& world, Entity& root, TutorialSelector& selector) {
     Entity& holder = UiKit::Fill(world, &root, "NibbetTutorial");
     auto* tutorial = holder.AddComponent<NibbetTutorial>();
-    Entity& panel = UiKit::Panel(world, &holder, "Panel", {0, 0}, {1920, 1080}, kShade).GetEntity();
+    Entity& panel = Shade(world, holder);
     tutorial->_tutorialPanel = &panel;
     UiKit::Panel(world, &panel, "Card", {0, 0}, kPanelSize);
 
@@ -96,7 +103,7 @@ void BuildNibbetTutorial(World& world, Entity& root, TutorialSelector& selector)
 void BuildMonsterTutorial(World& world, Entity& root, TutorialSelector& selector) {
     Entity& holder = UiKit::Fill(world, &root, "MonsterTutorial");
     auto* tutorial = holder.AddComponent<GameplayMonsterTutorial>();
-    Entity& panel = UiKit::Panel(world, &holder, "Panel", {0, 0}, {1920, 1080}, kShade).GetEntity();
+    Entity& panel = Shade(world, holder);
     tutorial->_tutorialPanel = &panel;
     UiKit::Panel(world, &panel, "Card", {0, 0}, kPanelSize);
     Page(world, panel, "Hunt", "TutorialMonster");

@@ -24,7 +24,7 @@ engine::Image* Paint(engine::Entity& e, engine::Color color) {
 
 void BuildLoadingScene(engine::Scene& scene) {
     engine::Entity* canvas = scene.CreateEntity("LoadingCanvas");
-    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::Canvas>()->SetScaleMode(engine::CanvasScaleMode::Expand);
 
     engine::Entity* backdrop = scene.CreateEntity("Backdrop", canvas);
     Rect(*backdrop, {0, 0}, {1, 1}, {0, 0});

@@ -34,6 +34,7 @@ OverlayPanel OverlayPanel::Build(World& world, const std::string& name, PanelPla
     world.DontDestroyOnLoad(root);
     auto* canvas = root->AddComponent<Canvas>();
     canvas->SetSortOrder(kOverlaySortOrder);
+    canvas->SetScaleMode(CanvasScaleMode::Expand);  // the whole panel on any window shape
     panel.root = root;
 
     if (modal) {

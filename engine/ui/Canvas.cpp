@@ -38,6 +38,8 @@ float Canvas::ScaleFactor() const {
     if (&root != this) return root.ScaleFactor();
     if (renderMode_ == engine::RenderMode::WorldSpace) return 1.0f;
     const glm::vec2 screen = Screen::Size();
+    if (scaleMode_ == CanvasScaleMode::Expand)
+        return std::min(screen.x / referenceResolution_.x, screen.y / referenceResolution_.y);
     const float logWidth = std::log2(screen.x / referenceResolution_.x);
     const float logHeight = std::log2(screen.y / referenceResolution_.y);
     return std::exp2(logWidth + (logHeight - logWidth) * match_);

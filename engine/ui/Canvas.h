@@ -28,6 +28,10 @@ class World;
 
 enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
+// How an overlay canvas scales with the screen: between its width and height ratios by the match,
+// or by the smaller ratio (Expand), so the whole reference rectangle stays on any screen shape.
+enum class CanvasScaleMode { MatchWidthOrHeight, Expand };
+
 class Canvas : public Component {
 public:
     engine::RenderMode RenderMode() const { return renderMode_; }
@@ -37,6 +41,8 @@ public:
     void SetReferenceResolution(glm::vec2 resolution);
     float MatchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match);  // clamped to 0..1
+    CanvasScaleMode ScaleMode() const { return scaleMode_; }
+    void SetScaleMode(CanvasScaleMode mode) { scaleMode_ = mode; }
     int SortOrder() const { return sortOrder_; }
     void SetSortOrder(int order) { sortOrder_ = order; }
 
@@ -68,6 +74,7 @@ private:
     engine::RenderMode renderMode_ = engine::RenderMode::ScreenSpaceOverlay;
     glm::vec2 referenceResolution_{1920.0f, 1080.0f};
     float match_ = 0.5f;
+    CanvasScaleMode scaleMode_ = CanvasScaleMode::MatchWidthOrHeight;
     int sortOrder_ = 0;
     std::optional<glm::mat4> camera_;
 };

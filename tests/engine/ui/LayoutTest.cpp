@@ -42,6 +42,33 @@ TEST_F(LayoutTest, OverlayScaleFollowsTheMatchBetweenWidthAndHeight) {
     EXPECT_EQ(canvas->MatchWidthOrHeight(), 1.0f);
 }
 
+TEST_F(LayoutTest, ExpandKeepsTheWholeReferenceOnEveryScreenShape) {
+    struct Case {
+        glm::vec2 screen;
+        float scale;
+    };
+    // 4:3 is narrower than the reference, 21:9 wider, a phone held upright far narrower.
+    const Case cases[] = {{{1920, 1080}, 1.0f}, {{800, 600}, 800.0f / 1920}, {{2560, 1080}, 1.0f}, {{1080, 1920}, 0.5625f}};
+    Canvas* canvas = MakeCanvas();
+    canvas->SetScaleMode(engine::CanvasScaleMode::Expand);
+    auto* corner = world->CreateEntity("Corner", &canvas->GetEntity())->AddComponent<RectTransform>();
+    corner->SetAnchors({1, 1}, {1, 1});  // a button in the upper right corner
+    corner->SetPivot({1, 1});
+    corner->SetSizeDelta({200, 80});
+    for (const Case& c : cases) {
+        Screen::SetSize(c.screen);
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y;
+        const Rect root = canvas->RootRect();
+        EXPECT_GE(root.Width() + 1e-3f, 1920.0f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_GE(root.Height() + 1e-3f, 1080.0f) << c.screen.x << "x" << c.screen.y;
+        const std::optional<Rect> onScreen = corner->ScreenRect();
+        ASSERT_TRUE(onScreen);
+        EXPECT_LE(onScreen->max.x, c.screen.x + 0.01f);
+        EXPECT_LE(onScreen->max.y, c.screen.y + 0.01f);
+        EXPECT_NEAR(onScreen->Width(), 200.0f * c.scale, 0.01f);
+    }
+}
+
 TEST_F(LayoutTest, AnchorsPivotAndSizeDeltaPlaceTheRect) {
     Canvas* canvas = MakeCanvas();
     auto* panel = world->CreateEntity("Panel", &canvas->GetEntity())->AddComponent<RectTransform>();
