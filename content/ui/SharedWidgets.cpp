@@ -77,6 +77,10 @@ MultyplySlider& BuildMultiplierSlider(engine::World& world, engine::Entity* pare
 
 NoThanksButton& BuildNoThanksButton(engine::World& world, engine::Entity* parent, glm::vec2 at, glm::vec2 size) {
     engine::Button& button = UiKit::TextButton(world, parent, "No Thanks", at, size, "NoThanks", UiKit::kTrack);
+    // Its label is off while it is locked, so its box stays out of sight too until it can be pressed.
+    engine::ColorBlock colors = button.Colors();
+    colors.disabledColor.a = 0.0f;
+    button.SetColors(colors);
     // Wired while inactive, so its first showing already locks the button.
     engine::Entity& e = button.GetEntity();
     const bool active = e.ActiveSelf();

@@ -64,6 +64,12 @@ TEST_F(SharedWidgetsContent, TheSettingsPanelAndDeclineButtonAreWired) {
     ASSERT_TRUE(decline._button && decline._text);
     Step();
     EXPECT_FALSE(decline._button->Interactable());
+    EXPECT_EQ(decline._button->TargetGraphic()->Tint().a, 0.0f);  // no empty box while locked
+    world->SetTimeScale(0.0f);  // as on a result screen: it unlocks on real time
+    Steps(3 * 60 + 5);
+    EXPECT_TRUE(decline._button->Interactable());
+    EXPECT_TRUE(decline._text->Enabled());
+    EXPECT_EQ(decline._button->TargetGraphic()->Tint().a, 1.0f);
 }
 
 }  // namespace
