@@ -11,6 +11,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/audio/AudioPooler.h"
 #include "game/audio/SoundType.h"
 #include "game/core/EntryPoint.h"
@@ -61,6 +65,26 @@ protected:
         BeforeStart(*root);
         Steps(2);
         record.clear();
+    }
+
+    // UI pieces for panels built by hand.
+    engine::Entity* UiEntity(const std::string& name, engine::Entity* parent = nullptr) {
+        engine::Entity* e = world->CreateEntity(name, parent);
+        e->AddComponent<engine::RectTransform>();
+        return e;
+    }
+    engine::Label* NewLabel(const std::string& name, engine::Entity* parent) {
+        return UiEntity(name, parent)->AddComponent<engine::Label>();
+    }
+    engine::Image* NewImage(const std::string& name, engine::Entity* parent) {
+        return UiEntity(name, parent)->AddComponent<engine::Image>();
+    }
+    engine::Button* NewButton(const std::string& name, engine::Entity* parent) {
+        return UiEntity(name, parent)->AddComponent<engine::Button>();
+    }
+    // A press as the player makes it: only an interactable button reacts.
+    static void Press(engine::Button* button) {
+        if (button->IsInteractable()) button->onClick.Invoke();
     }
 };
 

@@ -46,22 +46,6 @@ protected:
 
     GlobalProgress& Saved() { return root->Progress().globalProgress; }
 
-    engine::Entity* UiEntity(const std::string& name, engine::Entity* parent) {
-        engine::Entity* e = world->CreateEntity(name, parent);
-        e->AddComponent<engine::RectTransform>();
-        return e;
-    }
-    engine::Label* NewLabel(const std::string& name, engine::Entity* parent) {
-        return UiEntity(name, parent)->AddComponent<engine::Label>();
-    }
-    engine::Button* NewButton(const std::string& name, engine::Entity* parent) {
-        return UiEntity(name, parent)->AddComponent<engine::Button>();
-    }
-    // A press as the player makes it: only an interactable button reacts.
-    static void Press(engine::Button* button) {
-        if (button->IsInteractable()) button->onClick.Invoke();
-    }
-
     HUD* NewHud() {
         engine::Entity* e = UiEntity("HUD", nullptr);
         auto* hud = e->AddComponent<HUD>();

@@ -83,24 +83,6 @@ protected:
         return n;
     }
 
-    engine::Entity* UiEntity(const std::string& name, engine::Entity* parent = nullptr) {
-        engine::Entity* e = world->CreateEntity(name, parent);
-        e->AddComponent<engine::RectTransform>();
-        return e;
-    }
-    engine::Label* NewLabel(const std::string& name, engine::Entity* parent) {
-        return UiEntity(name, parent)->AddComponent<engine::Label>();
-    }
-    engine::Image* NewImage(const std::string& name, engine::Entity* parent) {
-        return UiEntity(name, parent)->AddComponent<engine::Image>();
-    }
-    engine::Button* NewButton(const std::string& name, engine::Entity* parent) {
-        return UiEntity(name, parent)->AddComponent<engine::Button>();
-    }
-    // A press as the player makes it: only an interactable button reacts.
-    static void Press(engine::Button* button) {
-        if (button->IsInteractable()) button->onClick.Invoke();
-    }
 };
 
 }  // namespace menu_test
