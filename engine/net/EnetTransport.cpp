@@ -308,21 +308,6 @@ void EnetTransport::Handle(const ENetEvent& e) {
                 const auto id = static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(e.peer->data));
                 keep = e.channelID != kHandshakeChannel && peers_.count(id) > 0;
                 out.peer = id;
-                if (keep && e.channelID == kReliableChannel) {
-                    const std::span<const std::uint8_t> bundle(e.packet->data, e.packet->dataLength);
-                    const bool ok = QueueBundle(id, bundle);
-                    enet_packet_destroy(e.packet);
-                    if (!ok) {
-                        Log::Warning(Str("relay: closed peer ", id, ": a malformed bundle of ", bundle.size(), " bytes"));
-                        Disconnect(id, DisconnectReason::IncompatibleVersion);
-                        TransportEvent gone;
-                        gone.type = TransportEvent::Type::Disconnected;
-                        gone.peer = id;
-                        gone.disconnectReason = DisconnectReason::IncompatibleVersion;
-                        queue_.push_back(std::move(gone));
-                    }
-                    return;
-                }
             } else if (e.channelID == kHandshakeChannel) {
                 if (!welcomed_ && e.peer == server_) {
                     welcomed_ = true;
@@ -335,25 +320,14 @@ void EnetTransport::Handle(const ENetEvent& e) {
             } else {
                 keep = welcomed_ && e.peer == server_;
                 out.peer = kRelayPeer;
-                if (keep && e.channelID == kReliableChannel) {
-                    const std::span<const std::uint8_t> bundle(e.packet->data, e.packet->dataLength);
-                    const bool ok = QueueBundle(kRelayPeer, bundle);
-                    enet_packet_destroy(e.packet);
-                    if (!ok) {
-                        Log::Warning(Str("network: closed the connection to ", address_, ": a malformed bundle of ",
-                                         bundle.size(), " bytes"));
-                        enet_peer_disconnect(server_, static_cast<std::uint32_t>(DisconnectReason::IncompatibleVersion));
-                        enet_host_flush(host_);
-                        server_ = nullptr;
-                        welcomed_ = false;
-                        peers_.clear();
-                        TransportEvent gone;
-                        gone.type = TransportEvent::Type::Disconnected;
-                        gone.disconnectReason = DisconnectReason::IncompatibleVersion;
-                        queue_.push_back(std::move(gone));
-                    }
-                    return;
-                }
+            }
+            if (keep && e.channelID == kReliableChannel) {
+                const std::span<const std::uint8_t> bundle(e.packet->data, e.packet->dataLength);
+                const std::size_t bytes = bundle.size();
+                const bool ok = QueueBundle(out.peer, bundle);
+                enet_packet_destroy(e.packet);
+                if (!ok) CloseForMalformedBundle(out.peer, bytes);
+                return;
             }
             if (keep) out.data.assign(e.packet->data, e.packet->data + e.packet->dataLength);
             enet_packet_destroy(e.packet);
@@ -392,6 +366,19 @@ void EnetTransport::Handle(const ENetEvent& e) {
         case ENET_EVENT_TYPE_NONE:
             return;
     }
+}
+
+void EnetTransport::CloseForMalformedBundle(PeerId from, std::size_t bytes) {
+    if (listener_)
+        Log::Warning(Str("relay: closed peer ", from, ": a malformed bundle of ", bytes, " bytes"));
+    else
+        Log::Warning(Str("network: closed the connection to ", address_, ": a malformed bundle of ", bytes, " bytes"));
+    Disconnect(from, DisconnectReason::IncompatibleVersion);
+    TransportEvent gone;
+    gone.type = TransportEvent::Type::Disconnected;
+    gone.peer = from;
+    gone.disconnectReason = DisconnectReason::IncompatibleVersion;
+    queue_.push_back(std::move(gone));
 }
 
 bool EnetTransport::QueueBundle(PeerId from, std::span<const std::uint8_t> bundle) {

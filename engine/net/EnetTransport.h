@@ -108,6 +108,8 @@ private:
     void Handle(const _ENetEvent& e);
     // Queues a reliable packet of the received bundle's messages; false when it is malformed.
     bool QueueBundle(PeerId from, std::span<const std::uint8_t> bundle);
+    // Closes the peer whose bundle was malformed and reports it Disconnected with the reason.
+    void CloseForMalformedBundle(PeerId from, std::size_t bytes);
     // Hands a link's bundle to ENet as one reliable packet.
     void Emit(Link& link);
     void EmitAll();
