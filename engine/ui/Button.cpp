@@ -2,9 +2,7 @@
 
 namespace engine {
 
-void Button::OnPointerClick(const PointerEventData& /*data*/) {
-    if (IsInteractable()) onClick.Invoke();
-}
+void Button::OnPointerClick(const PointerEventData& /*data*/) { OnSubmit(); }
 
 void Button::OnSubmit() {
     if (IsInteractable()) onClick.Invoke();

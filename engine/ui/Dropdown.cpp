@@ -47,9 +47,7 @@ void Dropdown::RefreshCaption() {
         caption->SetText(options_.empty() ? std::string() : options_[static_cast<std::size_t>(value_)]);
 }
 
-void Dropdown::OnPointerClick(const PointerEventData& /*data*/) {
-    if (IsInteractable()) Show();
-}
+void Dropdown::OnPointerClick(const PointerEventData& /*data*/) { OnSubmit(); }
 
 void Dropdown::OnSubmit() { Show(); }
 
@@ -91,6 +89,7 @@ void Dropdown::Show() {
         item->AddComponent<Image>()->SetColor(index == value_ ? listStyle.chosenItemColor
                                                               : listStyle.itemColor);
         auto* button = item->AddComponent<Button>();
+        button->SetFirstSelected(index == value_);  // navigation opens the list at the chosen option
         button->onClick.AddListener(*this, [self, index] {
             if (self) self->Choose(index);
         });

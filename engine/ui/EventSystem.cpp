@@ -10,10 +10,8 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Dropdown.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -231,17 +229,21 @@ void EventSystem::SelectFirst() {
     Select(chosen);
 }
 
+glm::vec2 EventSystem::CardinalStep(glm::vec2 direction) {
+    if (!std::isfinite(direction.x) || !std::isfinite(direction.y) || direction == glm::vec2(0.0f)) return glm::vec2(0.0f);
+    return std::abs(direction.x) > std::abs(direction.y) ? glm::vec2(direction.x > 0 ? 1.0f : -1.0f, 0.0f)
+                                                         : glm::vec2(0.0f, direction.y > 0 ? 1.0f : -1.0f);
+}
+
 void EventSystem::Navigate(glm::vec2 direction) {
-    if (!std::isfinite(direction.x) || !std::isfinite(direction.y) || direction == glm::vec2(0.0f)) return;
+    const glm::vec2 step = CardinalStep(direction);
+    if (step == glm::vec2(0.0f)) return;
     navigationShown_ = true;
     Selectable* current = Selected();
     if (!current) {
         SelectFirst();
         return;
     }
-    const glm::vec2 step = std::abs(direction.x) > std::abs(direction.y)
-                               ? glm::vec2(direction.x > 0 ? 1.0f : -1.0f, 0.0f)
-                               : glm::vec2(0.0f, direction.y > 0 ? 1.0f : -1.0f);
     const Ref<Selectable> keep = current;
     if (current->OnNavigate(step) || !keep) return;
     const glm::vec2 from = *CentreOf(*current);
@@ -269,18 +271,8 @@ void EventSystem::Submit() {
     const Ref<Selectable> pressed = current;
     const std::vector<Ref<Selectable>> firstBefore = ReachableFirstSelected();
     current->OnSubmit();
-    // An opened list takes the selection at its chosen option; choosing returns to the dropdown.
-    if (auto* dropdown = dynamic_cast<Dropdown*>(pressed.Get()); dropdown && dropdown->IsExpanded()) {
-        const std::vector<Button*> items = dropdown->Items();
-        const auto index = static_cast<std::size_t>(dropdown->Value());
-        if (index < items.size()) {
-            previous_ = pressed;
-            Select(items[index]);
-        }
-        return;
-    }
-    // A panel the press opened takes the selection at the button it marks first; closing it
-    // returns to the one pressed.
+    // A panel (or a dropdown's list) the press opened takes the selection at the button it marks
+    // first; closing it returns to the one pressed.
     const std::vector<Ref<Selectable>> firstAfter = ReachableFirstSelected();
     for (auto it = firstAfter.rbegin(); it != firstAfter.rend(); ++it)
         if (std::find(firstBefore.begin(), firstBefore.end(), *it) == firstBefore.end()) {

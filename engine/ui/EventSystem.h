@@ -87,6 +87,9 @@ public:
     // One step towards `direction`, screen axes (y up); its larger axis decides between up, down,
     // left and right. A zero or non-finite direction does nothing.
     void Navigate(glm::vec2 direction);
+    // The unit step along the larger axis of `direction` (up, down, left or right); zero for a
+    // zero or non-finite direction.
+    static glm::vec2 CardinalStep(glm::vec2 direction);
     // Presses the selected selectable once.
     void Submit();
     // Whether the selection should look selected: navigation was used since the last pointer press.

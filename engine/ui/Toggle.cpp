@@ -19,9 +19,7 @@ void Toggle::SetCheckGraphic(Graphic* graphic) {
     ShowCheck();
 }
 
-void Toggle::OnPointerClick(const PointerEventData& /*data*/) {
-    if (IsInteractable()) SetIsOn(!isOn_);
-}
+void Toggle::OnPointerClick(const PointerEventData& /*data*/) { OnSubmit(); }
 
 void Toggle::OnSubmit() {
     if (IsInteractable()) SetIsOn(!isOn_);

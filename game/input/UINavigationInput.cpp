@@ -1,7 +1,5 @@
 #include "game/input/UINavigationInput.h"
 
-#include <cmath>
-
 #include "engine/core/Application.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -12,9 +10,8 @@
 namespace {
 // The cardinal step a direction pushes past half way, or zero.
 glm::vec2 StepOf(glm::vec2 v) {
-    if (!std::isfinite(v.x) || !std::isfinite(v.y) || glm::dot(v, v) < 0.25f) return glm::vec2(0.0f);
-    return std::abs(v.x) > std::abs(v.y) ? glm::vec2(v.x > 0 ? 1.0f : -1.0f, 0.0f)
-                                         : glm::vec2(0.0f, v.y > 0 ? 1.0f : -1.0f);
+    if (!(glm::dot(v, v) >= 0.25f)) return glm::vec2(0.0f);  // NaN fails the test too
+    return engine::EventSystem::CardinalStep(v);
 }
 }  // namespace
 
