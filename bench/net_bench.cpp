@@ -38,7 +38,9 @@ using protocol::Msg;
 // An avatar's state block as the runner lays it out: transform (position 3, rotation 4 words),
 // animator parameters (speed, grounded, state) and the player's nickname (17) and outfit (6).
 constexpr std::size_t kWords = 7 + 3 + 17 + 6;
-constexpr std::size_t kStampWord = 9;  // the animator's state word carries the send time over UDP
+// Over UDP the observed clients' speed word, which changes every tick anyway, carries the send
+// time instead, so that timing adds nothing to what goes on the wire.
+constexpr std::size_t kStampWord = 7;
 
 std::uint32_t NowMicros() {
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(
@@ -51,14 +53,14 @@ struct SimClient {
     PlayerRef player;
     NetworkId avatar;
     std::vector<std::uint32_t> block = std::vector<std::uint32_t>(kWords, 0);
-    std::vector<std::uint32_t> sent = std::vector<std::uint32_t>(kWords, 0);
+    const std::vector<std::uint32_t> keyframe = std::vector<std::uint32_t>(kWords, 0);  // the spawn's
     std::uint64_t bytesUp = 0;
     bool joined = false;
     bool connected = false;
     std::vector<double>* latencies = nullptr;  // when set: the send-to-arrival time of others' states, µs
 
-    void Send(const WireWriter& w) {
-        transport->Send(kRelayPeer, w.Data(), Delivery::ReliableOrdered);
+    void Send(const WireWriter& w, Delivery delivery = Delivery::ReliableOrdered) {
+        transport->Send(kRelayPeer, w.Data(), delivery);
         bytesUp += w.Size();
     }
     // Drains what arrived; remembers the player the relay gave it.
@@ -75,14 +77,14 @@ struct SimClient {
                 protocol::Read(r, j);
                 player = j.local;
                 joined = true;
-            } else if (latencies && e.data[1] == static_cast<std::uint8_t>(Msg::StateFrom)) {
+            } else if (latencies && e.data[1] == static_cast<std::uint8_t>(Msg::StateUpdateFrom)) {
                 const std::uint32_t now = NowMicros();
                 WireReader r(e.data);
                 Msg kind;
                 protocol::ReadHeader(r, kind);
                 r.I32();  // source
-                r.U32();  // object
-                r.U32();  // tick
+                protocol::StateHeader h;
+                protocol::Read(r, h);
                 std::vector<std::uint32_t> words(kWords, 0);
                 if (protocol::ApplyStateRuns(r, words) && words[kStampWord] != 0)
                     latencies->push_back(static_cast<double>(now - words[kStampWord]));
@@ -120,11 +122,12 @@ struct SimClient {
         put(6, std::cos(t / 2));  // rotation w
         put(7, 5.0f + std::sin(t));
         if (stamp) block[kStampWord] = NowMicros() | 1;
+        // As a runner sends a moving object: an update on the spawn's keyframe each tick.
         WireWriter w(64);
-        protocol::Begin(w, Msg::State);
-        w.U32(avatar.Raw());
-        w.U32(tick);
-        if (protocol::WriteStateRuns(w, block, sent) > 0) Send(w);
+        protocol::Begin(w, Msg::StateUpdate);
+        protocol::Write(w, protocol::StateHeader{avatar, tick, 0});
+        protocol::WriteStateRuns(w, block, keyframe);
+        Send(w, Delivery::UnreliableSequenced);
     }
 };
 

@@ -16,8 +16,8 @@ constexpr std::uint32_t kHandshake = kEnetHandshake;
 // Disconnect data: a DisconnectReason, 0 when ENet gave up on a silent peer, or kRefusal plus the
 // ConnectFailedReason of a connection the relay would not take.
 constexpr std::uint32_t kRefusal = 0x100;
-constexpr std::uint8_t kReliableChannel = 0, kUnreliableChannel = 1, kHandshakeChannel = 2;
-constexpr std::size_t kChannels = 3;
+constexpr std::uint8_t kSessionChannel = kEnetSessionChannel, kHandshakeChannel = kEnetHandshakeChannel;
+constexpr std::size_t kChannels = kEnetChannels;
 // The largest datagram the relay's end takes in at all: room above the session's own limit, so a
 // message over that limit reaches the relay, which names the sender and closes its connection.
 constexpr std::size_t kListenerPacketLimit = 4 * protocol::kMaxMessageBytes;
@@ -55,35 +55,21 @@ DisconnectReason DisconnectFromData(std::uint32_t data) {
 }  // namespace
 
 void AppendToBundle(std::vector<std::uint8_t>& bundle, std::span<const std::uint8_t> message) {
-    std::size_t n = message.size();
-    do {
-        const auto low = static_cast<std::uint8_t>(n & 0x7F);
-        n >>= 7;
-        bundle.push_back(n ? static_cast<std::uint8_t>(low | 0x80) : low);
-    } while (n);
+    AppendVar(bundle, message.size());
     bundle.insert(bundle.end(), message.begin(), message.end());
 }
 
 bool SplitBundle(std::span<const std::uint8_t> bundle, std::vector<std::span<const std::uint8_t>>& out) {
     out.clear();
-    std::size_t at = 0;
-    while (at < bundle.size()) {
-        std::uint64_t length = 0;
-        bool done = false;
-        for (int shift = 0; shift < 35 && at < bundle.size(); shift += 7) {
-            const std::uint8_t b = bundle[at++];
-            length |= static_cast<std::uint64_t>(b & 0x7F) << shift;
-            if (!(b & 0x80)) {
-                done = true;
-                break;
-            }
-        }
-        if (!done || length > bundle.size() - at) {
+    WireReader r(bundle);
+    while (r.Remaining() > 0) {
+        const std::uint32_t length = r.Var();
+        if (!r.Ok() || length > r.Remaining()) {
             out.clear();
             return false;
         }
-        out.push_back(bundle.subspan(at, static_cast<std::size_t>(length)));
-        at += static_cast<std::size_t>(length);
+        out.push_back(r.Rest().first(length));
+        r.Skip(length);
     }
     // A sender starts a new bundle before kBundleBytes, so only a lone message is longer: a longer
     // bundle of many tiny messages would turn one packet into a flood of events.
@@ -207,7 +193,7 @@ bool EnetTransport::Send(PeerId peer, std::span<const std::uint8_t> data, Delive
     Emit(link);
     ENetPacket* packet = enet_packet_create(data.data(), data.size(), 0);
     if (!packet) return false;
-    if (enet_peer_send(link.peer, kUnreliableChannel, packet) != 0) {
+    if (enet_peer_send(link.peer, kSessionChannel, packet) != 0) {
         enet_packet_destroy(packet);
         return false;
     }
@@ -218,7 +204,7 @@ void EnetTransport::Emit(Link& link) {
     if (link.bundle.empty()) return;
     ENetPacket* packet = enet_packet_create(link.bundle.data(), link.bundle.size(), ENET_PACKET_FLAG_RELIABLE);
     // Fails only for a peer that is no longer connected: its disconnect event follows.
-    if (packet && enet_peer_send(link.peer, kReliableChannel, packet) != 0) enet_packet_destroy(packet);
+    if (packet && enet_peer_send(link.peer, kSessionChannel, packet) != 0) enet_packet_destroy(packet);
     link.bundle.clear();
 }
 
@@ -302,11 +288,12 @@ void EnetTransport::Handle(const ENetEvent& e) {
         case ENET_EVENT_TYPE_RECEIVE: {
             TransportEvent out;
             out.type = TransportEvent::Type::Received;
-            out.delivery = e.channelID == kUnreliableChannel ? Delivery::UnreliableSequenced : Delivery::ReliableOrdered;
+            const bool reliable = (e.packet->flags & ENET_PACKET_FLAG_RELIABLE) != 0;
+            out.delivery = reliable ? Delivery::ReliableOrdered : Delivery::UnreliableSequenced;
             bool keep = false;
             if (listener_) {
                 const auto id = static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(e.peer->data));
-                keep = e.channelID != kHandshakeChannel && peers_.count(id) > 0;
+                keep = e.channelID == kSessionChannel && peers_.count(id) > 0;
                 out.peer = id;
             } else if (e.channelID == kHandshakeChannel) {
                 if (!welcomed_ && e.peer == server_) {
@@ -318,10 +305,10 @@ void EnetTransport::Handle(const ENetEvent& e) {
                     queue_.push_back(std::move(c));
                 }
             } else {
-                keep = welcomed_ && e.peer == server_;
+                keep = welcomed_ && e.peer == server_ && e.channelID == kSessionChannel;
                 out.peer = kRelayPeer;
             }
-            if (keep && e.channelID == kReliableChannel) {
+            if (keep && reliable) {
                 const std::span<const std::uint8_t> bundle(e.packet->data, e.packet->dataLength);
                 const std::size_t bytes = bundle.size();
                 const bool ok = QueueBundle(out.peer, bundle);

@@ -1,7 +1,9 @@
 #pragma once
-// The session transport over UDP, on ENet. Three channels: 0 reliable ordered (calls, state and
-// control of the session), 1 unreliable sequenced, 2 the transport's own handshake. The reliable
-// messages sent to one peer between two flushes travel as one ENet packet (a bundle), so a relay
+// The session transport over UDP, on ENet. Two channels: 0 the session's messages, reliable
+// ordered (calls, keyframes and control of the session) and unreliable (state updates) in one
+// sequence, so an unreliable message never overtakes a reliable one sent before it and is dropped
+// rather than handed out after a reliable one sent after it; 1 the transport's own handshake. The
+// reliable messages sent to one peer between two flushes travel as one ENet packet (a bundle), so a relay
 // pass or a client's tick costs one datagram and one acknowledgement per peer, not one per
 // message; a peer whose bundle is malformed is closed (IncompatibleVersion) and reported
 // Disconnected here. A client reports Connected only once the relay's end has accepted it (wire
@@ -44,8 +46,14 @@ struct RelayAddress {
 };
 
 // What a client offers in ENet's connect data: our mark (high half), the transport's framing
-// (1: bundles on the reliable channel) and the wire version it speaks. A relay refuses any other.
-constexpr std::uint32_t kEnetHandshake = 0x4E420000u | (1u << 8) | protocol::kVersion;
+// (2: bundles of reliable messages and lone unreliable ones on one channel) and the wire version it
+// speaks. A relay refuses any other.
+constexpr std::uint32_t kEnetHandshake = 0x4E420000u | (2u << 8) | protocol::kVersion;
+// The channels: the session's messages, both deliveries in one sequence (ENet hands out an
+// unreliable packet only after the reliable ones sent before it on its channel, and drops it once a
+// later reliable one has been handed out), and the transport's handshake.
+constexpr std::uint8_t kEnetSessionChannel = 0, kEnetHandshakeChannel = 1;
+constexpr std::size_t kEnetChannels = 2;
 
 // A bundle: each message preceded by its length (LEB128: one byte below 128).
 void AppendToBundle(std::vector<std::uint8_t>& bundle, std::span<const std::uint8_t> message);
@@ -75,7 +83,7 @@ public:
     ~EnetTransport() override;
 
     // Reliable messages wait in the peer's bundle until Flush or the next Poll; an unreliable one
-    // is handed to ENet after the bundle so far (ENet keeps no order between its channels).
+    // is handed to ENet after the bundle so far, to keep the order of the sends.
     bool Send(PeerId peer, std::span<const std::uint8_t> data, Delivery delivery) override;
     bool Poll(TransportEvent& event) override;
     void Disconnect(PeerId peer, DisconnectReason reason = DisconnectReason::ClosedByRemote) override;

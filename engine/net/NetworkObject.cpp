@@ -64,7 +64,7 @@ bool NetworkObject::Attach(NetworkRunner& runner, NetworkId id, NetworkPrefabId 
         for (const auto& d : b->state_) block_.insert(block_.end(), d.initial.begin(), d.initial.end());
         behaviours_.emplace_back(b);
     }
-    authoritative_ = block_;
+    TakeState(block_, 0);
     rendered_ = block_;
     runner_ = &runner;
     id_ = id;
@@ -83,6 +83,13 @@ void NetworkObject::Detach() {
     block_.clear();
     authoritative_.clear();
     rendered_.clear();
+    keyframe_.clear();
+}
+
+void NetworkObject::TakeState(const std::vector<std::uint32_t>& words, std::uint8_t number) {
+    block_ = authoritative_ = keyframe_ = words;
+    keyframeNumber_ = number;
+    updatedSinceKeyframe_ = wholeKeyframePending_ = false;
 }
 
 void NetworkObject::OnDestroyed() {

@@ -74,6 +74,14 @@ private:
     std::vector<std::uint32_t> block_;          // what properties read and write
     std::vector<std::uint32_t> authoritative_;  // the last state sent (authority) or received
     std::vector<std::uint32_t> rendered_;       // the authoritative state the last render step saw
+    // The last keyframe of the state and its number: what updates are written against and read onto.
+    std::vector<std::uint32_t> keyframe_;
+    std::uint8_t keyframeNumber_ = 0;
+    bool updatedSinceKeyframe_ = false;  // the authority's: an update went out after the keyframe
+    bool wholeKeyframePending_ = false;  // the authority's: the next keyframe carries every word
+
+    // Takes `words` as the state, sent or received, and as keyframe `number`.
+    void TakeState(const std::vector<std::uint32_t>& words, std::uint8_t number);
 };
 
 }  // namespace engine

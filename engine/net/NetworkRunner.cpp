@@ -213,9 +213,9 @@ void NetworkRunner::OnConnected() {
     }
 }
 
-void NetworkRunner::Send(const WireWriter& w) {
+void NetworkRunner::Send(const WireWriter& w, Delivery delivery) {
     if (!transport_ || !connected_) return;
-    transport_->Send(kRelayPeer, w.Data(), Delivery::ReliableOrdered);
+    transport_->Send(kRelayPeer, w.Data(), delivery);
     bytesSent_ += w.Size();
 }
 
@@ -306,7 +306,7 @@ void NetworkRunner::NetworkPhase() {
     if (!shutdownReason_ && sceneActivated_) OnSceneActivated();
     if (!shutdownReason_) RunPendingSpawns();
     RunTicks();
-    if (!shutdownReason_) FlushState();
+    if (!shutdownReason_) FlushState(false);
     if (transport_) transport_->Flush();
     inNetworkPhase_ = false;
     if (shutdownReason_) FinishShutdown();
@@ -427,7 +427,8 @@ void NetworkRunner::OnMessage(const std::vector<std::uint8_t>& data) {
             return;
         }
         case Msg::StateFrom:
-            return OnStateFrom(r);
+        case Msg::StateUpdateFrom:
+            return OnStateFrom(r, kind == Msg::StateFrom);
         case Msg::RpcFrom:
             return OnRpcFrom(r);
         case Msg::AuthorityChanged:

@@ -185,7 +185,7 @@ private:
     bool Connect();
     void OnConnected();
     void OnConnectionEnded(const TransportEvent& e);
-    void Send(const WireWriter& w);
+    void Send(const WireWriter& w, Delivery delivery = Delivery::ReliableOrdered);
     void FinishShutdown();
     void SetSessionFlag(protocol::SessionFlag flag, bool value);
     void FailPending(ShutdownReason reason, const std::string& message);
@@ -197,7 +197,8 @@ private:
     void OnSnapshot(WireReader& r);
     void OnSceneLoadMessage(std::int32_t index, std::uint32_t load);
     void OnSpawnFrom(WireReader& r);
-    void OnStateFrom(WireReader& r);
+    // A keyframe (StateFrom) or an update (StateUpdateFrom) of an object's state.
+    void OnStateFrom(WireReader& r, bool keyframe);
     void OnRpcFrom(WireReader& r);
     void OnAuthorityChanged(WireReader& r);
     void OnPlayerJoinedMessage(PlayerRef p);
@@ -212,7 +213,15 @@ private:
     // end of its scene or of the runner).
     void DespawnLocal(NetworkObject& object, bool wholeSceneObject = false);
     void DespawnAll();
-    void FlushState();
+    // Sends the state of this peer's objects that the others do not have yet. `ordered`: before a
+    // reliable message, which must find that state in place, so it goes as keyframes; otherwise (the
+    // frame's send) a moving object's state goes as an update, and a keyframe only settles an
+    // object that stopped or whose updates carry words that no longer change.
+    void FlushState(bool ordered = true);
+    void SendState(NetworkObject& object, bool ordered);
+    // An update longer than the words changed since the last send by more than this goes as a
+    // keyframe instead.
+    static constexpr std::size_t kStaleUpdateBytes = 16;
     void AnnounceScene();
     void OnObjectDestroyed(NetworkObject& object);
     NetworkObject* Instantiate(NetworkPrefabId prefab, const glm::vec3& position, const glm::quat& rotation);
@@ -256,6 +265,8 @@ private:
     std::vector<PlayerRef> players_;
     std::unordered_map<PlayerRef, NetworkId> playerObjects_;
     std::vector<PlayerEvent> playerEvents_;  // held while the scene loads
+    std::vector<std::uint32_t> stateScratch_;  // an update's words, read before they are taken
+    bool tickedThisFrame_ = false;             // this frame's network phase ran a tick
 
     // ticks
     std::uint32_t tick_ = 0;

@@ -219,7 +219,7 @@ void NetworkRunner::AnnounceScene() {
         w.U32(o->Id().Raw());
         w.U16(static_cast<std::uint16_t>(o->block_.size()));
         w.Words(o->block_);
-        o->authoritative_ = o->block_;
+        o->TakeState(o->block_, 0);
         o->announced_ = true;
         ++count;
     }
@@ -227,38 +227,75 @@ void NetworkRunner::AnnounceScene() {
     Send(w);
 }
 
-void NetworkRunner::FlushState() {
+void NetworkRunner::FlushState(bool ordered) {
     if (!connected_ || !IsRunning()) return;
     if (sceneAnnouncePending_) AnnounceScene();
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         NetworkObject* o = objects_[i].Get();
         if (!o || !o->attached_ || !o->HasStateAuthority()) continue;
+        if (o->announced_ && !ordered && !tickedThisFrame_) continue;  // updates go at the network tick
         if (o->spawned_)
             for (const auto& b : o->behaviours_)
                 if (NetworkBehaviour* nb = b.Get()) nb->OnCaptureState();
         if (!o->attached_) continue;
-        WireWriter w;
-        if (!o->announced_) {
-            if (o->IsSceneObject()) continue;  // goes with its scene
-            protocol::ObjectRecord rec;
-            rec.id = o->Id();
-            rec.prefab = o->Prefab().Raw();
-            rec.inputAuthority = o->inputAuthority_;
-            rec.flags = o->MoveToNewMaster() ? protocol::kMoveToNewMaster : 0;
-            rec.position = o->Transform().Position();
-            rec.rotation = o->Transform().Rotation();
-            rec.words = o->block_;
-            protocol::Begin(w, Msg::Spawn);
-            protocol::WriteObject(w, rec, false);
-            o->authoritative_ = o->block_;
-            o->announced_ = true;
-            Send(w);
+        if (o->announced_) {
+            SendState(*o, ordered);
             continue;
         }
-        protocol::Begin(w, Msg::State);
-        w.U32(o->Id().Raw());
-        w.U32(tick_);
-        if (protocol::WriteStateRuns(w, o->block_, o->authoritative_) > 0) Send(w);
+        if (o->IsSceneObject()) continue;  // goes with its scene
+        protocol::ObjectRecord rec;
+        rec.id = o->Id();
+        rec.prefab = o->Prefab().Raw();
+        rec.inputAuthority = o->inputAuthority_;
+        rec.flags = o->MoveToNewMaster() ? protocol::kMoveToNewMaster : 0;
+        rec.position = o->Transform().Position();
+        rec.rotation = o->Transform().Rotation();
+        rec.words = o->block_;
+        WireWriter w;
+        protocol::Begin(w, Msg::Spawn);
+        protocol::WriteObject(w, rec, false);
+        o->TakeState(o->block_, 0);
+        o->announced_ = true;
+        Send(w);
+    }
+}
+
+void NetworkRunner::SendState(NetworkObject& o, bool ordered) {
+    const bool changed = o.block_ != o.authoritative_;  // since the last send
+    // Updates may be lost: once the words stop changing, or before a reliable message, a
+    // keyframe makes what the others hold certain.
+    bool keyframe = o.wholeKeyframePending_ || (o.updatedSinceKeyframe_ && (!changed || ordered)) ||
+                    (changed && ordered);
+    if (!changed && !keyframe) return;
+    auto write = [&](WireWriter& w, bool asKeyframe) {
+        protocol::Begin(w, asKeyframe ? Msg::State : Msg::StateUpdate);
+        protocol::StateHeader h{o.Id(), tick_,
+                                static_cast<std::uint8_t>(o.keyframeNumber_ + (asKeyframe ? 1 : 0))};
+        protocol::Write(w, h);
+        if (o.wholeKeyframePending_)
+            protocol::WriteWholeState(w, o.block_);
+        else
+            protocol::WriteStateRuns(w, o.block_, o.keyframe_);
+    };
+    WireWriter w(96);
+    write(w, keyframe);
+    if (!keyframe) {
+        // An update carries every word changed since the keyframe; when most of them no longer
+        // change, a keyframe costs less from now on.
+        WireWriter sinceLast(96);
+        protocol::WriteStateRuns(sinceLast, o.block_, o.authoritative_);
+        if (w.Size() > sinceLast.Size() + kStaleUpdateBytes) {
+            keyframe = true;
+            w.Clear();
+            write(w, true);
+        }
+    }
+    Send(w, keyframe ? Delivery::ReliableOrdered : Delivery::UnreliableSequenced);
+    if (keyframe)
+        o.TakeState(o.block_, static_cast<std::uint8_t>(o.keyframeNumber_ + 1));
+    else {
+        o.authoritative_ = o.block_;
+        o.updatedSinceKeyframe_ = true;
     }
 }
 
@@ -284,24 +321,34 @@ void NetworkRunner::OnSpawnFrom(WireReader& r) {
     }
     object->stateAuthority_ = source;
     object->inputAuthority_ = rec.inputAuthority;
-    object->block_ = object->authoritative_ = object->rendered_ = rec.words;
+    object->TakeState(rec.words, 0);
+    object->rendered_ = rec.words;
     Register(*object);
     RunSpawnCallbacks(*object);
 }
 
-void NetworkRunner::OnStateFrom(WireReader& r) {
+void NetworkRunner::OnStateFrom(WireReader& r, bool keyframe) {
     const PlayerRef source = PlayerRef::FromId(r.I32());
-    const NetworkId id = NetworkId::FromRaw(r.U32());
-    const std::uint32_t tick = r.U32();
-    NetworkObject* o = FindObject(id);
+    protocol::StateHeader h;
+    protocol::Read(r, h);
+    NetworkObject* o = FindObject(h.id);
     if (!r.Ok() || !o || !o->attached_ || o->HasStateAuthority() || source != o->StateAuthority()) return;
-    if (!protocol::ApplyStateRuns(r, o->authoritative_) || !r.AtEnd()) {
+    // An update built on another keyframe, or older than the state here, is stale.
+    if (!keyframe && (h.keyframe != o->keyframeNumber_ || h.tick < o->stateTick_)) return;
+    if (!keyframe) stateScratch_ = o->keyframe_;
+    if (!protocol::ApplyStateRuns(r, keyframe ? o->keyframe_ : stateScratch_) || !r.AtEnd()) {
         Log::Error(
-            Str("NetworkRunner: malformed state of ", id.ToString(), " from player ", source.ToString()));
+            Str("NetworkRunner: malformed state of ", h.id.ToString(), " from player ", source.ToString()));
         return;
     }
+    if (keyframe) {
+        o->keyframeNumber_ = h.keyframe;
+        o->authoritative_ = o->keyframe_;
+    } else {
+        o->authoritative_.swap(stateScratch_);
+    }
     o->block_ = o->authoritative_;
-    o->stateTick_ = tick;
+    o->stateTick_ = h.tick;
     if (!o->spawned_) return;
     Ref<NetworkObject> ref(o);
     for (const auto& b : o->behaviours_)
@@ -319,8 +366,14 @@ void NetworkRunner::OnAuthorityChanged(WireReader& r) {
     o->stateAuthority_ = state;
     o->inputAuthority_ = input;
     const bool has = o->HasStateAuthority();
-    // Both a new authority and one that lost it start from the last authoritative state.
-    if (had != has) o->block_ = o->authoritative_;
+    // Both a new authority and one that lost it start from the last authoritative state. The
+    // peers may hold different keyframes of it by now (the last one of the authority that left
+    // may not have reached everyone), so the new authority's first keyframe carries every word.
+    if (had != has) {
+        o->block_ = o->authoritative_;
+        o->updatedSinceKeyframe_ = false;
+        o->wholeKeyframePending_ = has;
+    }
     if (has) o->announced_ = true;
     if (before == state || !o->spawned_) return;
     Ref<NetworkObject> ref(o);
@@ -410,6 +463,7 @@ void NetworkRunner::RunTicks() {
     const double now = GetWorld().GetTime().unscaledTime;
     const double elapsed = std::max(0.0, now - lastTime_);
     lastTime_ = now;
+    tickedThisFrame_ = false;
     if (!IsRunning() || !ready_ || shutdownReason_) {
         accumulator_ = 0;
         return;
@@ -423,6 +477,7 @@ void NetworkRunner::RunTicks() {
         }
         accumulator_ = std::max(0.0, accumulator_ - step);
         ++tick_;
+        tickedThisFrame_ = true;
         for (const auto& ref : objects_)
             if (NetworkObject* o = ref.Get(); o && o->attached_ && !o->HasStateAuthority())
                 o->block_ = o->authoritative_;

@@ -130,7 +130,8 @@ void NetworkRunner::OnSnapshot(WireReader& r) {
     auto apply = [](NetworkObject& o, const protocol::ObjectRecord& rec) {
         o.stateAuthority_ = rec.stateAuthority;
         o.inputAuthority_ = rec.inputAuthority;
-        o.block_ = o.authoritative_ = o.rendered_ = rec.words;
+        o.TakeState(rec.words, rec.keyframe);
+        o.rendered_ = rec.words;
         o.announced_ = true;
     };
     std::vector<Ref<NetworkObject>> arrived;

@@ -105,10 +105,13 @@ void Read(WireReader& r, StartRequest& s) {
     ReadProperties(r, s.properties);
 }
 
-void WriteObject(WireWriter& w, const ObjectRecord& o, bool withStateAuthority) {
+void WriteObject(WireWriter& w, const ObjectRecord& o, bool listed) {
     w.U32(o.id.Raw());
     w.U32(o.prefab);
-    if (withStateAuthority) w.I32(o.stateAuthority.PlayerId());
+    if (listed) {
+        w.I32(o.stateAuthority.PlayerId());
+        w.U8(o.keyframe);
+    }
     w.I32(o.inputAuthority.PlayerId());
     w.U8(o.flags);
     for (int i = 0; i < 3; ++i) w.F32(o.position[i]);
@@ -120,10 +123,14 @@ void WriteObject(WireWriter& w, const ObjectRecord& o, bool withStateAuthority) 
     w.Words(o.words);
 }
 
-void ReadObject(WireReader& r, ObjectRecord& o, bool withStateAuthority) {
+void ReadObject(WireReader& r, ObjectRecord& o, bool listed) {
     o.id = NetworkId::FromRaw(r.U32());
     o.prefab = r.U32();
-    if (withStateAuthority) o.stateAuthority = PlayerRef::FromId(r.I32());
+    o.keyframe = 0;
+    if (listed) {
+        o.stateAuthority = PlayerRef::FromId(r.I32());
+        o.keyframe = r.U8();
+    }
     o.inputAuthority = PlayerRef::FromId(r.I32());
     o.flags = r.U8();
     for (int i = 0; i < 3; ++i) o.position[i] = r.F32();
@@ -190,50 +197,74 @@ void Read(WireReader& r, SnapshotInfo& s) {
     }
 }
 
+void Write(WireWriter& w, const StateHeader& h) {
+    w.Var(h.id.Raw());
+    w.Var(h.tick);
+    w.U8(h.keyframe);
+}
+
+void Read(WireReader& r, StateHeader& h) {
+    h.id = NetworkId::FromRaw(r.Var());
+    h.tick = r.Var();
+    h.keyframe = r.U8();
+}
+
 std::size_t WriteStateRuns(WireWriter& w, std::span<const std::uint32_t> current,
-                           std::span<std::uint32_t> base) {
-    const std::size_t countAt = w.Size();
-    w.U16(0);
-    std::size_t runs = 0;
+                           std::span<const std::uint32_t> base) {
     const std::size_t n = std::min(current.size(), base.size());
-    for (std::size_t i = 0; i < n;) {
-        if (current[i] == base[i]) {
-            ++i;
-            continue;
+    // Calls `run` with each run's offset and length, in order.
+    auto forEachRun = [&](auto&& run) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < n;) {
+            if (current[i] == base[i]) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i + 1;
+            while (end < n && current[end] != base[end]) ++end;
+            run(i, end - i);
+            ++count;
+            i = end;
         }
-        std::size_t end = i + 1;
-        while (end < n && current[end] != base[end] && end - i < 0xFFFF) ++end;
-        w.U16(static_cast<std::uint16_t>(i));
-        w.U16(static_cast<std::uint16_t>(end - i));
-        for (std::size_t k = i; k < end; ++k) {
-            w.U32(current[k]);
-            base[k] = current[k];
-        }
-        ++runs;
-        i = end;
-    }
-    w.PatchU16(countAt, static_cast<std::uint16_t>(std::min<std::size_t>(runs, 0xFFFF)));
-    return runs;
+        return count;
+    };
+    // The count goes in front of the runs: counted first, in a pass that writes nothing.
+    const std::size_t count = forEachRun([](std::size_t, std::size_t) {});
+    w.Var(static_cast<std::uint32_t>(count));
+    forEachRun([&](std::size_t at, std::size_t length) {
+        w.Var(static_cast<std::uint32_t>(at));
+        w.Var(static_cast<std::uint32_t>(length));
+        w.Words(current.subspan(at, length));
+    });
+    return count;
+}
+
+void WriteWholeState(WireWriter& w, std::span<const std::uint32_t> current) {
+    if (current.empty()) return w.Var(0);
+    w.Var(1);
+    w.Var(0);
+    w.Var(static_cast<std::uint32_t>(current.size()));
+    w.Words(current);
 }
 
 bool ApplyStateRuns(WireReader& r, std::span<std::uint32_t> target) {
     // Check every run first, so a bad message changes nothing.
     WireReader check = r;
-    const std::uint16_t runs = check.U16();
-    for (std::uint16_t k = 0; k < runs && check.Ok(); ++k) {
-        const std::size_t offset = check.U16();
-        const std::size_t count = check.U16();
-        if (count == 0 || offset + count > target.size()) check.Fail();
+    const std::uint32_t runs = check.Var();
+    for (std::uint32_t k = 0; k < runs && check.Ok(); ++k) {
+        const std::size_t offset = check.Var();
+        const std::size_t count = check.Var();
+        if (count == 0 || offset > target.size() || count > target.size() - offset) check.Fail();
         check.Skip(count * 4);
     }
     if (!check.Ok()) {
         r.Fail();
         return false;
     }
-    r.U16();
-    for (std::uint16_t k = 0; k < runs; ++k) {
-        const std::size_t offset = r.U16();
-        const std::size_t count = r.U16();
+    r.Var();
+    for (std::uint32_t k = 0; k < runs; ++k) {
+        const std::size_t offset = r.Var();
+        const std::size_t count = r.Var();
         r.Words(target.subspan(offset, count));
     }
     return r.Ok();

@@ -20,7 +20,7 @@
 
 namespace engine::protocol {
 
-constexpr std::uint8_t kVersion = 1;
+constexpr std::uint8_t kVersion = 2;
 constexpr int kTickRate = 50;                         // network ticks per second, on every peer
 constexpr const char* kSharedLobby = "shared";        // the lobby of sessions started without one
 constexpr std::size_t kMaxRpcBytes = 512;             // a whole remote-call message, header included
@@ -44,6 +44,7 @@ enum class Msg : std::uint8_t {
     State,
     Rpc,
     SetPlayerObject,
+    StateUpdate,
     // relay -> client
     LobbyJoined = 64,
     SessionList,
@@ -62,6 +63,7 @@ enum class Msg : std::uint8_t {
     StateFrom,
     RpcFrom,
     PlayerObject,
+    StateUpdateFrom,
 };
 
 enum class StartMode : std::uint8_t { Named, Random, CreateGenerated };
@@ -99,13 +101,15 @@ struct ObjectRecord {
     PlayerRef stateAuthority;
     PlayerRef inputAuthority;
     std::uint8_t flags = 0;
+    std::uint8_t keyframe = 0;  // the number of the keyframe `words` hold (listed objects only)
     glm::vec3 position{0.0f};
     glm::quat rotation{1, 0, 0, 0};
     std::vector<std::uint32_t> words;
 };
-// A spawn as a client sends it (the state authority is the sender) or as the relay lists it.
-void WriteObject(WireWriter& w, const ObjectRecord& o, bool withStateAuthority);
-void ReadObject(WireReader& r, ObjectRecord& o, bool withStateAuthority);
+// A spawn as a client sends it (the state authority is the sender; its words are keyframe 0) or as
+// the relay lists it (`listed`: with the state authority and the keyframe number).
+void WriteObject(WireWriter& w, const ObjectRecord& o, bool listed);
+void ReadObject(WireReader& r, ObjectRecord& o, bool listed);
 
 struct JoinedInfo {
     SessionInfo session;
@@ -128,11 +132,25 @@ struct SnapshotInfo {
 void Write(WireWriter& w, const SnapshotInfo& s);
 void Read(WireReader& r, SnapshotInfo& s);
 
-// State deltas: the words of `current` that differ from `base`, as runs of (offset, count, words);
-// `base` takes the new values. Returns the number of runs written (0: nothing changed, and nothing
-// was written).
+// An object's state travels two ways. A keyframe (State, reliable) holds the words that differ
+// from the object's previous keyframe and numbers itself one past it; every peer and the relay keep
+// the last keyframe (a spawn's words are keyframe 0). An update (StateUpdate, unreliable) holds the
+// words that differ from the keyframe it names, so each update stands alone: a lost one is made
+// good by the next, and one naming another keyframe than the receiver's is stale and dropped.
+struct StateHeader {
+    NetworkId id;
+    std::uint32_t tick = 0;
+    std::uint8_t keyframe = 0;  // a keyframe's own number; an update's base
+};
+void Write(WireWriter& w, const StateHeader& h);
+void Read(WireReader& r, StateHeader& h);
+
+// The words of `current` that differ from `base` (the same length), as runs of (offset, count,
+// words); returns the number of runs (the count is written also when it is 0).
 std::size_t WriteStateRuns(WireWriter& w, std::span<const std::uint32_t> current,
-                           std::span<std::uint32_t> base);
+                           std::span<const std::uint32_t> base);
+// All of `current` as one run.
+void WriteWholeState(WireWriter& w, std::span<const std::uint32_t> current);
 // Applies runs to `target`; false (nothing applied, reader failed) when a run does not fit.
 bool ApplyStateRuns(WireReader& r, std::span<std::uint32_t> target);
 

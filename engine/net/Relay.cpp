@@ -168,7 +168,8 @@ void Relay::OnMessage(Client& c, const std::vector<std::uint8_t>& data) {
             HandleDespawn(c, r);
             break;
         case Msg::State:
-            HandleState(c, r, body);
+        case Msg::StateUpdate:
+            HandleState(c, r, body, kind == Msg::State);
             break;
         case Msg::Rpc:
             HandleRpc(c, r, body, data.size());
@@ -490,20 +491,30 @@ void Relay::HandleDespawn(Client& c, WireReader& r) {
     Broadcast(s, w.Data(), &c, true);
 }
 
-void Relay::HandleState(Client& c, WireReader& r, std::span<const std::uint8_t> body) {
-    const NetworkId id = NetworkId::FromRaw(r.U32());
-    const std::uint32_t tick = r.U32();
+void Relay::HandleState(Client& c, WireReader& r, std::span<const std::uint8_t> body, bool keyframe) {
+    protocol::StateHeader h;
+    protocol::Read(r, h);
     if (!r.Ok()) return Refuse(c, "a malformed state", true);
     if (!c.session || !c.ready) return;
     Session& s = *c.session;
-    auto it = s.objects.find(id);
+    auto it = s.objects.find(h.id);
     if (it == s.objects.end()) return;  // despawned or of an earlier scene: late, not wrong
-    if (it->second.record.stateAuthority != c.player)
-        return Refuse(c, "state of " + id.ToString() + " without state authority");
-    if (!protocol::ApplyStateRuns(r, it->second.record.words) || !r.AtEnd())
+    protocol::ObjectRecord& rec = it->second.record;
+    if (rec.stateAuthority != c.player)
+        return Refuse(c, "state of " + h.id.ToString() + " without state authority");
+    // A keyframe becomes the object's stored state (what late joiners start from); an update is
+    // checked on a copy and only passed on.
+    if (!keyframe) scratch_ = rec.words;
+    if (!protocol::ApplyStateRuns(r, keyframe ? rec.words : scratch_) || !r.AtEnd())
         return Refuse(c, "a malformed state", true);
-    (void)tick;
-    Broadcast(s, protocol::Forward(Msg::StateFrom, c.player, body), &c, true);
+    if (keyframe) {
+        rec.keyframe = h.keyframe;
+        return Broadcast(s, protocol::Forward(Msg::StateFrom, c.player, body), &c, true);
+    }
+    if (h.keyframe != rec.keyframe) return;  // built on a keyframe since replaced: stale
+    const auto msg = protocol::Forward(Msg::StateUpdateFrom, c.player, body);
+    for (Client* m : s.members)
+        if (m != &c && m->ready) transport_->Send(m->peer, msg, Delivery::UnreliableSequenced);
 }
 
 void Relay::HandleRpc(Client& c, WireReader& r, std::span<const std::uint8_t> body, std::size_t size) {

@@ -1,11 +1,12 @@
 #pragma once
 // The relay's logic: the lobbies and the session directory, matchmaking, the players of each
 // session and its master client, authority over networked objects and its hand-over, the current
-// scene and the latest state of every object (for peers that join or load late). It runs over any
-// Transport (in-process here, UDP in the relay executable) and is the authority on who sent what:
-// it stamps the true source on everything it passes on, drops state from a peer without state
-// authority, enforces the source rules of remote calls and refuses oversized or malformed
-// messages, logging which peer sent them. Single-threaded: Update() handles what has arrived.
+// scene and the last keyframe of every object's state (for peers that join or load late). It runs
+// over any Transport (in-process here, UDP in the relay executable) and is the authority on who
+// sent what: it stamps the true source on everything it passes on, drops state from a peer without
+// state authority, passes on only the state updates built on the keyframe it holds, enforces the
+// source rules of remote calls and refuses oversized or malformed messages, logging which peer
+// sent them. Single-threaded: Update() handles what has arrived.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -104,7 +105,8 @@ private:
     void HandleSceneLoaded(Client& c, WireReader& r);
     void HandleSpawn(Client& c, WireReader& r);
     void HandleDespawn(Client& c, WireReader& r);
-    void HandleState(Client& c, WireReader& r, std::span<const std::uint8_t> body);
+    // A keyframe (State) or an update (StateUpdate) of an object's state.
+    void HandleState(Client& c, WireReader& r, std::span<const std::uint8_t> body, bool keyframe);
     void HandleRpc(Client& c, WireReader& r, std::span<const std::uint8_t> body, std::size_t size);
     void HandlePlayerObject(Client& c, WireReader& r);
 
@@ -141,6 +143,7 @@ private:
     std::map<std::string, std::set<PeerId>, std::less<>> lobbies_;
     std::set<std::string, std::less<>> dirtyLobbies_;
     std::map<std::string, std::vector<SessionInfo>, std::less<>> sentLists_;
+    std::vector<std::uint32_t> scratch_;  // an update's words, checked before it is passed on
 };
 
 }  // namespace engine

@@ -36,6 +36,21 @@ std::uint32_t WireReader::U32() {
     return v;
 }
 
+std::uint32_t WireReader::Var() {
+    std::uint64_t v = 0;
+    for (int shift = 0; shift < 35; shift += 7) {
+        if (!Has(1)) return 0;
+        const std::uint8_t b = bytes_[pos_++];
+        v |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+        if (!(b & 0x80)) {
+            if (v > 0xFFFFFFFFu) break;
+            return static_cast<std::uint32_t>(v);
+        }
+    }
+    ok_ = false;
+    return 0;
+}
+
 float WireReader::F32() {
     const std::uint32_t bits = U32();
     float v;

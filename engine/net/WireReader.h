@@ -19,6 +19,8 @@ public:
     std::uint16_t U16();
     std::uint32_t U32();
     std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
+    // A LEB128 number (WireWriter::Var); more than five bytes, or a value past 32 bits, fails.
+    std::uint32_t Var();
     float F32();
     std::string String(std::size_t maxBytes = 0xFFFF);
     // Reads `count` words into `out` (resized); fails without allocating when they are not there.

@@ -4,6 +4,14 @@
 
 namespace engine {
 
+void AppendVar(std::vector<std::uint8_t>& out, std::uint64_t v) {
+    do {
+        const auto low = static_cast<std::uint8_t>(v & 0x7F);
+        v >>= 7;
+        out.push_back(v ? static_cast<std::uint8_t>(low | 0x80) : low);
+    } while (v);
+}
+
 void WireWriter::U16(std::uint16_t v) {
     bytes_.push_back(static_cast<std::uint8_t>(v));
     bytes_.push_back(static_cast<std::uint8_t>(v >> 8));

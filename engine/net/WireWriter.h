@@ -1,6 +1,7 @@
 #pragma once
-// Writes one wire message: little-endian fixed-width numbers, strings as a 16-bit byte length and
-// their UTF-8 bytes, and raw 32-bit words. A string longer than 65,535 bytes cannot be written: the
+// Writes one wire message: little-endian fixed-width numbers, variable-length numbers (LEB128: seven
+// bits a byte, low first, one byte below 128), strings as a 16-bit byte length and their UTF-8
+// bytes, and raw 32-bit words. A string longer than 65,535 bytes cannot be written: the
 // writer records the failure (Ok() turns false) and the caller must not send the message.
 #include <cstdint>
 #include <span>
@@ -8,6 +9,9 @@
 #include <vector>
 
 namespace engine {
+
+// Appends `v` as LEB128 (one to five bytes).
+void AppendVar(std::vector<std::uint8_t>& out, std::uint64_t v);
 
 class WireWriter {
 public:
@@ -19,6 +23,7 @@ public:
     void U16(std::uint16_t v);
     void U32(std::uint32_t v);
     void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
+    void Var(std::uint32_t v) { AppendVar(bytes_, v); }
     void F32(float v);
     void String(std::string_view s);
     void Words(std::span<const std::uint32_t> words);

@@ -1,4 +1,5 @@
-// The UDP transport over loopback: connecting, both channels, refusals, time-outs and reasons;
+// The UDP transport over loopback: connecting, both deliveries in one sequence, refusals, time-outs
+// and reasons;
 // bundles of reliable messages and peers that send malformed ones.
 #include <enet/enet.h>
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ struct Loopback : ::testing::Test {
     RelayAddress At() const { return {"127.0.0.1", relay->Port()}; }
 };
 
-TEST_F(Loopback, ConnectsAndCarriesBothChannelsWithTheirDeliveryAndTheClosingReason) {
+TEST_F(Loopback, ConnectsAndCarriesBothDeliveriesInTheOrderSentAndTheClosingReason) {
     ASSERT_TRUE(relay);
     auto client = EnetTransport::Connect(At(), Quick());
     ASSERT_TRUE(client);
@@ -59,22 +60,25 @@ TEST_F(Loopback, ConnectsAndCarriesBothChannelsWithTheirDeliveryAndTheClosingRea
         }
     };
     ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return peer != 0 && clientUp; }, record));
-    const std::vector<std::uint8_t> up{1, 2, 3}, down{9};
+    const std::vector<std::uint8_t> up{1, 2, 3}, down{9}, after{4};
     EXPECT_TRUE(client->Send(kRelayPeer, up, Delivery::ReliableOrdered));
     EXPECT_TRUE(client->Send(kRelayPeer, down, Delivery::UnreliableSequenced));
+    EXPECT_TRUE(client->Send(kRelayPeer, after, Delivery::ReliableOrdered));
     EXPECT_TRUE(relay->Send(peer, down, Delivery::ReliableOrdered));
     EXPECT_FALSE(relay->Send(peer + 100, down, Delivery::ReliableOrdered));  // no such peer
     client->Flush();
     relay->Flush();
     atRelay.clear();
     atClient.clear();
-    ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return atRelay.size() == 2 && atClient.size() == 1; },
+    ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return atRelay.size() == 3 && atClient.size() == 1; },
                           record));
     EXPECT_EQ(atRelay[0].data, up);
     EXPECT_EQ(atRelay[0].peer, peer);
     EXPECT_EQ(atRelay[0].delivery, Delivery::ReliableOrdered);
     EXPECT_EQ(atRelay[1].data, down);
     EXPECT_EQ(atRelay[1].delivery, Delivery::UnreliableSequenced);
+    EXPECT_EQ(atRelay[2].data, after);
+    EXPECT_EQ(atRelay[2].delivery, Delivery::ReliableOrdered);
     EXPECT_EQ(atClient[0].data, down);
 
     relay->Disconnect(peer, DisconnectReason::OverLimit);
@@ -221,7 +225,7 @@ struct RawEnd {
     ENetHost* host;
     ENetPeer* peer = nullptr;
     std::optional<std::uint32_t> closedWith;  // the data of the disconnection, once it came
-    explicit RawEnd(const ENetAddress* listen = nullptr) : host(enet_host_create(listen, 1, 3, 0, 0)) {}
+    explicit RawEnd(const ENetAddress* listen = nullptr) : host(enet_host_create(listen, 1, kEnetChannels, 0, 0)) {}
     ~RawEnd() {
         if (host) enet_host_destroy(host);
     }
@@ -269,18 +273,18 @@ TEST_F(Loopback, AClientWithAnotherHandshakeOrAMalformedBundleIsClosedAndTheOthe
     enet_address_set_host(&a, "127.0.0.1");
     a.port = relay->Port();
     // The framing and the mark are part of the handshake: an older framing or a stranger is refused.
-    for (std::uint32_t handshake : {kEnetHandshake & ~0x100u, 0x12345678u}) {
+    for (std::uint32_t handshake : {(kEnetHandshake & ~0xFF00u) | 0x100u, 0x12345678u}) {
         RawEnd raw;
-        enet_host_connect(raw.host, &a, 3, handshake);
+        enet_host_connect(raw.host, &a, kEnetChannels, handshake);
         ASSERT_TRUE(PumpUntil({relay.get()}, [&] { return raw.Service(), raw.closedWith.has_value(); }, record));
         EXPECT_EQ(connected.size(), 1u) << std::hex << handshake;
     }
 
     RawEnd raw;
-    enet_host_connect(raw.host, &a, 3, kEnetHandshake);
+    enet_host_connect(raw.host, &a, kEnetChannels, kEnetHandshake);
     ASSERT_TRUE(PumpUntil({relay.get()}, [&] { raw.Service(); return connected.size() == 2; }, record));
     const PeerId rawPeer = connected[1];
-    raw.Send(0, {5, 1, 2});  // a length past the end
+    raw.Send(kEnetSessionChannel, {5, 1, 2});  // a length past the end
     ASSERT_TRUE(PumpUntil({relay.get()}, [&] { return raw.Service(), raw.closedWith && !gone.empty(); }, record));
     ASSERT_EQ(gone.size(), 1u);
     EXPECT_EQ(gone[0].first, rawPeer);
@@ -307,12 +311,12 @@ TEST(LoopbackClient, ARelayThatSendsAMalformedBundleIsLeftWithTheReason) {
     auto record = [&](EnetTransport*, const TransportEvent& e) { seen.push_back(e); };
     ASSERT_TRUE(PumpUntil({client.get()},
                           [&] {
-                              if (relay.Service() == ENET_EVENT_TYPE_CONNECT) relay.Send(2, {protocol::kVersion});
+                              if (relay.Service() == ENET_EVENT_TYPE_CONNECT) relay.Send(kEnetHandshakeChannel, {protocol::kVersion});
                               return !seen.empty();
                           },
                           record));
     ASSERT_EQ(seen[0].type, Type::Connected);
-    relay.Send(0, {1, 9, 0x80});  // a whole message, then a length cut off
+    relay.Send(kEnetSessionChannel, {1, 9, 0x80});  // a whole message, then a length cut off
     seen.clear();
     ASSERT_TRUE(PumpUntil({client.get()}, [&] { return relay.Service(), relay.closedWith && !seen.empty(); }, record));
     ASSERT_EQ(seen.size(), 1u);  // nothing of the malformed bundle is handed out

@@ -207,6 +207,37 @@ inline std::unique_ptr<Peer> BuildPeer(std::shared_ptr<Clock> clock, NetworkSett
     return peer;
 }
 
+// A hand-made client that speaks the protocol directly, to send what a runner never would.
+struct RawClient {
+    std::unique_ptr<Transport> t;
+    std::vector<std::vector<std::uint8_t>> got;
+    void Send(const WireWriter& w, Delivery delivery = Delivery::ReliableOrdered) {
+        t->Send(kRelayPeer, w.Data(), delivery);
+    }
+    void Poll() {
+        TransportEvent e;
+        while (t->Poll(e))
+            if (e.type == TransportEvent::Type::Received) got.push_back(e.data);
+    }
+    // The player the relay made of it (none before it joined).
+    PlayerRef Local() const {
+        for (const auto& m : got) {
+            WireReader r(m);
+            protocol::Msg kind;
+            if (!protocol::ReadHeader(r, kind) || kind != protocol::Msg::Joined) continue;
+            protocol::JoinedInfo j;
+            protocol::Read(r, j);
+            return j.local;
+        }
+        return PlayerRef::None();
+    }
+    bool Has(protocol::Msg kind) const {
+        for (const auto& m : got)
+            if (m.size() > 1 && m[1] == static_cast<std::uint8_t>(kind)) return true;
+        return false;
+    }
+};
+
 inline StartGameArgs NamedStart(std::string name, int scene = 2, int players = 5) {
     StartGameArgs a;
     a.sessionName = std::move(name);
@@ -269,6 +300,25 @@ protected:
         peer.start = peer.R().StartGame(std::move(args));
         EXPECT_TRUE(StepUntil([&] { return peer.start.IsCompleted(); }));
         return peer.start.IsCompleted() ? peer.start.Result() : StartGameResult{};
+    }
+    // A hand-made client in the session `name` (of the room scene), holding its scene.
+    RawClient JoinRaw(const std::string& name) {
+        RawClient raw{net->Connect(), {}};
+        StepUntil([&] { return raw.Poll(), false; }, 0.1);
+        WireWriter start;
+        protocol::Begin(start, protocol::Msg::StartGame);
+        protocol::StartRequest req;
+        req.name = name;
+        protocol::Write(start, req);
+        raw.Send(start);
+        EXPECT_TRUE(StepUntil([&] { return raw.Poll(), raw.Has(protocol::Msg::Joined); }));
+        WireWriter loaded;
+        protocol::Begin(loaded, protocol::Msg::SceneLoaded);
+        loaded.U32(1);
+        loaded.Bool(false);
+        raw.Send(loaded);
+        EXPECT_TRUE(StepUntil([&] { return raw.Poll(), raw.Has(protocol::Msg::Snapshot); }));
+        return raw;
     }
     // Starts and waits until the peer's scene (if any) has loaded and it heard its own join.
     void Join(Peer& peer, StartGameArgs args) {

@@ -99,44 +99,9 @@ TEST_F(RpcTest, ObjectArgumentsArriveAsTheReceiversOwnCopy) {
     EXPECT_EQ(got[1], nullptr);
 }
 
-// A hand-made client that speaks the protocol directly, to send what a runner never would.
-struct RawClient {
-    std::unique_ptr<Transport> t;
-    std::vector<std::vector<std::uint8_t>> got;
-    void Send(const WireWriter& w) { t->Send(kRelayPeer, w.Data(), Delivery::ReliableOrdered); }
-    void Poll() {
-        TransportEvent e;
-        while (t->Poll(e))
-            if (e.type == TransportEvent::Type::Received) got.push_back(e.data);
-    }
-    bool Has(protocol::Msg kind) const {
-        for (const auto& m : got)
-            if (m.size() > 1 && m[1] == static_cast<std::uint8_t>(kind)) return true;
-        return false;
-    }
-};
-
 TEST_F(RpcTest, TheRelayStampsTheTrueSourceAndRefusesForgeries) {
     auto [a, b] = TwoInRoom();
-    RawClient raw{net->Connect(), {}};
-    StepUntil([&] { return raw.Poll(), false; }, 0.1);
-    {
-        WireWriter w;
-        protocol::Begin(w, protocol::Msg::StartGame);
-        protocol::StartRequest req;
-        req.name = "Room";
-        protocol::Write(w, req);
-        raw.Send(w);
-    }
-    StepUntil([&] { return raw.Poll(), raw.Has(protocol::Msg::Joined); });
-    {
-        WireWriter w;
-        protocol::Begin(w, protocol::Msg::SceneLoaded);
-        w.U32(1);
-        w.Bool(false);
-        raw.Send(w);
-    }
-    StepUntil([&] { return raw.Poll(), raw.Has(protocol::Msg::Snapshot); });
+    RawClient raw = JoinRaw("Room");
     const NetworkId slot = a->SceneProbe(0)->Object()->Id();
     Probe* onA = a->SceneProbe(0);
     onA->calls.clear();
@@ -165,12 +130,8 @@ TEST_F(RpcTest, TheRelayStampsTheTrueSourceAndRefusesForgeries) {
     // State of an object it has no authority over, and a call past the size limit.
     WireWriter state;
     protocol::Begin(state, protocol::Msg::State);
-    state.U32(slot.Raw());
-    state.U32(1);
-    state.U16(1);
-    state.U16(0);
-    state.U16(1);
-    state.U32(1234);
+    protocol::Write(state, protocol::StateHeader{slot, 1, 1});
+    protocol::WriteWholeState(state, std::vector<std::uint32_t>{1234});
     raw.Send(state);
     call(protocol::Msg::Rpc, 4, 0, [](WireWriter& w) { w.String(std::string(600, 'z')); });
     StepFor(0.2);

@@ -77,17 +77,52 @@ TEST(Wire, RefusesLengthsTheMessageCannotHoldAndOtherVersions) {
 
 TEST(Wire, StateRunsCarryOnlyChangedWordsAndRefuseRunsOutsideTheBlock) {
     std::vector<std::uint32_t> current = {1, 2, 3, 4, 5, 6};
-    std::vector<std::uint32_t> base = {1, 0, 0, 4, 5, 0};
+    const std::vector<std::uint32_t> base = {1, 0, 0, 4, 5, 0};
     WireWriter w;
     EXPECT_EQ(protocol::WriteStateRuns(w, current, base), 2u);
-    EXPECT_EQ(base, current);
+    EXPECT_EQ(w.Size(), 1 + (2 + 8) + (2 + 4));  // the count, then each run's offset, length and words
     std::vector<std::uint32_t> target(6, 0);
     WireReader r(w.Data());
     ASSERT_TRUE(protocol::ApplyStateRuns(r, target));
+    EXPECT_TRUE(r.AtEnd());
     EXPECT_EQ(target, (std::vector<std::uint32_t>{0, 2, 3, 0, 0, 6}));
 
     std::vector<std::uint32_t> small(2, 9);
     WireReader tooBig(w.Data());
     EXPECT_FALSE(protocol::ApplyStateRuns(tooBig, small));
     EXPECT_EQ(small, (std::vector<std::uint32_t>{9, 9}));  // nothing applied
+
+    // Nothing changed: a count of zero, which applies nothing; the whole state: one run.
+    WireWriter none;
+    EXPECT_EQ(protocol::WriteStateRuns(none, current, current), 0u);
+    WireReader noneBack(none.Data());
+    EXPECT_TRUE(protocol::ApplyStateRuns(noneBack, target) && noneBack.AtEnd());
+    WireWriter whole;
+    protocol::WriteWholeState(whole, current);
+    WireReader wholeBack(whole.Data());
+    ASSERT_TRUE(protocol::ApplyStateRuns(wholeBack, target));
+    EXPECT_EQ(target, current);
+}
+
+TEST(Wire, VariableLengthNumbersRoundTripAndRefuseOverlongOnes) {
+    const std::uint32_t values[] = {0, 1, 127, 128, 300, 16383, 16384, 0xFFFFFFFFu};
+    const std::size_t sizes[] = {1, 1, 1, 2, 2, 2, 3, 5};
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        WireWriter w;
+        w.Var(values[i]);
+        EXPECT_EQ(w.Size(), sizes[i]) << values[i];
+        WireReader r(w.Data());
+        EXPECT_EQ(r.Var(), values[i]);
+        EXPECT_TRUE(r.AtEnd());
+    }
+    const std::vector<std::vector<std::uint8_t>> bad = {
+        {0x80},                          // cut off
+        {0x80, 0x80, 0x80, 0x80, 0x80, 0x01},  // six bytes
+        {0xFF, 0xFF, 0xFF, 0xFF, 0x1F},  // past 32 bits
+    };
+    for (const auto& bytes : bad) {
+        WireReader r(bytes);
+        EXPECT_EQ(r.Var(), 0u);
+        EXPECT_FALSE(r.Ok());
+    }
 }
