@@ -178,6 +178,12 @@ bool EnetTransport::Send(PeerId peer, std::span<const std::uint8_t> data, Delive
     auto it = peers_.find(peer);
     if (it == peers_.end()) return false;
     Link& link = it->second;
+    // ENet itself sends an unreliable packet reliably when it is over one fragment or when it
+    // would be the 65,536th in a row on its channel, and the receiver then reads it as a bundle:
+    // such a message goes into the bundle here instead.
+    if (delivery == Delivery::UnreliableSequenced &&
+        (data.size() > kBundleBytes || link.unreliableInARow >= kMaxUnreliableInARow))
+        delivery = Delivery::ReliableOrdered;
     if (delivery == Delivery::ReliableOrdered) {
         // ENet refuses a packet over the host's limit only once the bundle is handed over; say so now.
         if (data.size() + 5 > host_->maximumPacketSize) {
@@ -197,6 +203,7 @@ bool EnetTransport::Send(PeerId peer, std::span<const std::uint8_t> data, Delive
         enet_packet_destroy(packet);
         return false;
     }
+    ++link.unreliableInARow;
     return true;
 }
 
@@ -206,6 +213,7 @@ void EnetTransport::Emit(Link& link) {
     // Fails only for a peer that is no longer connected: its disconnect event follows.
     if (packet && enet_peer_send(link.peer, kSessionChannel, packet) != 0) enet_packet_destroy(packet);
     link.bundle.clear();
+    link.unreliableInARow = 0;  // a reliable packet starts ENet's count of unreliable ones anew
 }
 
 void EnetTransport::EmitAll() {

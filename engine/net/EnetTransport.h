@@ -83,7 +83,8 @@ public:
     ~EnetTransport() override;
 
     // Reliable messages wait in the peer's bundle until Flush or the next Poll; an unreliable one
-    // is handed to ENet after the bundle so far, to keep the order of the sends.
+    // is handed to ENet after the bundle so far, to keep the order of the sends. An unreliable
+    // message over kBundleBytes, or after about 65,000 unreliable ones in a row, goes reliably.
     bool Send(PeerId peer, std::span<const std::uint8_t> data, Delivery delivery) override;
     bool Poll(TransportEvent& event) override;
     void Disconnect(PeerId peer, DisconnectReason reason = DisconnectReason::ClosedByRemote) override;
@@ -111,7 +112,9 @@ private:
     struct Link {
         _ENetPeer* peer = nullptr;
         std::vector<std::uint8_t> bundle;  // reliable messages not yet handed to ENet
+        std::uint32_t unreliableInARow = 0;  // unreliable packets handed to ENet since the last reliable one
     };
+    static constexpr std::uint32_t kMaxUnreliableInARow = 0xFF00;  // below ENet's 0xFFFF
     // Handles one ENet event; queues what it means for Poll.
     void Handle(const _ENetEvent& e);
     // Queues a reliable packet of the received bundle's messages; false when it is malformed.

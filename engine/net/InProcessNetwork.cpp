@@ -105,10 +105,13 @@ bool InProcessNetwork::Send(std::uint32_t from, PeerId to, std::span<const std::
         at = std::max(at, l.lastReliableAt);
         l.lastReliableAt = at;
         p.at = at;
+        p.reliableCount = ++l.sentReliable;
     } else {
         p.sequence = ++l.sentSequence;
+        p.reliableCount = l.sentReliable;
         if (conditions_.loss > 0 && random_.NextDouble() < conditions_.loss) return true;
-        p.at = Now() + Delay();
+        // Never ahead of the reliable datagrams sent before it (it is pushed after them).
+        p.at = std::max(Now() + Delay(), l.lastReliableAt);
         if (conditions_.reorder > 0 && random_.NextDouble() < conditions_.reorder)
             p.at += conditions_.latency + conditions_.jitter + 0.01;
     }
@@ -144,8 +147,12 @@ bool InProcessNetwork::Poll(std::uint32_t self, TransportEvent& event) {
             auto link = ep->links.find(p.from);
             if (link == ep->links.end() || !link->second.up || link->second.broken) continue;
             if (p.delivery == Delivery::UnreliableSequenced) {
-                if (p.sequence <= link->second.receivedSequence) continue;  // overtaken: dropped
+                // Overtaken by a later datagram of either kind: dropped.
+                if (p.sequence <= link->second.receivedSequence || p.reliableCount < link->second.receivedReliable)
+                    continue;
                 link->second.receivedSequence = p.sequence;
+            } else {
+                link->second.receivedReliable = p.reliableCount;
             }
         } else if (p.type == TransportEvent::Type::Disconnected) {
             auto link = ep->links.find(p.from);

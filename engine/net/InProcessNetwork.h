@@ -3,7 +3,9 @@
 // client ends, all on one clock (a FakeClock in tests). Datagrams arrive after the set latency
 // plus a seeded random jitter; unreliable ones may be lost or held back so that later ones
 // overtake them (and are then dropped as out of sequence); reliable ones are never lost: a lost
-// attempt costs a resend interval, and they still arrive in order. The same seed and the same
+// attempt costs a resend interval, and they still arrive in order. Both kinds on one link form
+// one sequence: an unreliable datagram never arrives before a reliable one sent before it, and
+// is dropped once a reliable one sent after it has arrived. The same seed and the same
 // calls give the same deliveries.
 #include <cstdint>
 #include <memory>
@@ -56,6 +58,7 @@ private:
         TransportEvent::Type type = TransportEvent::Type::Received;
         Delivery delivery = Delivery::ReliableOrdered;
         std::uint32_t sequence = 0;
+        std::uint32_t reliableCount = 0;  // reliable datagrams sent on its link up to it, itself included
         DisconnectReason disconnectReason = DisconnectReason::None;
         ConnectFailedReason connectFailedReason = ConnectFailedReason::None;
         std::vector<std::uint8_t> data;
@@ -66,6 +69,8 @@ private:
         double lastReliableAt = 0;
         std::uint32_t sentSequence = 0;      // unreliable datagrams sent on this link
         std::uint32_t receivedSequence = 0;  // newest unreliable datagram delivered on it
+        std::uint32_t sentReliable = 0;      // reliable datagrams sent on this link
+        std::uint32_t receivedReliable = 0;  // reliable datagrams delivered on it
     };
     struct Endpoint {
         std::uint32_t id = 0;  // 0 is the listener

@@ -267,11 +267,13 @@ void NetworkRunner::SendState(NetworkObject& o, bool ordered) {
     bool keyframe = o.wholeKeyframePending_ || (o.updatedSinceKeyframe_ && (!changed || ordered)) ||
                     (changed && ordered);
     if (!changed && !keyframe) return;
+    std::size_t head = 0;  // the header's bytes, ahead of the runs
     auto write = [&](WireWriter& w, bool asKeyframe) {
         protocol::Begin(w, asKeyframe ? Msg::State : Msg::StateUpdate);
         protocol::StateHeader h{o.Id(), tick_,
                                 static_cast<std::uint8_t>(o.keyframeNumber_ + (asKeyframe ? 1 : 0))};
         protocol::Write(w, h);
+        head = w.Size();
         if (o.wholeKeyframePending_)
             protocol::WriteWholeState(w, o.block_);
         else
@@ -284,7 +286,7 @@ void NetworkRunner::SendState(NetworkObject& o, bool ordered) {
         // change, a keyframe costs less from now on.
         WireWriter sinceLast(96);
         protocol::WriteStateRuns(sinceLast, o.block_, o.authoritative_);
-        if (w.Size() > sinceLast.Size() + kStaleUpdateBytes) {
+        if (w.Size() - head > sinceLast.Size() + kStaleUpdateBytes) {
             keyframe = true;
             w.Clear();
             write(w, true);

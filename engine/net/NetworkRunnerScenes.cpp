@@ -127,12 +127,15 @@ void NetworkRunner::OnSnapshot(WireReader& r) {
     if (sceneIndex_ >= 0 && sceneState_ == SceneState::Loading) return;
     tick_ = std::max(tick_, snap.tick);
 
-    auto apply = [](NetworkObject& o, const protocol::ObjectRecord& rec) {
+    auto apply = [this](NetworkObject& o, const protocol::ObjectRecord& rec) {
         o.stateAuthority_ = rec.stateAuthority;
         o.inputAuthority_ = rec.inputAuthority;
         o.TakeState(rec.words, rec.keyframe);
         o.rendered_ = rec.words;
         o.announced_ = true;
+        // Handed to this peer while it was loading: the others may hold updates of the authority
+        // before that the relay's keyframe lacks, so this peer's first keyframe carries every word.
+        o.wholeKeyframePending_ = rec.stateAuthority == local_;
     };
     std::vector<Ref<NetworkObject>> arrived;
     for (const auto& rec : snap.objects) {

@@ -2,9 +2,10 @@
 // The one interface between the session package and the wire. A client's transport has one peer,
 // the relay (kRelayPeer); the relay's transport has one peer per connected client. Messages are
 // datagrams: delivered whole or not at all. Reliable-ordered datagrams to one peer arrive, all of
-// them, in the order sent; unreliable-sequenced ones may be lost, and one that arrives after a
-// newer one from the same sender is dropped. Everything runs on the caller's thread: Poll hands out
-// what has arrived, nothing is called back.
+// them, in the order sent; unreliable-sequenced ones may be lost, are never handed out before a
+// reliable one sent before them, and one that arrives after a newer one of either kind from the
+// same sender is dropped. Everything runs on the caller's thread: Poll hands out what has
+// arrived, nothing is called back.
 #include <cstdint>
 #include <span>
 #include <string_view>

@@ -220,6 +220,78 @@ TEST_F(Loopback, ManyReliableMessagesArriveWholeAndInOrderAcrossBundles) {
     EXPECT_FALSE(relay->Send(peer, std::vector<std::uint8_t>(4 * protocol::kMaxMessageBytes), Delivery::ReliableOrdered));
 }
 
+TEST_F(Loopback, AnUnreliableMessageTooLargeOrTooManyInARowForENetStillArrivesWhole) {
+    ASSERT_TRUE(relay);
+    auto client = EnetTransport::Connect(At(), Quick());
+    PeerId peer = 0;
+    bool up = false, gone = false;
+    std::vector<TransportEvent> got;
+    auto record = [&](EnetTransport* t, const TransportEvent& e) {
+        if (t == relay.get()) {
+            if (e.type == Type::Connected) peer = e.peer;
+            if (e.type == Type::Disconnected) gone = true;
+            if (e.type == Type::Received) got.push_back(e);
+        } else {
+            up = up || e.type == Type::Connected;
+        }
+    };
+    ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return peer != 0 && up; }, record));
+
+    // Over one fragment: ENet would send it reliably.
+    std::vector<std::uint8_t> big(5000);
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 7);
+    ASSERT_TRUE(client->Send(kRelayPeer, big, Delivery::UnreliableSequenced));
+    client->Flush();
+    ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return !got.empty(); }, record));
+    EXPECT_EQ(got[0].data, big);
+
+    // The 65,536th unreliable packet in a row on a channel: ENet would send that one reliably.
+    got.clear();
+    constexpr std::uint32_t kCount = 0x10000 + 16;
+    auto bytes = [](std::uint32_t i) {
+        return std::vector<std::uint8_t>{static_cast<std::uint8_t>(i >> 16), static_cast<std::uint8_t>(i >> 8),
+                                         static_cast<std::uint8_t>(i)};
+    };
+    for (std::uint32_t i = 0; i < kCount; ++i) {
+        ASSERT_TRUE(client->Send(kRelayPeer, bytes(i), Delivery::UnreliableSequenced));
+        if (i % 500 == 499) {
+            client->Flush();
+            PumpUntil({relay.get(), client.get()}, [] { return false; }, record, 0.002);
+        }
+    }
+    client->Flush();
+    ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return !got.empty() && got.back().data == bytes(kCount - 1); },
+                          record));
+    EXPECT_FALSE(gone);
+    for (std::size_t i = 1; i < got.size(); ++i) {
+        ASSERT_EQ(got[i].data.size(), 3u) << "at " << i;
+        EXPECT_GT(got[i].data, got[i - 1].data) << "at " << i;
+    }
+}
+
+TEST_F(Loopback, AnUnreliableMessageWaitsForTheReliableOneSentBeforeIt) {
+    ASSERT_TRUE(relay);
+    auto client = EnetTransport::Connect(At(), Quick());
+    PeerId peer = 0;
+    bool up = false;
+    std::vector<TransportEvent> got;
+    auto record = [&](EnetTransport* t, const TransportEvent& e) {
+        if (t == relay.get() && e.type == Type::Connected) peer = e.peer;
+        if (t == relay.get() && e.type == Type::Received) got.push_back(e);
+        if (t != relay.get()) up = up || e.type == Type::Connected;
+    };
+    ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return peer != 0 && up; }, record));
+    // A reliable message of many fragments takes several round trips (ENet's window); the small
+    // unreliable one after it must not be handed out first.
+    const std::vector<std::uint8_t> large(200000, 5), small{9};
+    ASSERT_TRUE(client->Send(kRelayPeer, large, Delivery::ReliableOrdered));
+    ASSERT_TRUE(client->Send(kRelayPeer, small, Delivery::UnreliableSequenced));
+    client->Flush();
+    ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return got.size() == 2; }, record));
+    EXPECT_EQ(got[0].data, large);
+    EXPECT_EQ(got[1].data, small);
+}
+
 // A bare ENet end, to send what our transport never would.
 struct RawEnd {
     ENetHost* host;

@@ -83,6 +83,26 @@ TEST_F(InProcessNetworkTest, UnreliableDatagramsAreLostOrDroppedWhenOvertakenBut
     for (std::size_t i = 1; i < got.size(); ++i) EXPECT_GT(Number(got[i]), Number(got[i - 1]));
 }
 
+TEST_F(InProcessNetworkTest, BothKindsFormOneSequenceSoNoUnreliableDatagramOvertakesAReliableOne) {
+    net->SetConditions({.latency = 0.03, .jitter = 0.05, .loss = 0.3, .reorder = 0.3});
+    std::unique_ptr<Transport> relay, client;
+    PeerId peer;
+    ConnectPair(relay, client, peer);
+    std::vector<TransportEvent> got;
+    for (std::uint32_t i = 0; i < 300; ++i) {
+        relay->Send(peer, Bytes(i), i % 3 == 0 ? Delivery::ReliableOrdered : Delivery::UnreliableSequenced);
+        for (auto& e : Run(*client, 0.005)) got.push_back(e);
+    }
+    for (auto& e : Run(*client, 2.0)) got.push_back(e);
+    std::size_t reliable = 0;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        if (got[i].delivery == Delivery::ReliableOrdered) ++reliable;
+        if (i > 0) EXPECT_GT(Number(got[i]), Number(got[i - 1])) << "at " << i;  // nothing goes backwards
+    }
+    EXPECT_EQ(reliable, 100u);  // and every reliable one arrived
+    EXPECT_GT(got.size(), 130u);
+}
+
 TEST_F(InProcessNetworkTest, ConnectionEndsAreReportedWithTheirReasons) {
     auto lonely = net->Connect();
     auto failed = Run(*lonely, 0.1);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "NetFixture.h"
@@ -204,10 +205,11 @@ TEST_F(SyncTest, ANewAuthoritySendsAWholeKeyframeSoEveryPeerHoldsWhatItHolds) {
     EXPECT_GT(b.ProbeOf(id)->value.Get(), 0);
 }
 
-TEST_F(SyncTest, AnUpdateOnAnotherKeyframeThanTheRelaysIsDroppedAndOneOnItsKeyframeIsPassedOn) {
+TEST_F(SyncTest, AnUpdateOnAnotherKeyframeIsDroppedByTheRelayAndAnOlderOneByThePeer) {
     Peer& b = AddPeer();
     Join(b, Named("Room"));
     RawClient raw = JoinRaw("Room");
+    RawClient watcher = JoinRaw("Room");  // sees what the relay passes on
     const NetworkId id = NetworkId::ForSpawn(raw.Local(), 1);
     protocol::ObjectRecord rec;
     rec.id = id;
@@ -218,6 +220,7 @@ TEST_F(SyncTest, AnUpdateOnAnotherKeyframeThanTheRelaysIsDroppedAndOneOnItsKeyfr
     protocol::WriteObject(spawn, rec, false);
     raw.Send(spawn);
     ASSERT_TRUE(StepUntil([&] { return b.ProbeOf(id) != nullptr; }));
+    // Sends an update of `value`; what B shows then, and how many updates reached the watcher.
     auto update = [&](std::uint8_t keyframe, std::uint32_t value, std::uint32_t tick) {
         std::vector<std::uint32_t> words = rec.words;
         words[0] = value;
@@ -227,11 +230,38 @@ TEST_F(SyncTest, AnUpdateOnAnotherKeyframeThanTheRelaysIsDroppedAndOneOnItsKeyfr
         protocol::WriteStateRuns(w, words, rec.words);
         raw.Send(w, Delivery::UnreliableSequenced);
         StepFor(0.1);
-        return b.ProbeOf(id)->value.Get();
+        watcher.Poll();
+        const auto passed = std::count_if(watcher.got.begin(), watcher.got.end(), [](const auto& m) {
+            return m.size() > 1 && m[1] == static_cast<std::uint8_t>(protocol::Msg::StateUpdateFrom);
+        });
+        return std::pair{b.ProbeOf(id)->value.Get(), static_cast<int>(passed)};
     };
-    EXPECT_EQ(update(3, 5, 10), 0);  // built on a keyframe the relay never had
-    EXPECT_EQ(update(0, 6, 11), 6);  // on the spawn's
-    EXPECT_EQ(update(0, 7, 9), 6);   // older than the state there
+    EXPECT_EQ(update(3, 5, 10), std::pair(0, 0));  // built on a keyframe the relay never had
+    EXPECT_EQ(update(0, 6, 11), std::pair(6, 1));  // on the spawn's
+    EXPECT_EQ(update(0, 7, 9), std::pair(6, 2));   // older than the state there: the peer drops it
+}
+
+TEST_F(SyncTest, APeerHandedAnObjectWhileItLoadedSendsAWholeKeyframeSoTheOthersHoldItsState) {
+    Peer& a = AddPeer();
+    Join(a, Named("Room"));
+    Peer& b = AddPeer();  // joins next, so it becomes the master when A leaves
+    b.start = b.R().StartGame(Named("Room"));
+    ASSERT_TRUE(StepUntil([&] { return relay->FindSession("Room")->playerCount == 2; }));
+    b.paused = true;  // joined, but its scene does not load yet
+    Peer& c = AddPeer();
+    Join(c, Named("Room"));
+    for (int frame = 1; frame <= 20; ++frame) {  // updates only: the relay's keyframe keeps 7
+        a.SceneProbe(0)->value = 100 + frame;
+        Step();
+    }
+    ASSERT_GT(c.SceneProbe(0)->value.Get(), 110);  // C holds an update the relay's keyframe lacks
+    a.R().Shutdown().Forget();
+    StepFor(0.3);
+    b.paused = false;
+    ASSERT_TRUE(StepUntil([&] { return b.SceneProbe(0) && b.SceneProbe(0)->HasStateAuthority(); }));
+    StepFor(0.3);
+    EXPECT_EQ(b.SceneProbe(0)->value.Get(), 7);
+    EXPECT_EQ(c.SceneProbe(0)->value.Get(), 7);
 }
 
 }  // namespace
