@@ -305,8 +305,8 @@ void NetworkRunner::NetworkPhase() {
     if (!shutdownReason_) Receive();
     if (!shutdownReason_ && sceneActivated_) OnSceneActivated();
     if (!shutdownReason_) RunPendingSpawns();
-    RunTicks();
-    if (!shutdownReason_) FlushState(false);
+    const bool ticked = RunTicks();
+    if (!shutdownReason_) FlushState(ticked ? StateFlush::Tick : StateFlush::SpawnsOnly);
     if (transport_) transport_->Flush();
     inNetworkPhase_ = false;
     if (shutdownReason_) FinishShutdown();

@@ -178,7 +178,8 @@ private:
     void NetworkPhase();
     void RenderPhase();
     void Receive();
-    void RunTicks();
+    // Runs the ticks due by now; whether any ran.
+    bool RunTicks();
     void RunPendingSpawns();
 
     // connection
@@ -213,11 +214,13 @@ private:
     // end of its scene or of the runner).
     void DespawnLocal(NetworkObject& object, bool wholeSceneObject = false);
     void DespawnAll();
-    // Sends the state of this peer's objects that the others do not have yet. `ordered`: before a
-    // reliable message, which must find that state in place, so it goes as keyframes; otherwise (the
-    // frame's send) a moving object's state goes as an update, and a keyframe only settles an
-    // object that stopped or whose updates carry words that no longer change.
-    void FlushState(bool ordered = true);
+    // Sends the spawns not announced yet and, but for SpawnsOnly, the state of this peer's objects
+    // that the others do not have yet. BeforeReliable: a reliable message follows, which must find
+    // that state in place, so it goes as keyframes. Tick (a frame that ran a network tick): a moving
+    // object's state goes as an update, and a keyframe only settles an object that stopped or whose
+    // updates carry words that no longer change.
+    enum class StateFlush { BeforeReliable, Tick, SpawnsOnly };
+    void FlushState(StateFlush what = StateFlush::BeforeReliable);
     void SendState(NetworkObject& object, bool ordered);
     // An update longer than the words changed since the last send by more than this goes as a
     // keyframe instead.
@@ -266,7 +269,6 @@ private:
     std::unordered_map<PlayerRef, NetworkId> playerObjects_;
     std::vector<PlayerEvent> playerEvents_;  // held while the scene loads
     std::vector<std::uint32_t> stateScratch_;  // an update's words, read before they are taken
-    bool tickedThisFrame_ = false;             // this frame's network phase ran a tick
 
     // ticks
     std::uint32_t tick_ = 0;

@@ -227,13 +227,14 @@ void NetworkRunner::AnnounceScene() {
     Send(w);
 }
 
-void NetworkRunner::FlushState(bool ordered) {
+void NetworkRunner::FlushState(StateFlush what) {
     if (!connected_ || !IsRunning()) return;
     if (sceneAnnouncePending_) AnnounceScene();
+    const bool ordered = what == StateFlush::BeforeReliable;
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         NetworkObject* o = objects_[i].Get();
         if (!o || !o->attached_ || !o->HasStateAuthority()) continue;
-        if (o->announced_ && !ordered && !tickedThisFrame_) continue;  // updates go at the network tick
+        if (o->announced_ && what == StateFlush::SpawnsOnly) continue;  // state goes at the network tick
         if (o->spawned_)
             for (const auto& b : o->behaviours_)
                 if (NetworkBehaviour* nb = b.Get()) nb->OnCaptureState();
@@ -461,15 +462,15 @@ void NetworkRunner::OnRpcFrom(WireReader& r) {
 
 // ---- ticks and rendering ----
 
-void NetworkRunner::RunTicks() {
+bool NetworkRunner::RunTicks() {
     const double now = GetWorld().GetTime().unscaledTime;
     const double elapsed = std::max(0.0, now - lastTime_);
     lastTime_ = now;
-    tickedThisFrame_ = false;
     if (!IsRunning() || !ready_ || shutdownReason_) {
         accumulator_ = 0;
-        return;
+        return false;
     }
+    bool ticked = false;
     accumulator_ += elapsed;
     const double step = 1.0 / kTickRate;
     for (int n = 0; accumulator_ + 1e-9 >= step; ++n) {
@@ -479,7 +480,7 @@ void NetworkRunner::RunTicks() {
         }
         accumulator_ = std::max(0.0, accumulator_ - step);
         ++tick_;
-        tickedThisFrame_ = true;
+        ticked = true;
         for (const auto& ref : objects_)
             if (NetworkObject* o = ref.Get(); o && o->attached_ && !o->HasStateAuthority())
                 o->block_ = o->authoritative_;
@@ -490,10 +491,11 @@ void NetworkRunner::RunTicks() {
             for (const auto& b : o->behaviours_) {
                 NetworkBehaviour* nb = b.Get();
                 if (nb && ref && ref->spawned_ && nb->IsActiveAndEnabled()) nb->OnNetworkTick();
-                if (shutdownReason_) return;
+                if (shutdownReason_) return ticked;
             }
         }
     }
+    return ticked;
 }
 
 void NetworkRunner::RenderPhase() {

@@ -247,21 +247,25 @@ void WriteWholeState(WireWriter& w, std::span<const std::uint32_t> current) {
     w.Words(current);
 }
 
+bool SkipStateRuns(WireReader& r, std::size_t words) {
+    const std::uint32_t runs = r.Var();
+    for (std::uint32_t k = 0; k < runs && r.Ok(); ++k) {
+        const std::size_t offset = r.Var();
+        const std::size_t count = r.Var();
+        if (count == 0 || offset > words || count > words - offset) r.Fail();
+        r.Skip(count * 4);
+    }
+    return r.Ok();
+}
+
 bool ApplyStateRuns(WireReader& r, std::span<std::uint32_t> target) {
     // Check every run first, so a bad message changes nothing.
     WireReader check = r;
-    const std::uint32_t runs = check.Var();
-    for (std::uint32_t k = 0; k < runs && check.Ok(); ++k) {
-        const std::size_t offset = check.Var();
-        const std::size_t count = check.Var();
-        if (count == 0 || offset > target.size() || count > target.size() - offset) check.Fail();
-        check.Skip(count * 4);
-    }
-    if (!check.Ok()) {
+    if (!SkipStateRuns(check, target.size())) {
         r.Fail();
         return false;
     }
-    r.Var();
+    const std::uint32_t runs = r.Var();
     for (std::uint32_t k = 0; k < runs; ++k) {
         const std::size_t offset = r.Var();
         const std::size_t count = r.Var();

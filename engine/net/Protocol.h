@@ -151,6 +151,8 @@ std::size_t WriteStateRuns(WireWriter& w, std::span<const std::uint32_t> current
                            std::span<const std::uint32_t> base);
 // All of `current` as one run.
 void WriteWholeState(WireWriter& w, std::span<const std::uint32_t> current);
+// Reads past runs for a state of `words` words; false (reader failed) when one does not fit.
+bool SkipStateRuns(WireReader& r, std::size_t words);
 // Applies runs to `target`; false (nothing applied, reader failed) when a run does not fit.
 bool ApplyStateRuns(WireReader& r, std::span<std::uint32_t> target);
 

@@ -503,10 +503,9 @@ void Relay::HandleState(Client& c, WireReader& r, std::span<const std::uint8_t> 
     if (rec.stateAuthority != c.player)
         return Refuse(c, "state of " + h.id.ToString() + " without state authority");
     // A keyframe becomes the object's stored state (what late joiners start from); an update is
-    // checked on a copy and only passed on.
-    if (!keyframe) scratch_ = rec.words;
-    if (!protocol::ApplyStateRuns(r, keyframe ? rec.words : scratch_) || !r.AtEnd())
-        return Refuse(c, "a malformed state", true);
+    // only checked and passed on.
+    const bool fits = keyframe ? protocol::ApplyStateRuns(r, rec.words) : protocol::SkipStateRuns(r, rec.words.size());
+    if (!fits || !r.AtEnd()) return Refuse(c, "a malformed state", true);
     if (keyframe) {
         rec.keyframe = h.keyframe;
         return Broadcast(s, protocol::Forward(Msg::StateFrom, c.player, body), &c, true);

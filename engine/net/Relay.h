@@ -143,7 +143,6 @@ private:
     std::map<std::string, std::set<PeerId>, std::less<>> lobbies_;
     std::set<std::string, std::less<>> dirtyLobbies_;
     std::map<std::string, std::vector<SessionInfo>, std::less<>> sentLists_;
-    std::vector<std::uint32_t> scratch_;  // an update's words, checked before it is passed on
 };
 
 }  // namespace engine

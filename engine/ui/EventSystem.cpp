@@ -208,6 +208,13 @@ void EventSystem::SetSelected(Selectable* selectable) {
     Select(selectable);
 }
 
+Selectable* EventSystem::SelectionForInput() {
+    navigationShown_ = true;
+    if (Selectable* current = Selected()) return current;
+    SelectFirst();
+    return nullptr;
+}
+
 void EventSystem::SelectFirst() {
     const std::vector<Selectable*> reachable = Reachable();
     Selectable* chosen = nullptr;
@@ -238,12 +245,8 @@ glm::vec2 EventSystem::CardinalStep(glm::vec2 direction) {
 void EventSystem::Navigate(glm::vec2 direction) {
     const glm::vec2 step = CardinalStep(direction);
     if (step == glm::vec2(0.0f)) return;
-    navigationShown_ = true;
-    Selectable* current = Selected();
-    if (!current) {
-        SelectFirst();
-        return;
-    }
+    Selectable* current = SelectionForInput();
+    if (!current) return;
     const Ref<Selectable> keep = current;
     if (current->OnNavigate(step) || !keep) return;
     const glm::vec2 from = *CentreOf(*current);
@@ -262,12 +265,8 @@ void EventSystem::Navigate(glm::vec2 direction) {
 }
 
 void EventSystem::Submit() {
-    navigationShown_ = true;
-    Selectable* current = Selected();
-    if (!current) {
-        SelectFirst();
-        return;
-    }
+    Selectable* current = SelectionForInput();
+    if (!current) return;
     const Ref<Selectable> pressed = current;
     const std::vector<Ref<Selectable>> firstBefore = ReachableFirstSelected();
     current->OnSubmit();

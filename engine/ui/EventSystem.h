@@ -114,6 +114,9 @@ private:
     bool IsReachable(const Selectable& selectable) const;
     // Selects a first selectable when the selection is gone (none when none is reachable).
     void SelectFirst();
+    // For a navigation input: shows the selection and gives the selected selectable; with none,
+    // selects a first one instead (the whole of that input) and gives null.
+    Selectable* SelectionForInput();
     void Select(Selectable* selectable);
     // The reachable selectables marked FirstSelected, in draw order.
     std::vector<Ref<Selectable>> ReachableFirstSelected() const;
