@@ -46,7 +46,8 @@ Scenes LargestLevel() {
 std::string Category(const std::string& label) {
     auto has = [&](const char* part) { return label.find(part) != std::string::npos; };
     if (has("input") || has("PlayerInput") || has("CharacterInputs") || has("Joystick")) return "input";
-    if (label == "physics" || has("CharacterMover") || has("ThirdPersonController")) return "physics and movement";
+    if (label == "physics" || has("CharacterMover") || has("ThirdPersonController"))
+        return "physics and movement";
     if (has("NavAgent") || has("People")) return "navigation and agents";
     if (label == "senses" || has("Vision") || has("Hearing")) return "senses";
     if (has("Enemy") || has("Behavior") || has("BotAnimator")) return "AI";
@@ -60,16 +61,17 @@ std::string Category(const std::string& label) {
 }
 
 // One match from the level's start to its result; adds its frames and profile to the totals.
-bool PlayMatch(Scenes level, std::uint32_t seed, engine::FrameProfiler& profiler, long& frames, double& seconds,
-               int& results) {
-    OfflineGame game(R"({"globalProgress":{"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})", seed,
-                     [level](engine::World& world) {
-                         world.RegisterScene(std::string(SceneName(level)), [level](engine::Scene& scene) {
-                             LevelScenes::BuildLevelScene(scene, level);
-                             for (engine::Entity* e : scene.RootEntities())
-                                 if (auto* gameplay = e->GetComponent<Gameplay>()) gameplay->_peopleCount = 6;
-                         });
-                     });
+bool PlayMatch(Scenes level, std::uint32_t seed, engine::FrameProfiler& profiler, long& frames,
+               double& seconds, int& results) {
+    OfflineGame game(
+        R"({"globalProgress":{"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})",
+        seed, [level](engine::World& world) {
+            world.RegisterScene(std::string(SceneName(level)), [level](engine::Scene& scene) {
+                LevelScenes::BuildLevelScene(scene, level);
+                for (engine::Entity* e : scene.RootEntities())
+                    if (auto* gameplay = e->GetComponent<Gameplay>()) gameplay->_peopleCount = 6;
+            });
+        });
     if (!game.StartLevel(level, GameplayType::Nibbet)) return false;
     game.world->SetProfiler(&profiler);
     auto over = [&] { return Map::Instance()->IsMatchOver(); };

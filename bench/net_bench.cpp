@@ -8,7 +8,6 @@
 // drawing many frames a tick does, and acknowledge each datagram apart; the load's read once a tick.
 // A longer relay pass trades latency for fewer, fuller datagrams.
 #include <benchmark/benchmark.h>
-
 #include <pthread.h>
 #include <time.h>
 
@@ -208,8 +207,8 @@ struct UdpGroup {
     EnetTransport::WireTotals totals;
     bool observed = false;
 
-    void Run(std::uint16_t port, const std::string& prefix, std::atomic<int>& ready, const std::atomic<bool>& measuring,
-             const std::atomic<bool>& stop) {
+    void Run(std::uint16_t port, const std::string& prefix, std::atomic<int>& ready,
+             const std::atomic<bool>& measuring, const std::atomic<bool>& stop) {
         EnetOptions options;
         options.timeoutMs = 30000;
         options.connectTimeoutMs = 30000;
@@ -250,7 +249,8 @@ struct UdpGroup {
             const auto tickStart = next;
             next += std::chrono::microseconds(1000000 / protocol::kTickRate);
             for (std::size_t i = 0; i < clients.size(); ++i) {
-                const auto at = tickStart + (next - tickStart) * static_cast<long>(i) / static_cast<long>(clients.size());
+                const auto at =
+                    tickStart + (next - tickStart) * static_cast<long>(i) / static_cast<long>(clients.size());
                 if (observed) {  // the observed session reads all the time, to time arrivals
                     while (std::chrono::steady_clock::now() < at) {
                         for (auto& c : clients) c.Drain();
@@ -323,13 +323,12 @@ void RelayOverLoopback(benchmark::State& state) {
         groups[0].clients.resize(5);
         const int load = count - 5;
         for (int g = 0; g < loadThreads; ++g)
-            groups[g + 1].clients.resize(static_cast<std::size_t>(load / 5 / loadThreads * 5 +
-                                                                  (g == 0 ? load - load / 5 / loadThreads * 5 * loadThreads : 0)));
+            groups[g + 1].clients.resize(static_cast<std::size_t>(
+                load / 5 / loadThreads * 5 + (g == 0 ? load - load / 5 / loadThreads * 5 * loadThreads : 0)));
         std::vector<std::thread> threads;
         for (std::size_t g = 0; g < groups.size(); ++g)
-            threads.emplace_back([&, g] {
-                groups[g].Run(port, "S" + std::to_string(g) + "-", ready, measuring, stop);
-            });
+            threads.emplace_back(
+                [&, g] { groups[g].Run(port, "S" + std::to_string(g) + "-", ready, measuring, stop); });
         const auto setupUntil = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (ready < static_cast<int>(groups.size()) && std::chrono::steady_clock::now() < setupUntil)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -353,7 +352,8 @@ void RelayOverLoopback(benchmark::State& state) {
         state.counters["relay_core_share"] = relayCpu / kSeconds;
         state.counters["latency_p50_us"] = Percentile(groups[0].latencies, 0.5);
         state.counters["latency_p99_us"] = Percentile(groups[0].latencies, 0.99);
-        state.counters["wire_up_B_per_s_per_avatar"] = (upBytes + kIpUdpBytes * upDatagrams) / kSeconds / count;
+        state.counters["wire_up_B_per_s_per_avatar"] =
+            (upBytes + kIpUdpBytes * upDatagrams) / kSeconds / count;
         state.counters["wire_down_B_per_s_per_avatar_per_peer"] =
             (downBytes + kIpUdpBytes * downDatagrams) / kSeconds / count / 4.0;
         state.counters["up_datagrams_per_client_tick"] = upDatagrams / ticks / count;

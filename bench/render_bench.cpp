@@ -31,8 +31,8 @@ void BM_FirstLevelFrame(benchmark::State& state) {
     window->SetFinishEachPart(true);
     SpritePictures::Register();
     auto game = std::make_unique<testing_support::OfflineGame>(
-        R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})", 7,
-        [](engine::World&) { engine::Preferences::Store().SetInt("AdConsent", 0); });
+        R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})",
+        7, [](engine::World&) { engine::Preferences::Store().SetInt("AdConsent", 0); });
     window->Attach(*game->world);
     if (!game->StartLevel(Scenes::House, GameplayType::Nibbet)) {
         state.SkipWithError("the level did not start");

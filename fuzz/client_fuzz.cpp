@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return e;
     });
 
-    auto script = std::make_shared<std::unique_ptr<fuzz::ScriptedTransport>>(std::make_unique<fuzz::ScriptedTransport>());
+    auto script = std::make_shared<std::unique_ptr<fuzz::ScriptedTransport>>(
+        std::make_unique<fuzz::ScriptedTransport>());
     fuzz::ScriptedTransport* wire = script->get();
     wire->Connected(kRelayPeer);
     if (size > 0 && (data[0] & 0x80)) {
@@ -87,8 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     fuzz::ForEachMessage(data, size, [&](std::uint8_t selector, std::vector<std::uint8_t> message) {
-        if (selector & 1) wire->ReceivedBundle(kRelayPeer, message);
-        else wire->Received(kRelayPeer, std::move(message));
+        if (selector & 1)
+            wire->ReceivedBundle(kRelayPeer, message);
+        else
+            wire->Received(kRelayPeer, std::move(message));
     });
 
     Entity* e = world.CreateEntity("Runner");

@@ -11,11 +11,10 @@
 
 #include "content/Game.h"
 #include "content/ui/SpritePictures.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/window/GameWindow.h"
 #include "engine/net/OnlineConnector.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/LocalGamesPlatform.h"
@@ -25,6 +24,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FilePreferencesStore.h"
 #include "engine/storage/Preferences.h"
+#include "engine/window/GameWindow.h"
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
@@ -45,7 +45,8 @@ const char* kUsage =
     "usage: nibbet [options]\n"
     "  --headless        run the frame loop without a window, GL or audio device\n"
     "  --frames N        stop after N frames\n"
-    "  --data-dir DIR    keep saved progress in DIR (default: $XDG_DATA_HOME/nibbet or ~/.local/share/nibbet)\n"
+    "  --data-dir DIR    keep saved progress in DIR (default: $XDG_DATA_HOME/nibbet or "
+    "~/.local/share/nibbet)\n"
     "  --windowed        play in a window (the default)\n"
     "  --fullscreen      play fullscreen (F11 or Alt+Enter toggles)\n"
     "  --size WxH        the window's size in pixels (default 1280x720)\n"
@@ -71,7 +72,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             const char* v = value();
             int w = 0, h = 0;
             char tail = 0;
-            if (!v || std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 16384 || h > 16384) {
+            if (!v || std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 16384 ||
+                h > 16384) {
                 std::fprintf(stderr, "nibbet: --size needs WIDTHxHEIGHT in pixels, for example 1280x720\n");
                 return std::nullopt;
             }
@@ -136,8 +138,8 @@ int main(int argc, char** argv) {
     // Online play: the configured relay, or one inside this game when none answers; reachable
     // whenever one of them is, so a local network needs no internet.
     const auto config = engine::ConfigFolder("nibbet");
-    auto online = engine::OnlineConnector::Create(
-        engine::LoadOnlineOptions(options->relay, config ? std::optional(*config / "settings.cfg") : std::nullopt));
+    auto online = engine::OnlineConnector::Create(engine::LoadOnlineOptions(
+        options->relay, config ? std::optional(*config / "settings.cfg") : std::nullopt));
     engine::OnlineConnector::Install(online);
     desktop->SetInternetProbe([online] { return online->Reachable(); });
     engine::ScopedPreferences preferences(std::make_shared<engine::FilePreferencesStore>(*folder));
@@ -168,7 +170,8 @@ int main(int argc, char** argv) {
             window = engine::GameWindow::Open(w, &error);
         }
         if (!window) {
-            std::fprintf(stderr, "nibbet: cannot open a window: %s; to play without one run: nibbet --headless\n",
+            std::fprintf(stderr,
+                         "nibbet: cannot open a window: %s; to play without one run: nibbet --headless\n",
                          error.c_str());
             return 1;
         }

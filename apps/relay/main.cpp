@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
         long n = 0;
         auto bad = [&](const char* what) {
-            std::fprintf(stderr, "nibbet-relay: %.*s needs %s\n%s", static_cast<int>(a.size()), a.data(), what,
-                         kUsage);
+            std::fprintf(stderr, "nibbet-relay: %.*s needs %s\n%s", static_cast<int>(a.size()), a.data(),
+                         what, kUsage);
             return 2;
         };
         if (a == "--help" || a == "-h") {
@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
             address.port = static_cast<std::uint16_t>(n);
             ++i;
         } else if (a == "--region") {
-            if (!v || !*v || std::string_view(v).size() > engine::protocol::kMaxNameBytes) return bad("a name");
+            if (!v || !*v || std::string_view(v).size() > engine::protocol::kMaxNameBytes)
+                return bad("a name");
             config.region = v;
             ++i;
         } else if (a == "--max-sessions") {
@@ -97,7 +98,8 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    std::unique_ptr<engine::EnetTransport> transport = engine::EnetTransport::Listen(address, options, &error);
+    std::unique_ptr<engine::EnetTransport> transport =
+        engine::EnetTransport::Listen(address, options, &error);
     if (!transport) {
         engine::Log::Error("nibbet-relay: " + error);
         return 1;
@@ -117,7 +119,8 @@ int main(int argc, char** argv) {
                                   options.maxConnections, " connections"));
     std::fflush(stderr);
     engine::ServeRelay(relay, *wire, [] { return !gStop; });
-    engine::Log::Info(engine::Str("nibbet-relay: stopping; closing ", wire->ConnectionCount(), " connections"));
+    engine::Log::Info(
+        engine::Str("nibbet-relay: stopping; closing ", wire->ConnectionCount(), " connections"));
     wire->CloseAll(engine::DisconnectReason::ClosedByRemote);
     engine::Log::Info("nibbet-relay: stopped");
     return 0;

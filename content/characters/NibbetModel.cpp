@@ -38,46 +38,158 @@ const std::array<std::vector<Item>, 5>& Items() {
     static const std::array<std::vector<Item>, 5> items = {{
         // Bodies: clothes over the round body
         {{"None", {}, 0, PriceType::SoftCurrency, false},
-         {"Vest", {{"Vest", PrimitiveMesh::Cylinder, {0, 0.38f, 0}, {1.02f, 0.35f, 1.02f}, {0.2f, 0.45f, 0.85f, 1}}}, 150, PriceType::SoftCurrency, false},
-         {"Overalls", {{"Overalls", PrimitiveMesh::Cylinder, {0, 0.25f, 0}, {1.03f, 0.3f, 1.03f}, {0.25f, 0.35f, 0.6f, 1}},
-                       {"Bib", PrimitiveMesh::Box, {0, 0.45f, 0.45f}, {0.4f, 0.3f, 0.08f}, {0.25f, 0.35f, 0.6f, 1}}}, 300, PriceType::SoftCurrency, false},
-         {"Cape", {{"Cape", PrimitiveMesh::Box, {0, 0.55f, -0.5f}, {0.8f, 0.7f, 0.05f}, {0.8f, 0.1f, 0.15f, 1}}}, 5, PriceType::HardCurrency, false},
-         {"Tuxedo", {{"Jacket", PrimitiveMesh::Cylinder, {0, 0.35f, 0}, {1.03f, 0.4f, 1.03f}, {0.08f, 0.08f, 0.1f, 1}},
-                     {"Bow", PrimitiveMesh::Box, {0, 0.62f, 0.5f}, {0.22f, 0.08f, 0.05f}, {0.9f, 0.9f, 0.9f, 1}}}, 0, PriceType::Video, true}},
+         {"Vest",
+          {{"Vest", PrimitiveMesh::Cylinder, {0, 0.38f, 0}, {1.02f, 0.35f, 1.02f}, {0.2f, 0.45f, 0.85f, 1}}},
+          150,
+          PriceType::SoftCurrency,
+          false},
+         {"Overalls",
+          {{"Overalls",
+            PrimitiveMesh::Cylinder,
+            {0, 0.25f, 0},
+            {1.03f, 0.3f, 1.03f},
+            {0.25f, 0.35f, 0.6f, 1}},
+           {"Bib", PrimitiveMesh::Box, {0, 0.45f, 0.45f}, {0.4f, 0.3f, 0.08f}, {0.25f, 0.35f, 0.6f, 1}}},
+          300,
+          PriceType::SoftCurrency,
+          false},
+         {"Cape",
+          {{"Cape", PrimitiveMesh::Box, {0, 0.55f, -0.5f}, {0.8f, 0.7f, 0.05f}, {0.8f, 0.1f, 0.15f, 1}}},
+          5,
+          PriceType::HardCurrency,
+          false},
+         {"Tuxedo",
+          {{"Jacket", PrimitiveMesh::Cylinder, {0, 0.35f, 0}, {1.03f, 0.4f, 1.03f}, {0.08f, 0.08f, 0.1f, 1}},
+           {"Bow", PrimitiveMesh::Box, {0, 0.62f, 0.5f}, {0.22f, 0.08f, 0.05f}, {0.9f, 0.9f, 0.9f, 1}}},
+          0,
+          PriceType::Video,
+          true}},
         // Glass
         {{"None", {}, 0, PriceType::SoftCurrency, false},
-         {"Round glasses", {{"Left", PrimitiveMesh::Cylinder, {-0.17f, 0.72f, 0.48f}, {0.18f, 0.02f, 0.18f}, {0.1f, 0.1f, 0.1f, 1}},
-                            {"Right", PrimitiveMesh::Cylinder, {0.17f, 0.72f, 0.48f}, {0.18f, 0.02f, 0.18f}, {0.1f, 0.1f, 0.1f, 1}}}, 100, PriceType::SoftCurrency, false},
-         {"Sunglasses", {{"Shades", PrimitiveMesh::Box, {0, 0.72f, 0.49f}, {0.6f, 0.12f, 0.04f}, {0.05f, 0.05f, 0.05f, 1}}}, 250, PriceType::SoftCurrency, false},
-         {"Monocle", {{"Monocle", PrimitiveMesh::Cylinder, {0.17f, 0.72f, 0.49f}, {0.2f, 0.02f, 0.2f}, {0.85f, 0.7f, 0.2f, 1}}}, 3, PriceType::HardCurrency, false},
-         {"Star glasses", {{"Stars", PrimitiveMesh::Box, {0, 0.72f, 0.49f}, {0.62f, 0.16f, 0.04f}, {1.0f, 0.3f, 0.7f, 1}}}, 0, PriceType::Video, true}},
+         {"Round glasses",
+          {{"Left",
+            PrimitiveMesh::Cylinder,
+            {-0.17f, 0.72f, 0.48f},
+            {0.18f, 0.02f, 0.18f},
+            {0.1f, 0.1f, 0.1f, 1}},
+           {"Right",
+            PrimitiveMesh::Cylinder,
+            {0.17f, 0.72f, 0.48f},
+            {0.18f, 0.02f, 0.18f},
+            {0.1f, 0.1f, 0.1f, 1}}},
+          100,
+          PriceType::SoftCurrency,
+          false},
+         {"Sunglasses",
+          {{"Shades", PrimitiveMesh::Box, {0, 0.72f, 0.49f}, {0.6f, 0.12f, 0.04f}, {0.05f, 0.05f, 0.05f, 1}}},
+          250,
+          PriceType::SoftCurrency,
+          false},
+         {"Monocle",
+          {{"Monocle",
+            PrimitiveMesh::Cylinder,
+            {0.17f, 0.72f, 0.49f},
+            {0.2f, 0.02f, 0.2f},
+            {0.85f, 0.7f, 0.2f, 1}}},
+          3,
+          PriceType::HardCurrency,
+          false},
+         {"Star glasses",
+          {{"Stars", PrimitiveMesh::Box, {0, 0.72f, 0.49f}, {0.62f, 0.16f, 0.04f}, {1.0f, 0.3f, 0.7f, 1}}},
+          0,
+          PriceType::Video,
+          true}},
         // Hats
         {{"None", {}, 0, PriceType::SoftCurrency, false},
-         {"Cap", {{"Cap", PrimitiveMesh::Sphere, {0, 0.98f, 0}, {0.6f, 0.25f, 0.6f}, {0.9f, 0.2f, 0.2f, 1}},
-                  {"Peak", PrimitiveMesh::Box, {0, 0.95f, 0.3f}, {0.4f, 0.04f, 0.25f}, {0.9f, 0.2f, 0.2f, 1}}}, 120, PriceType::SoftCurrency, false},
-         {"Top hat", {{"Crown", PrimitiveMesh::Cylinder, {0, 1.15f, 0}, {0.4f, 0.45f, 0.4f}, {0.1f, 0.1f, 0.1f, 1}},
-                      {"Brim", PrimitiveMesh::Cylinder, {0, 0.95f, 0}, {0.65f, 0.03f, 0.65f}, {0.1f, 0.1f, 0.1f, 1}}}, 400, PriceType::SoftCurrency, false},
-         {"Cowboy hat", {{"Crown", PrimitiveMesh::Cylinder, {0, 1.05f, 0}, {0.45f, 0.25f, 0.45f}, {0.55f, 0.35f, 0.15f, 1}},
-                         {"Brim", PrimitiveMesh::Cylinder, {0, 0.95f, 0}, {0.95f, 0.03f, 0.95f}, {0.55f, 0.35f, 0.15f, 1}}}, 6, PriceType::HardCurrency, false},
-         {"Crown", {{"Crown", PrimitiveMesh::Cylinder, {0, 1.05f, 0}, {0.4f, 0.22f, 0.4f}, {1.0f, 0.82f, 0.2f, 1}}}, 0, PriceType::Video, true}},
+         {"Cap",
+          {{"Cap", PrimitiveMesh::Sphere, {0, 0.98f, 0}, {0.6f, 0.25f, 0.6f}, {0.9f, 0.2f, 0.2f, 1}},
+           {"Peak", PrimitiveMesh::Box, {0, 0.95f, 0.3f}, {0.4f, 0.04f, 0.25f}, {0.9f, 0.2f, 0.2f, 1}}},
+          120,
+          PriceType::SoftCurrency,
+          false},
+         {"Top hat",
+          {{"Crown", PrimitiveMesh::Cylinder, {0, 1.15f, 0}, {0.4f, 0.45f, 0.4f}, {0.1f, 0.1f, 0.1f, 1}},
+           {"Brim", PrimitiveMesh::Cylinder, {0, 0.95f, 0}, {0.65f, 0.03f, 0.65f}, {0.1f, 0.1f, 0.1f, 1}}},
+          400,
+          PriceType::SoftCurrency,
+          false},
+         {"Cowboy hat",
+          {{"Crown", PrimitiveMesh::Cylinder, {0, 1.05f, 0}, {0.45f, 0.25f, 0.45f}, {0.55f, 0.35f, 0.15f, 1}},
+           {"Brim", PrimitiveMesh::Cylinder, {0, 0.95f, 0}, {0.95f, 0.03f, 0.95f}, {0.55f, 0.35f, 0.15f, 1}}},
+          6,
+          PriceType::HardCurrency,
+          false},
+         {"Crown",
+          {{"Crown", PrimitiveMesh::Cylinder, {0, 1.05f, 0}, {0.4f, 0.22f, 0.4f}, {1.0f, 0.82f, 0.2f, 1}}},
+          0,
+          PriceType::Video,
+          true}},
         // Shoes
         {{"None", {}, 0, PriceType::SoftCurrency, false},
-         {"Sneakers", {{"Left", PrimitiveMesh::Box, {-0.2f, 0.05f, 0.1f}, {0.22f, 0.1f, 0.35f}, {0.95f, 0.95f, 0.95f, 1}},
-                       {"Right", PrimitiveMesh::Box, {0.2f, 0.05f, 0.1f}, {0.22f, 0.1f, 0.35f}, {0.95f, 0.95f, 0.95f, 1}}}, 100, PriceType::SoftCurrency, false},
-         {"Boots", {{"Left", PrimitiveMesh::Box, {-0.2f, 0.08f, 0.08f}, {0.24f, 0.16f, 0.34f}, {0.4f, 0.25f, 0.1f, 1}},
-                    {"Right", PrimitiveMesh::Box, {0.2f, 0.08f, 0.08f}, {0.24f, 0.16f, 0.34f}, {0.4f, 0.25f, 0.1f, 1}}}, 200, PriceType::SoftCurrency, false},
-         {"Flippers", {{"Left", PrimitiveMesh::Box, {-0.2f, 0.03f, 0.2f}, {0.26f, 0.05f, 0.55f}, {0.2f, 0.8f, 0.3f, 1}},
-                       {"Right", PrimitiveMesh::Box, {0.2f, 0.03f, 0.2f}, {0.26f, 0.05f, 0.55f}, {0.2f, 0.8f, 0.3f, 1}}}, 4, PriceType::HardCurrency, false},
-         {"Golden shoes", {{"Left", PrimitiveMesh::Box, {-0.2f, 0.05f, 0.1f}, {0.22f, 0.1f, 0.35f}, {1.0f, 0.8f, 0.2f, 1}},
-                           {"Right", PrimitiveMesh::Box, {0.2f, 0.05f, 0.1f}, {0.22f, 0.1f, 0.35f}, {1.0f, 0.8f, 0.2f, 1}}}, 0, PriceType::Video, true}},
+         {"Sneakers",
+          {{"Left", PrimitiveMesh::Box, {-0.2f, 0.05f, 0.1f}, {0.22f, 0.1f, 0.35f}, {0.95f, 0.95f, 0.95f, 1}},
+           {"Right",
+            PrimitiveMesh::Box,
+            {0.2f, 0.05f, 0.1f},
+            {0.22f, 0.1f, 0.35f},
+            {0.95f, 0.95f, 0.95f, 1}}},
+          100,
+          PriceType::SoftCurrency,
+          false},
+         {"Boots",
+          {{"Left", PrimitiveMesh::Box, {-0.2f, 0.08f, 0.08f}, {0.24f, 0.16f, 0.34f}, {0.4f, 0.25f, 0.1f, 1}},
+           {"Right",
+            PrimitiveMesh::Box,
+            {0.2f, 0.08f, 0.08f},
+            {0.24f, 0.16f, 0.34f},
+            {0.4f, 0.25f, 0.1f, 1}}},
+          200,
+          PriceType::SoftCurrency,
+          false},
+         {"Flippers",
+          {{"Left", PrimitiveMesh::Box, {-0.2f, 0.03f, 0.2f}, {0.26f, 0.05f, 0.55f}, {0.2f, 0.8f, 0.3f, 1}},
+           {"Right", PrimitiveMesh::Box, {0.2f, 0.03f, 0.2f}, {0.26f, 0.05f, 0.55f}, {0.2f, 0.8f, 0.3f, 1}}},
+          4,
+          PriceType::HardCurrency,
+          false},
+         {"Golden shoes",
+          {{"Left", PrimitiveMesh::Box, {-0.2f, 0.05f, 0.1f}, {0.22f, 0.1f, 0.35f}, {1.0f, 0.8f, 0.2f, 1}},
+           {"Right", PrimitiveMesh::Box, {0.2f, 0.05f, 0.1f}, {0.22f, 0.1f, 0.35f}, {1.0f, 0.8f, 0.2f, 1}}},
+          0,
+          PriceType::Video,
+          true}},
         // Accessories
         {{"None", {}, 0, PriceType::SoftCurrency, false},
-         {"Scarf", {{"Scarf", PrimitiveMesh::Cylinder, {0, 0.6f, 0}, {0.9f, 0.1f, 0.9f}, {0.9f, 0.6f, 0.1f, 1}}}, 150, PriceType::SoftCurrency, false},
-         {"Backpack", {{"Pack", PrimitiveMesh::Box, {0, 0.5f, -0.5f}, {0.5f, 0.5f, 0.25f}, {0.3f, 0.6f, 0.3f, 1}}}, 350, PriceType::SoftCurrency, false},
-         {"Antenna", {{"Stalk", PrimitiveMesh::Cylinder, {0, 1.1f, 0}, {0.04f, 0.3f, 0.04f}, {0.3f, 0.3f, 0.3f, 1}},
-                      {"Ball", PrimitiveMesh::Sphere, {0, 1.28f, 0}, {0.12f, 0.12f, 0.12f}, {1.0f, 0.2f, 0.2f, 1}}}, 5, PriceType::HardCurrency, false},
-         {"Wings", {{"Left", PrimitiveMesh::Box, {-0.45f, 0.6f, -0.35f}, {0.5f, 0.35f, 0.04f}, {0.95f, 0.95f, 1.0f, 1}},
-                    {"Right", PrimitiveMesh::Box, {0.45f, 0.6f, -0.35f}, {0.5f, 0.35f, 0.04f}, {0.95f, 0.95f, 1.0f, 1}}}, 0, PriceType::Video, true}},
+         {"Scarf",
+          {{"Scarf", PrimitiveMesh::Cylinder, {0, 0.6f, 0}, {0.9f, 0.1f, 0.9f}, {0.9f, 0.6f, 0.1f, 1}}},
+          150,
+          PriceType::SoftCurrency,
+          false},
+         {"Backpack",
+          {{"Pack", PrimitiveMesh::Box, {0, 0.5f, -0.5f}, {0.5f, 0.5f, 0.25f}, {0.3f, 0.6f, 0.3f, 1}}},
+          350,
+          PriceType::SoftCurrency,
+          false},
+         {"Antenna",
+          {{"Stalk", PrimitiveMesh::Cylinder, {0, 1.1f, 0}, {0.04f, 0.3f, 0.04f}, {0.3f, 0.3f, 0.3f, 1}},
+           {"Ball", PrimitiveMesh::Sphere, {0, 1.28f, 0}, {0.12f, 0.12f, 0.12f}, {1.0f, 0.2f, 0.2f, 1}}},
+          5,
+          PriceType::HardCurrency,
+          false},
+         {"Wings",
+          {{"Left",
+            PrimitiveMesh::Box,
+            {-0.45f, 0.6f, -0.35f},
+            {0.5f, 0.35f, 0.04f},
+            {0.95f, 0.95f, 1.0f, 1}},
+           {"Right",
+            PrimitiveMesh::Box,
+            {0.45f, 0.6f, -0.35f},
+            {0.5f, 0.35f, 0.04f},
+            {0.95f, 0.95f, 1.0f, 1}}},
+          0,
+          PriceType::Video,
+          true}},
     }};
     return items;
 }
@@ -122,16 +234,20 @@ engine::SpritePicture ItemPicture(const Item& item) {
             case PrimitiveMesh::Sphere:
                 if (std::abs(half.x - half.y) < 0.01f) return A::Circle(c, half.x, p.color);
                 return A::RoundRect(c - half, c + half, p.color);
-            case PrimitiveMesh::Capsule: return A::RoundRect(c - half, c + half, p.color);
-            case PrimitiveMesh::Cone: return A::Triangle(c - half, {c.x + half.x, c.y - half.y}, {c.x, c.y + half.y}, p.color);
-            default: return A::Rect(c - half, c + half, p.color);
+            case PrimitiveMesh::Capsule:
+                return A::RoundRect(c - half, c + half, p.color);
+            case PrimitiveMesh::Cone:
+                return A::Triangle(c - half, {c.x + half.x, c.y - half.y}, {c.x, c.y + half.y}, p.color);
+            default:
+                return A::Rect(c - half, c + half, p.color);
         }
     };
     engine::SpritePicture picture;
     for (const Part& p : item.parts)
         if (p.position.z + p.scale.z * 0.5f < 0.0f) picture.shapes.push_back(shape(p));
     picture.shapes.push_back(A::Circle(at({0, 0.5f}), 0.5f / kMetres, Skins().front().material->color));
-    for (float x : {-0.17f, 0.17f}) picture.shapes.push_back(A::Circle(at({x, 0.72f}), 0.06f / kMetres * 1.2f, {0.05f, 0.05f, 0.08f, 1}));
+    for (float x : {-0.17f, 0.17f})
+        picture.shapes.push_back(A::Circle(at({x, 0.72f}), 0.06f / kMetres * 1.2f, {0.05f, 0.05f, 0.08f, 1}));
     for (const Part& p : item.parts)
         if (p.position.z + p.scale.z * 0.5f >= 0.0f) picture.shapes.push_back(shape(p));
     return picture;
@@ -140,7 +256,8 @@ engine::SpritePicture ItemPicture(const Item& item) {
 
 void RegisterOutfitPictures() {
     for (const auto& kind : Items())
-        for (const Item& item : kind) engine::SpriteArt::Register(std::string("Outfit/") + item.name, ItemPicture(item));
+        for (const Item& item : kind)
+            engine::SpriteArt::Register(std::string("Outfit/") + item.name, ItemPicture(item));
 }
 
 int ItemCount(CustomSkinType kind) {
@@ -170,7 +287,12 @@ CustomSkinActivator* Build(engine::World& world, engine::Entity* parent, bool is
     activator->_nibbetBody = bodyRenderer;
     activator->_materials = SkinMaterials();
     for (float x : {-0.17f, 0.17f})
-        AddPart(world, model, {"Eye", engine::PrimitiveMesh::Sphere, {x, 0.72f, 0.42f}, {0.14f, 0.18f, 0.1f}, {0.05f, 0.05f, 0.08f, 1}});
+        AddPart(world, model,
+                {"Eye",
+                 engine::PrimitiveMesh::Sphere,
+                 {x, 0.72f, 0.42f},
+                 {0.14f, 0.18f, 0.1f},
+                 {0.05f, 0.05f, 0.08f, 1}});
 
     static constexpr const char* kKindNames[] = {"Bodies", "Glass", "Hats", "Shoes", "Accessories"};
     for (int kind = 0; kind < 5; ++kind) {
@@ -190,12 +312,13 @@ std::vector<CustomSkinData> Catalogue(CustomSkinType kind) {
     std::vector<CustomSkinData> list;
     if (kind == CustomSkinType::Skin) {
         for (const SkinEntry& s : Skins())
-            list.push_back({s.price, std::make_shared<engine::Sprite>("Skin/" + s.material->name), kind, s.priceType, s.isBlogger});
+            list.push_back({s.price, std::make_shared<engine::Sprite>("Skin/" + s.material->name), kind,
+                            s.priceType, s.isBlogger});
         return list;
     }
     for (const Item& item : Items()[static_cast<int>(kind)])
-        list.push_back({item.price, std::make_shared<engine::Sprite>(std::string("Outfit/") + item.name), kind,
-                        item.priceType, item.isBlogger});
+        list.push_back({item.price, std::make_shared<engine::Sprite>(std::string("Outfit/") + item.name),
+                        kind, item.priceType, item.isBlogger});
     return list;
 }
 

@@ -25,8 +25,8 @@ engine::CurveBinding Offset(const std::string& model, int axis, float rest, Anim
                                 }};
 }
 
-std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop, const std::string& model, int axis,
-                                    float rest, AnimationCurve curve) {
+std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop, const std::string& model,
+                                    int axis, float rest, AnimationCurve curve) {
     auto clip = std::make_shared<AnimationClip>(name, length, loop);
     clip->AddCurve(Offset(model, axis, rest, std::move(curve)));
     return clip;
@@ -50,7 +50,8 @@ void StepDust(AnimationClip& clip, float step) {
 AnimatorTransition To(const char* from, const char* to, std::vector<engine::AnimatorCondition> conditions) {
     return AnimatorTransition{from, to, std::move(conditions), false, 1.0f};
 }
-AnimatorTransition AfterClip(const char* from, const char* to, std::vector<engine::AnimatorCondition> conditions) {
+AnimatorTransition AfterClip(const char* from, const char* to,
+                             std::vector<engine::AnimatorCondition> conditions) {
     return AnimatorTransition{from, to, std::move(conditions), true, 1.0f};
 }
 }  // namespace
@@ -66,8 +67,15 @@ std::shared_ptr<const engine::AnimatorController> PlayerController(const std::st
     land->AddEvent(0.01f, "OnLand");
 
     auto c = std::make_shared<engine::AnimatorController>();
-    c->AddFloat("Speed").AddBool("Grounded", true).AddBool("Jump").AddBool("FreeFall").AddFloat("MotionSpeed", 1.0f);
-    c->AddState("Idle", Idle(model, restY)).AddState("Walk", walk).AddState("Air", air).AddState("Land", land);
+    c->AddFloat("Speed")
+        .AddBool("Grounded", true)
+        .AddBool("Jump")
+        .AddBool("FreeFall")
+        .AddFloat("MotionSpeed", 1.0f);
+    c->AddState("Idle", Idle(model, restY))
+        .AddState("Walk", walk)
+        .AddState("Air", air)
+        .AddState("Land", land);
     for (const char* ground : {"Idle", "Walk"}) {
         c->AddTransition(To(ground, "Air", {{Mode::If, "Jump"}}));
         c->AddTransition(To(ground, "Air", {{Mode::If, "FreeFall"}}));
@@ -84,7 +92,8 @@ std::shared_ptr<const engine::AnimatorController> MonsterController(const std::s
     auto move = Clip("Move", 0.7f, true, model, 1, restY, Bob(0.35f, 0.12f));
     StepDust(*move, 0.35f);
     // A lunge forward and back.
-    auto attack = Clip("Attack", 0.5f, false, model, 2, 0.0f, AnimationCurve({{0, 0}, {0.15f, 0.5f}, {0.5f, 0}}));
+    auto attack =
+        Clip("Attack", 0.5f, false, model, 2, 0.0f, AnimationCurve({{0, 0}, {0.15f, 0.5f}, {0.5f, 0}}));
     auto c = std::make_shared<engine::AnimatorController>();
     c->AddBool("IsMoving").AddFloat("Speed").AddTrigger("Attack");
     c->AddState("Idle", Idle(model, restY)).AddState("Move", move).AddState("Attack", attack);

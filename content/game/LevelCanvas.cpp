@@ -62,7 +62,8 @@ Entity& Pin(Entity& e, glm::vec2 anchor, glm::vec2 at) {
     return e;
 }
 
-engine::Image& Icon(World& world, Entity* parent, const char* name, glm::vec2 at, float size, const char* sprite) {
+engine::Image& Icon(World& world, Entity* parent, const char* name, glm::vec2 at, float size,
+                    const char* sprite) {
     engine::Image& icon = UiKit::Panel(world, parent, name, at, {size, size}, UiKit::kText);
     icon.SetSprite(std::make_shared<engine::Sprite>(sprite));
     icon.SetRaycastTarget(false);
@@ -84,9 +85,11 @@ void BuildResultScreen(World& world, Entity* canvas, GameplayHUD& hud) {
     engine::Image& panel = UiKit::Panel(world, &screen, "GameOverPanel", {0, 0}, {1000, 900});
     Entity* p = &panel.GetEntity();
     result->_gameOverPanel = p;
-    result->_victoryLabel = &UiKit::Text(world, p, "Victory", {0, 360}, {800, 110}, "", 84, "Victory").GetEntity();
+    result->_victoryLabel =
+        &UiKit::Text(world, p, "Victory", {0, 360}, {800, 110}, "", 84, "Victory").GetEntity();
     result->_victoryLabel->GetComponent<engine::Label>()->SetColor(kGreen);
-    result->_defeatLabel = &UiKit::Text(world, p, "Defeat", {0, 360}, {800, 110}, "", 84, "Defeat").GetEntity();
+    result->_defeatLabel =
+        &UiKit::Text(world, p, "Defeat", {0, 360}, {800, 110}, "", 84, "Defeat").GetEntity();
     result->_defeatLabel->GetComponent<engine::Label>()->SetColor(kRed);
     result->_victoryLabel->SetActive(false);
     result->_defeatLabel->SetActive(false);
@@ -110,14 +113,17 @@ void BuildResultScreen(World& world, Entity* canvas, GameplayHUD& hud) {
     result->_victoryProfitLayout = &bonus;
 
     result->_multyplySlider = &SharedWidgets::BuildMultiplierSlider(world, p, {0, -110});
-    for (int k = -3; k <= 3; ++k)  // the factor each stretch of the swing gives: x1 at the ends, x4 in the middle
-        UiKit::Text(world, p, "Factor", {k * 520.0f / 7.0f, -60}, {70, 40}, "x" + std::to_string(4 - (k < 0 ? -k : k)), 28);
+    for (int k = -3; k <= 3;
+         ++k)  // the factor each stretch of the swing gives: x1 at the ends, x4 in the middle
+        UiKit::Text(world, p, "Factor", {k * 520.0f / 7.0f, -60}, {70, 40},
+                    "x" + std::to_string(4 - (k < 0 ? -k : k)), 28);
 
     engine::Button& claim = UiKit::TextButton(world, p, "Claim", {0, -230}, {420, 100}, "Claim", kGreen);
     result->_claim = &claim;
     engine::Label* caption = UiKit::ButtonText(claim);
     if (caption) caption->GetEntity().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-70, 0});
-    result->_claimRewardText = &UiKit::Text(world, &claim.GetEntity(), "ClaimReward", {120, 0}, {180, 80}, "0", 44);
+    result->_claimRewardText =
+        &UiKit::Text(world, &claim.GetEntity(), "ClaimReward", {120, 0}, {180, 80}, "0", 44);
 
     NoThanksButton& decline = SharedWidgets::BuildNoThanksButton(world, p, {0, -360});
     result->_menu = decline._button;
@@ -174,7 +180,8 @@ void BuildBoosterPanel(World& world, Entity* hudRoot) {
     auto* manager = panel.AddComponent<BoosterManager>();
     static constexpr const char* kIcons[] = {"BoostSpeed", "BoostJump", "BoostInvisible"};
     for (int kind = 0; kind < 3; ++kind) {
-        Entity& icon = UiKit::Element(world, &panel, std::string(kIcons[kind]), {(kind - 1) * 140.0f, 0}, {120, 120});
+        Entity& icon =
+            UiKit::Element(world, &panel, std::string(kIcons[kind]), {(kind - 1) * 140.0f, 0}, {120, 120});
         auto* image = icon.AddComponent<engine::Image>();
         image->SetSprite(std::make_shared<engine::Sprite>(kIcons[kind]));
         image->SetFillMethod(engine::FillMethod::Horizontal);
@@ -202,7 +209,8 @@ void BuildPausePanel(World& world, Entity* hudRoot, HUD& hud) {
     Translations::Localize(*caption, "Continue");
     hud._continueButton = resume.AddComponent<UIVirtualButton>();
 
-    engine::Button& menu = UiKit::TextButton(world, &shade, "Menu", {250, 260}, {420, 100}, "Menu", UiKit::kTrack);
+    engine::Button& menu =
+        UiKit::TextButton(world, &shade, "Menu", {250, 260}, {420, 100}, "Menu", UiKit::kTrack);
     menu.GetEntity().SetActive(false);  // shown by the HUD when the level offers it
     hud._pauseMenuButton = &menu;
 

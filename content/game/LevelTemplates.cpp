@@ -14,9 +14,9 @@
 #include "content/game/LevelCanvas.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/PrefabDatabaseAsset.h"
-#include "engine/assets/AssetDatabase.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -29,8 +29,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/assets/PrefabKeys.h"
 #include "game/appearance/CustomSkinActivator.h"
+#include "game/assets/PrefabKeys.h"
 #include "game/core/EntryPoint.h"
 #include "game/effects/CharacterFxClient.h"
 #include "game/game/Layers.h"
@@ -66,8 +66,9 @@ engine::MaterialRef Mat(std::string name, glm::vec4 color) {
     return std::make_shared<engine::Material>(engine::Material{std::move(name), color});
 }
 
-engine::MeshRenderer* Shape(Entity& parent, const char* name, PrimitiveMesh mesh, glm::vec3 position, glm::vec3 scale,
-                            const engine::MaterialRef& material, glm::vec3 euler = glm::vec3(0.0f)) {
+engine::MeshRenderer* Shape(Entity& parent, const char* name, PrimitiveMesh mesh, glm::vec3 position,
+                            glm::vec3 scale, const engine::MaterialRef& material,
+                            glm::vec3 euler = glm::vec3(0.0f)) {
     Entity* e = parent.GetWorld().CreateEntity(name, &parent);
     e->Transform().SetLocalPosition(position);
     e->Transform().SetLocalEulerAngles(euler);
@@ -100,9 +101,12 @@ void HideOn(engine::BoundEvent<>& event, Entity& e) {
 // ---- boosters: the crystal takes the colour of its kind once constructed ----
 glm::vec4 BoostColor(BoostType type) {
     switch (type) {
-        case BoostType::Speed: return {1.0f, 0.62f, 0.1f, 1};
-        case BoostType::Jump: return {0.3f, 0.95f, 0.35f, 1};
-        case BoostType::Invisible: return {0.7f, 0.45f, 1.0f, 0.6f};
+        case BoostType::Speed:
+            return {1.0f, 0.62f, 0.1f, 1};
+        case BoostType::Jump:
+            return {0.3f, 0.95f, 0.35f, 1};
+        case BoostType::Invisible:
+            return {0.7f, 0.45f, 1.0f, 0.6f};
     }
     return {1, 1, 1, 1};
 }
@@ -116,7 +120,8 @@ public:
         auto* booster = GetEntity().GetComponent<Booster>();
         if (!booster || !crystal) return;
         static const std::array<engine::MaterialRef, kBoostTypeCount> materials = {
-            Mat("Booster/Speed", BoostColor(BoostType::Speed)), Mat("Booster/Jump", BoostColor(BoostType::Jump)),
+            Mat("Booster/Speed", BoostColor(BoostType::Speed)),
+            Mat("Booster/Jump", BoostColor(BoostType::Jump)),
             Mat("Booster/Invisible", BoostColor(BoostType::Invisible))};
         const int kind = static_cast<int>(booster->boosterType);
         if (kind >= 0 && kind < kBoostTypeCount) crystal->SetMaterial(materials[kind]);
@@ -335,24 +340,25 @@ std::shared_ptr<engine::ObjectTemplate> PeopleTemplate() {
 std::shared_ptr<engine::ObjectTemplate> AiMonsterTemplate(MonsterType type) {
     auto animator = CharacterAnimation::MonsterController("Model", 0.0f);
     auto t = std::make_shared<engine::ObjectTemplate>(std::string(MonsterTypeName(type)));
-    t->WithRoot<EnemyBehavior>().WithRoot<engine::NavAgent>().WithRoot<BotAnimator>().Build([type, animator](Entity& e) {
-        e.SetLayer(Layers::Monster);
-        auto* agent = e.GetComponent<engine::NavAgent>();
-        agent->SetAgentTypeId(LevelScenes::MonsterAgentType);
-        agent->SetRadius(0.7f);
-        agent->SetHeight(MonsterModels::AgentHeight);
-        agent->SetAcceleration(20.0f);
-        // The most important agent: a monster never steps aside for the hiders it hunts (it would
-        // circle a hider that stands still instead of reaching it).
-        agent->SetAvoidancePriority(0);
-        MonsterModels::AddRootCollider(e, type);
-        const MonsterModels::Model model = MonsterModels::Build(e.GetWorld(), e, type);
-        auto* monster = e.GetComponent<EnemyBehavior>();
-        monster->visionPoint = model.visionPoint;
-        monster->stepPoint = model.stepPoint;
-        e.GetComponent<BotAnimator>()->_animator = &CharacterAnimation::Add(e, animator);
-        Dust(e, model.stepPoint);
-    });
+    t->WithRoot<EnemyBehavior>().WithRoot<engine::NavAgent>().WithRoot<BotAnimator>().Build(
+        [type, animator](Entity& e) {
+            e.SetLayer(Layers::Monster);
+            auto* agent = e.GetComponent<engine::NavAgent>();
+            agent->SetAgentTypeId(LevelScenes::MonsterAgentType);
+            agent->SetRadius(0.7f);
+            agent->SetHeight(MonsterModels::AgentHeight);
+            agent->SetAcceleration(20.0f);
+            // The most important agent: a monster never steps aside for the hiders it hunts (it would
+            // circle a hider that stands still instead of reaching it).
+            agent->SetAvoidancePriority(0);
+            MonsterModels::AddRootCollider(e, type);
+            const MonsterModels::Model model = MonsterModels::Build(e.GetWorld(), e, type);
+            auto* monster = e.GetComponent<EnemyBehavior>();
+            monster->visionPoint = model.visionPoint;
+            monster->stepPoint = model.stepPoint;
+            e.GetComponent<BotAnimator>()->_animator = &CharacterAnimation::Add(e, animator);
+            Dust(e, model.stepPoint);
+        });
     return t;
 }
 
@@ -441,15 +447,20 @@ std::shared_ptr<EnemyData> LevelEnemyData(Scenes level) {
     // of its nav mesh, which stays farther from walls than the hiders' does.
     //                          angle dist crit ears wait cool  turn  attack
     switch (level) {
-        case Scenes::House: return MakeEnemyData(70, 14, 2, 10, 2.5f, 3.5f, 300.0f, 1.6f);
-        case Scenes::Farm: return MakeEnemyData(60, 18, 2, 8, 3.0f, 3.0f, 270.0f, 1.6f);
-        case Scenes::Saloon: return MakeEnemyData(80, 11, 3, 12, 2.0f, 4.0f, 360.0f, 1.6f);
-        default: return nullptr;
+        case Scenes::House:
+            return MakeEnemyData(70, 14, 2, 10, 2.5f, 3.5f, 300.0f, 1.6f);
+        case Scenes::Farm:
+            return MakeEnemyData(60, 18, 2, 8, 3.0f, 3.0f, 270.0f, 1.6f);
+        case Scenes::Saloon:
+            return MakeEnemyData(80, 11, 3, 12, 2.0f, 4.0f, 360.0f, 1.6f);
+        default:
+            return nullptr;
     }
 }
 
 void Register(engine::AssetDatabase& assets) {
-    auto add = [&assets](const std::string& key, std::function<std::shared_ptr<engine::ObjectTemplate>()> make) {
+    auto add = [&assets](const std::string& key,
+                         std::function<std::shared_ptr<engine::ObjectTemplate>()> make) {
         assets.Register<engine::ObjectTemplate>(PrefabDatabaseAsset::TemplateAssetKey(key), std::move(make));
     };
     using keys = PrefabKeys::GameplayKeys;

@@ -69,16 +69,19 @@ void BuildNibbetTutorial(World& world, Entity& root, TutorialSelector& selector)
 
     Entity& texts = UiKit::Element(world, &panel, "Texts", {0, 0}, kPanelSize);
     tutorial->_textsPanel = &texts;
-    for (const auto& [name, key] : {std::pair{"Keys", "TutorialKeys"}, std::pair{"Monster", "TutorialMonsterWarn"},
-                                    std::pair{"Boosters", "TutorialBoosters"}})
+    for (const auto& [name, key] :
+         {std::pair{"Keys", "TutorialKeys"}, std::pair{"Monster", "TutorialMonsterWarn"},
+          std::pair{"Boosters", "TutorialBoosters"}})
         tutorial->_texts.emplace_back(&Page(world, texts, name, key));
     Entity& controls = UiKit::Element(world, &texts, "Controls", {0, 60}, {1100, 460});
     tutorial->_texts.emplace_back(&controls);
     auto* device = controls.AddComponent<TutorialEvent>();
-    engine::Entity* desktop = &UiKit::Text(world, &controls, "Desktop", {0, 0}, {1050, 420}, "", 48,
-                                           "TutorialControlsDesktop").GetEntity();
-    engine::Entity* touch = &UiKit::Text(world, &controls, "Mobile", {0, 0}, {1050, 420}, "", 48,
-                                         "TutorialControlsMobile").GetEntity();
+    engine::Entity* desktop =
+        &UiKit::Text(world, &controls, "Desktop", {0, 0}, {1050, 420}, "", 48, "TutorialControlsDesktop")
+             .GetEntity();
+    engine::Entity* touch =
+        &UiKit::Text(world, &controls, "Mobile", {0, 0}, {1050, 420}, "", 48, "TutorialControlsMobile")
+             .GetEntity();
     engine::Ref<Entity> desktopRef = desktop, touchRef = touch;
     device->OnDesktop.AddContentListener(controls, [desktopRef, touchRef] {
         if (desktopRef) desktopRef->SetActive(true);
@@ -94,7 +97,8 @@ void BuildNibbetTutorial(World& world, Entity& root, TutorialSelector& selector)
     Entity& closing = UiKit::Element(world, &panel, "Find", {0, 0}, kPanelSize);
     tutorial->_findDescription = &closing;
     UiKit::Text(world, &closing, "Text", {0, 60}, {1050, 420}, "", 52, "TutorialFind");
-    tutorial->_finishButton = &UiKit::TextButton(world, &closing, "Finish", {0, -260}, {380, 100}, "TutorialGo", kGreen);
+    tutorial->_finishButton =
+        &UiKit::TextButton(world, &closing, "Finish", {0, -260}, {380, 100}, "TutorialGo", kGreen);
     closing.SetActive(false);
     panel.SetActive(false);
     selector._nibbet = tutorial;
@@ -107,7 +111,8 @@ void BuildMonsterTutorial(World& world, Entity& root, TutorialSelector& selector
     tutorial->_tutorialPanel = &panel;
     UiKit::Panel(world, &panel, "Card", {0, 0}, kPanelSize);
     Page(world, panel, "Hunt", "TutorialMonster");
-    tutorial->_nextButton = &UiKit::TextButton(world, &panel, "Next", {0, -260}, {380, 100}, "TutorialGo", kGreen);
+    tutorial->_nextButton =
+        &UiKit::TextButton(world, &panel, "Next", {0, -260}, {380, 100}, "TutorialGo", kGreen);
     panel.SetActive(false);
     selector._monsters = tutorial;
 }
@@ -121,7 +126,8 @@ std::shared_ptr<engine::ObjectTemplate> Effect(const char* name, FX_Type type, b
         particles->startLifetime = ring ? 0.6f : 0.35f;
         particles->startSpeed = ring ? 1.6f : 0.6f;
         particles->startSize = ring ? 0.12f : 0.07f;
-        particles->startColor = ring ? glm::vec4(0.92f, 0.9f, 0.85f, 0.8f) : glm::vec4(0.62f, 0.54f, 0.42f, 0.7f);
+        particles->startColor =
+            ring ? glm::vec4(0.92f, 0.9f, 0.85f, 0.8f) : glm::vec4(0.62f, 0.54f, 0.42f, 0.7f);
         particles->gravityModifier = 0.15f;
         particles->emissionRate = 0.0f;
         particles->burstCount = ring ? 14 : 5;
@@ -160,7 +166,9 @@ std::shared_ptr<engine::ObjectTemplate> PathRendererTemplate() {
     return t;
 }
 
-std::shared_ptr<engine::ObjectTemplate> StepEffectTemplate() { return Effect("StepFx", FX_Type::Step, false); }
+std::shared_ptr<engine::ObjectTemplate> StepEffectTemplate() {
+    return Effect("StepFx", FX_Type::Step, false);
+}
 std::shared_ptr<engine::ObjectTemplate> JumpEffectTemplate() { return Effect("JumpFx", FX_Type::Jump, true); }
 
 FxPooler& BuildFxPooler(engine::Entity& parent) {
@@ -174,7 +182,8 @@ FxPooler& BuildFxPooler(engine::Entity& parent) {
 }
 
 void Register(engine::AssetDatabase& assets) {
-    assets.Register<engine::ObjectTemplate>(PrefabDatabaseAsset::TemplateAssetKey(kTutorialKey), TutorialTemplate);
+    assets.Register<engine::ObjectTemplate>(PrefabDatabaseAsset::TemplateAssetKey(kTutorialKey),
+                                            TutorialTemplate);
     assets.Register<engine::ObjectTemplate>(PrefabDatabaseAsset::TemplateAssetKey(kPathRendererKey),
                                             PathRendererTemplate);
 }

@@ -171,8 +171,8 @@ LayoutGeometry ReadGeometry(const Entry& e, std::size_t index) {
     e.Int("layer", g.layer, 0, 31);
     e.Bool("walkable", g.walkable);
     e.Int("area", g.area, 0, engine::NavArea::Count - 1);
-    static const std::set<std::string> known = {"name",    "type",     "position", "rotation", "size",
-                                                "layer",   "walkable", "area",     "vertices", "indices"};
+    static const std::set<std::string> known = {"name",  "type",     "position", "rotation", "size",
+                                                "layer", "walkable", "area",     "vertices", "indices"};
     for (const auto& [key, value] : e.Raw().items())
         if (!known.contains(key)) g.fields[key] = value;
     return g;

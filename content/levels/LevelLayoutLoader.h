@@ -1,8 +1,8 @@
 #pragma once
 // Reads level layouts: JSON files a designer edits. Optional fields may be left out (they keep the
 // defaults shown below); unknown keys of the layout, of a geometry entry or of a volume are kept in
-// its `fields` for the level builders, unknown keys elsewhere are ignored. Damaged data is refused: the result then
-// carries no layout and a message naming the file and the entry.
+// its `fields` for the level builders, unknown keys elsewhere are ignored. Damaged data is refused: the
+// result then carries no layout and a message naming the file and the entry.
 //
 // {
 //   "name": "Yard",

@@ -1,25 +1,25 @@
 #include "content/scenes/BootScene.h"
 
-#include "content/scenes/CurtainOverlay.h"
 #include "content/audio/GameAudio.h"
 #include "content/game/LevelTemplates.h"
 #include "content/game/PeripheryTemplates.h"
+#include "content/scenes/CurtainOverlay.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 #include "game/assets/ObjectSpawnerSystem.h"
+#include "game/audio/AudioPooler.h"
 #include "game/core/Curtain.h"
 #include "game/core/EntryPoint.h"
 #include "game/core/SceneLoader.h"
-#include "game/audio/AudioPooler.h"
 #include "game/currency/CurrencyConfigs.h"
+#include "game/input/UINavigationInput.h"
 #include "game/services/AchivTypes.h"
 #include "game/services/AdController.h"
 #include "game/services/AnalyticsInit.h"
 #include "game/services/GDPR_Form.h"
 #include "game/services/GamesService.h"
-#include "engine/core/World.h"
-#include "engine/ui/EventSystem.h"
-#include "game/input/UINavigationInput.h"
 
 void SetUpSceneLoader(SceneLoader& loader) {
     loader.loadingScene = engine::SceneRef(SceneNames::Loading);
@@ -45,11 +45,11 @@ std::shared_ptr<AchivConfigsData> Achievements() {
     auto data = std::make_shared<AchivConfigsData>();
     namespace ids = GamesServiceIds;
     data->achievements = {
-        {AchivTypes::FirstGame, ids::achievement},      {AchivTypes::NibbetWin, ids::achievement_2},
-        {AchivTypes::GlimmokWin, ids::achievement_3},   {AchivTypes::Defeat, ids::achievement_4},
-        {AchivTypes::Shopping, ids::achievement_5},     {AchivTypes::Style, ids::achievement_6},
-        {AchivTypes::GlimmokKing, ids::achievement_7},  {AchivTypes::Rich, ids::achievement_8},
-        {AchivTypes::Beginner, ids::achievement_9},     {AchivTypes::Professional, ids::achievement_10},
+        {AchivTypes::FirstGame, ids::achievement},     {AchivTypes::NibbetWin, ids::achievement_2},
+        {AchivTypes::GlimmokWin, ids::achievement_3},  {AchivTypes::Defeat, ids::achievement_4},
+        {AchivTypes::Shopping, ids::achievement_5},    {AchivTypes::Style, ids::achievement_6},
+        {AchivTypes::GlimmokKing, ids::achievement_7}, {AchivTypes::Rich, ids::achievement_8},
+        {AchivTypes::Beginner, ids::achievement_9},    {AchivTypes::Professional, ids::achievement_10},
         {AchivTypes::Legend, ids::achievement_11},
     };
     return data;

@@ -19,14 +19,13 @@ void RegisterGameContent(engine::World& world, engine::AssetDatabase& assets) {
     LevelScenes::Register(world);
     MenuScene::Register(world);  // the menu, and the online lobby's way back to it
     std::vector<std::string> named;
-    for (Scenes s : {Scenes::Menu, Scenes::OnlineLobby})
-        named.emplace_back(SceneName(s));
+    for (Scenes s : {Scenes::Menu, Scenes::OnlineLobby}) named.emplace_back(SceneName(s));
     named.emplace_back(SceneNames::OnlineMatch);
     named.emplace_back(SceneNames::OnlineRoom);
     for (const std::string& name : named)
         if (!world.HasScene(name)) world.RegisterScene(name, [](engine::Scene&) {});
     world.SetBuildList({SceneNames::Boot, SceneNames::OnlineMatch, SceneNames::OnlineRoom});
     PrefabDatabaseAsset::Register(assets);
-    LevelTemplates::Register(assets);  // the templates behind the level keys
+    LevelTemplates::Register(assets);      // the templates behind the level keys
     PeripheryTemplates::Register(assets);  // the first games' tutorial and path guide
 }

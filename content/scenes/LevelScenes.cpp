@@ -44,8 +44,8 @@ int MatchInt(const Json& match, const char* key, int min, int max) {
     if (it == match.end()) throw MapFault(std::string("match: '") + key + "' is missing");
     const double d = it->is_number() ? it->get<double>() : 0.5;
     if (!it->is_number() || d != std::floor(d) || d < min || d > max)
-        throw MapFault(std::string("match: '") + key + "' must be a whole number from " + std::to_string(min) +
-                       " to " + std::to_string(max));
+        throw MapFault(std::string("match: '") + key + "' must be a whole number from " +
+                       std::to_string(min) + " to " + std::to_string(max));
     return static_cast<int>(d);
 }
 
@@ -54,7 +54,8 @@ std::optional<glm::vec4> Color(const Json& fields, const std::string& where) {
     if (it == fields.end()) return std::nullopt;
     const Json& c = *it;
     bool ok = c.is_array() && c.size() == 3;
-    for (std::size_t i = 0; ok && i < 3; ++i) ok = c[i].is_number() && c[i].get<float>() >= 0 && c[i].get<float>() <= 1;
+    for (std::size_t i = 0; ok && i < 3; ++i)
+        ok = c[i].is_number() && c[i].get<float>() >= 0 && c[i].get<float>() <= 1;
     if (!ok) throw MapFault(where + ": 'color' must be three numbers from 0 to 1");
     return glm::vec4(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), 1.0f);
 }
@@ -81,7 +82,8 @@ float Number(const Json& fields, const char* key, float fallback, const std::str
     if (it == fields.end()) return fallback;
     const float v = it->is_number() ? it->get<float>() : NAN;
     if (!std::isfinite(v) || (min && v < *min))
-        throw MapFault(where + ": '" + key + "' must be a number" + (min ? engine::Str(" of at least ", *min) : ""));
+        throw MapFault(where + ": '" + key + "' must be a number" +
+                       (min ? engine::Str(" of at least ", *min) : ""));
     return v;
 }
 
@@ -115,18 +117,22 @@ std::vector<PlatformSpec> ReadPlatforms(const LevelLayout& layout) {
     for (std::size_t i = 0; i < list->size(); ++i) {
         const Json& e = (*list)[i];
         PlatformSpec p;
-        p.name = e.is_object() && e.contains("name") && e["name"].is_string() ? e["name"].get<std::string>()
-                                                                              : "platform" + std::to_string(i);
+        p.name = e.is_object() && e.contains("name") && e["name"].is_string()
+                     ? e["name"].get<std::string>()
+                     : "platform" + std::to_string(i);
         const std::string where = "platform '" + p.name + "'";
         if (!e.is_object()) throw MapFault(where + " is not an object");
         const std::string kind = e.value("kind", Json()).is_string() ? e["kind"].get<std::string>() : "";
-        if (kind != "moving" && kind != "rotating") throw MapFault(where + ": 'kind' must be \"moving\" or \"rotating\"");
+        if (kind != "moving" && kind != "rotating")
+            throw MapFault(where + ": 'kind' must be \"moving\" or \"rotating\"");
         p.moving = kind == "moving";
-        if (!e.contains("position") || !e.contains("size")) throw MapFault(where + ": 'position' and 'size' are needed");
+        if (!e.contains("position") || !e.contains("size"))
+            throw MapFault(where + ": 'position' and 'size' are needed");
         p.pose.position = Vec3(e["position"], where + ": 'position'");
         if (e.contains("rotation")) p.pose.rotation = Vec3(e["rotation"], where + ": 'rotation'");
         p.size = Vec3(e["size"], where + ": 'size'");
-        if (!(p.size.x > 0 && p.size.y > 0 && p.size.z > 0)) throw MapFault(where + ": 'size' must be positive");
+        if (!(p.size.x > 0 && p.size.y > 0 && p.size.z > 0))
+            throw MapFault(where + ": 'size' must be positive");
         p.color = Color(e, where);
         if (p.moving) {
             auto points = e.find("waypoints");
@@ -150,10 +156,12 @@ std::vector<std::string> CostChangerLinks(const LevelLayout& layout) {
     if (list == layout.fields.end()) return out;
     if (!list->is_array()) throw MapFault("'costChangers' must be an array of link names");
     for (const Json& name : *list) {
-        const bool known = name.is_string() && std::any_of(layout.links.begin(), layout.links.end(), [&](const LayoutLink& l) {
+        const bool known = name.is_string() &&
+                           std::any_of(layout.links.begin(), layout.links.end(), [&](const LayoutLink& l) {
                                return l.name == name.get<std::string>();
                            });
-        if (!known) throw MapFault("'costChangers' names " + name.dump() + ", which is not a link of the map");
+        if (!known)
+            throw MapFault("'costChangers' names " + name.dump() + ", which is not a link of the map");
         out.push_back(name.get<std::string>());
     }
     return out;
@@ -177,7 +185,8 @@ MatchSettings CheckMap(const LevelLayout& layout) {
     ReadPlatforms(layout);
     CostChangerLinks(layout);
     if (layout.Points("playerSpawn").empty()) throw MapFault("points 'playerSpawn' needs at least one point");
-    if (layout.Points("enemySpawner").size() != 1) throw MapFault("points 'enemySpawner' needs exactly one point");
+    if (layout.Points("enemySpawner").size() != 1)
+        throw MapFault("points 'enemySpawner' needs exactly one point");
     return m;
 }
 
@@ -243,7 +252,8 @@ void PlaceVolumes(LevelInstance& level) {
             e->AddComponent<JumpModifier>()->jumpHeithtModifier = TrampolineHeight(v);
             // Its pad lies on the floor; the volume above it is where a jump takes off.
             if (auto color = Color(v.fields, v.name))
-                AddLook(*e, v.name, {0, 0.05f - v.size.y / 2, 0}, glm::quat(1, 0, 0, 0), {v.size.x, 0.1f, v.size.z}, *color);
+                AddLook(*e, v.name, {0, 0.05f - v.size.y / 2, 0}, glm::quat(1, 0, 0, 0),
+                        {v.size.x, 0.1f, v.size.z}, *color);
         } else {
             e->AddComponent<DeadZone>();
         }

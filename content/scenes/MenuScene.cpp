@@ -53,7 +53,9 @@ constexpr engine::Color kFrame{0.98f, 0.78f, 0.20f, 1.0f};
 constexpr engine::Color kGreen{0.25f, 0.75f, 0.35f, 1.0f};
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
-std::shared_ptr<const engine::Sprite> Picture(const std::string& name) { return std::make_shared<engine::Sprite>(name); }
+std::shared_ptr<const engine::Sprite> Picture(const std::string& name) {
+    return std::make_shared<engine::Sprite>(name);
+}
 
 Entity& Canvas(World& world, const char* name, int sortOrder) {
     Entity* root = world.CreateEntity(name);
@@ -71,7 +73,8 @@ engine::Image& Icon(World& world, Entity* parent, const char* name, glm::vec2 at
 }
 
 // A counter with its icon and a "+" that opens the exchange terminal.
-CurrencyCounterView& Counter(World& world, Entity* parent, const char* name, glm::vec2 at, engine::Button*& plus) {
+CurrencyCounterView& Counter(World& world, Entity* parent, const char* name, glm::vec2 at,
+                             engine::Button*& plus) {
     Entity& box = UiKit::Panel(world, parent, name, at, {300, 70}).GetEntity();
     auto* view = box.AddComponent<CurrencyCounterView>();
     view->_icon = &Icon(world, &box, "Icon", {-110, 0}, {56, 56});
@@ -97,7 +100,8 @@ glm::vec2 GridAt(int i, int columns, glm::vec2 cell, glm::vec2 origin) {
 // ---- main panel: map selector, play buttons, other games ----
 
 MapSelectionView& BuildMapSelection(World& world, Entity& main, Entity& backdrop, Menu& menu) {
-    auto* maps = UiKit::Element(world, &main, "MapSelection", {0, 0}, {1920, 1080}).AddComponent<MapSelectionView>();
+    auto* maps =
+        UiKit::Element(world, &main, "MapSelection", {0, 0}, {1920, 1080}).AddComponent<MapSelectionView>();
     Entity& panel = UiKit::Element(world, &maps->GetEntity(), "MapPanel", {0, 40}, {760, 460});
     maps->_mapPanel = &panel;
     maps->_bgImage = backdrop.GetComponent<engine::Image>();
@@ -144,7 +148,8 @@ Entity& BuildOtherGames(World& world, Entity& main) {
 
 // ---- play panel ----
 
-PlayView& BuildPlayView(World& world, Entity& canvas, Entity& main, MapSelectionView& maps, Entity& otherGames) {
+PlayView& BuildPlayView(World& world, Entity& canvas, Entity& main, MapSelectionView& maps,
+                        Entity& otherGames) {
     auto* view = UiKit::Fill(world, &canvas, "PlayView").AddComponent<PlayView>();
     Entity& panel = UiKit::Fill(world, &view->GetEntity(), "PlayPanel");
     view->_panel = &panel;
@@ -164,9 +169,12 @@ struct Tab {
     CustomSkinType kind;
     const char* key;
 };
-constexpr Tab kTabs[] = {{CustomSkinType::Bodies, "Bodies"},           {CustomSkinType::Glass, "Glass"},
-                         {CustomSkinType::Hats, "Hats"},               {CustomSkinType::Shoes, "Shoes"},
-                         {CustomSkinType::Accessories, "Accessories"}, {CustomSkinType::Skin, "Colours"}};
+constexpr Tab kTabs[] = {{CustomSkinType::Bodies, "Bodies"},
+                         {CustomSkinType::Glass, "Glass"},
+                         {CustomSkinType::Hats, "Hats"},
+                         {CustomSkinType::Shoes, "Shoes"},
+                         {CustomSkinType::Accessories, "Accessories"},
+                         {CustomSkinType::Skin, "Colours"}};
 
 CustomSkinShop& BuildOutfitShop(World& world, Entity& canvas, CustomSkinActivator& preview) {
     auto* shop = UiKit::Fill(world, &canvas, "OutfitShop").AddComponent<CustomSkinShop>();
@@ -193,7 +201,8 @@ CustomSkinShop& BuildOutfitShop(World& world, Entity& canvas, CustomSkinActivato
         const std::vector<CustomSkinData> catalogue = NibbetModel::Catalogue(tab.kind);
         for (std::size_t i = 0; i < catalogue.size(); ++i) {
             const glm::vec2 at = GridAt(static_cast<int>(i), 5, {160, 160}, {-320, 240});
-            Entity& e = UiKit::Panel(world, &cells, "Cell" + std::to_string(i), at, {148, 148}, kCell).GetEntity();
+            Entity& e =
+                UiKit::Panel(world, &cells, "Cell" + std::to_string(i), at, {148, 148}, kCell).GetEntity();
             auto* cell = e.AddComponent<CustomSkinItem>();
             cell->_data = catalogue[i];
             cell->_skinShop = shop;
@@ -218,7 +227,8 @@ CustomSkinShop& BuildOutfitShop(World& world, Entity& canvas, CustomSkinActivato
 
 // ---- monster shop ----
 
-SkinShop& BuildMonsterShop(World& world, Entity& canvas, CustomSkinActivator& hiderPreview, SkinActivator& monsters) {
+SkinShop& BuildMonsterShop(World& world, Entity& canvas, CustomSkinActivator& hiderPreview,
+                           SkinActivator& monsters) {
     auto* shop = UiKit::Fill(world, &canvas, "MonsterShop").AddComponent<SkinShop>();
     Entity& panel = UiKit::Panel(world, &shop->GetEntity(), "ShopPanel", {480, 40}, {860, 820}).GetEntity();
     shop->_shopPanel = &panel;
@@ -233,7 +243,8 @@ SkinShop& BuildMonsterShop(World& world, Entity& canvas, CustomSkinActivator& hi
     const std::vector<SkinData> offers = MonsterOffers();
     for (std::size_t i = 0; i < offers.size(); ++i) {
         const glm::vec2 at = GridAt(static_cast<int>(i), 4, {200, 180}, {-300, 240});
-        Entity& e = UiKit::Panel(world, &panel, "Cell" + std::to_string(i), at, {180, 164}, kCell).GetEntity();
+        Entity& e =
+            UiKit::Panel(world, &panel, "Cell" + std::to_string(i), at, {180, 164}, kCell).GetEntity();
         auto* cell = e.AddComponent<SkinView>();
         cell->_skinData = offers[i];
         cell->_button = e.AddComponent<engine::Button>();
@@ -242,7 +253,8 @@ SkinShop& BuildMonsterShop(World& world, Entity& canvas, CustomSkinActivator& hi
         cell->_frame->SetEnabled(false);
         cell->_icon = &Icon(world, &e, "Icon", {0, 18}, {110, 110});
         cell->_icon->SetRaycastTarget(false);
-        UiKit::Text(world, &e, "Name", {0, -34}, {170, 30}, std::string(MonsterTypeName(offers[i].skin)), 22.0f);
+        UiKit::Text(world, &e, "Name", {0, -34}, {170, 30}, std::string(MonsterTypeName(offers[i].skin)),
+                    22.0f);
         Entity& price = UiKit::Panel(world, &e, "PricePanel", {0, -62}, {170, 36}, kShade).GetEntity();
         cell->_pricePanel = &price;
         PriceRow(world, &price, {0, 0}, cell->_priceImage, cell->_priceText);
@@ -256,7 +268,9 @@ SkinShop& BuildMonsterShop(World& world, Entity& canvas, CustomSkinActivator& hi
 
 std::shared_ptr<engine::ObjectTemplate> RewardedSlotTemplate() {
     auto slot = std::make_shared<engine::ObjectTemplate>("RewardedSlot");
-    slot->WithRoot<engine::RectTransform>([](engine::RectTransform& r) { r.SetSizeDelta({220, 200}); })
+    slot->WithRoot<engine::RectTransform>([](engine::RectTransform& r) {
+            r.SetSizeDelta({220, 200});
+        })
         .WithRoot<RewardedCurrencySlot>()
         .Build([](Entity& root) {
             World& world = root.GetWorld();
@@ -272,7 +286,9 @@ std::shared_ptr<engine::ObjectTemplate> RewardedSlotTemplate() {
 
 std::shared_ptr<engine::ObjectTemplate> ChangeSlotTemplate() {
     auto slot = std::make_shared<engine::ObjectTemplate>("ChangeSlot");
-    slot->WithRoot<engine::RectTransform>([](engine::RectTransform& r) { r.SetSizeDelta({220, 200}); })
+    slot->WithRoot<engine::RectTransform>([](engine::RectTransform& r) {
+            r.SetSizeDelta({220, 200});
+        })
         .WithRoot<ChangeCurrencySlot>()
         .Build([](Entity& root) {
             World& world = root.GetWorld();
@@ -282,7 +298,8 @@ std::shared_ptr<engine::ObjectTemplate> ChangeSlotTemplate() {
             s->_softText = &UiKit::Text(world, &root, "Soft", {40, 45}, {120, 40}, "", 30.0f);
             s->_changeButton = &UiKit::TextButton(world, &root, "Change", {0, -50}, {190, 60}, {}, kGreen);
             s->_hardImage = &Icon(world, &s->_changeButton->GetEntity(), "HardIcon", {-50, 0}, {44, 44});
-            s->_hardText = &UiKit::Text(world, &s->_changeButton->GetEntity(), "Hard", {30, 0}, {110, 50}, "", 28.0f);
+            s->_hardText =
+                &UiKit::Text(world, &s->_changeButton->GetEntity(), "Hard", {30, 0}, {110, 50}, "", 28.0f);
         });
     return slot;
 }
@@ -335,7 +352,8 @@ DailyReward& BuildDailyReward(World& world, Entity& canvas, NotificationSender& 
         reward->_items.emplace_back(item);
     }
     reward->_claimButton = &UiKit::TextButton(world, &box, "Claim", {-200, -220}, {320, 90}, "Claim");
-    reward->_claimButtonX2 = &UiKit::TextButton(world, &box, "ClaimX2", {200, -220}, {320, 90}, "ClaimX2", kGreen);
+    reward->_claimButtonX2 =
+        &UiKit::TextButton(world, &box, "ClaimX2", {200, -220}, {320, 90}, "ClaimX2", kGreen);
     panel.SetActive(false);
     return *reward;
 }
@@ -418,11 +436,16 @@ std::vector<SkinData> MonsterOffers() {
         PriceType priceType;
         int price;
     } offers[] = {
-        {MonsterType::Shark, PriceType::SoftCurrency, 0},  {MonsterType::TungTung, PriceType::SoftCurrency, 1500},
-        {MonsterType::Monkey, PriceType::Video, 3},        {MonsterType::Crocodile, PriceType::SoftCurrency, 2500},
-        {MonsterType::Frog, PriceType::HardCurrency, 20},  {MonsterType::BrrBrr, PriceType::SoftCurrency, 4000},
-        {MonsterType::Beaver, PriceType::Video, 5},        {MonsterType::TripiTropi, PriceType::HardCurrency, 40},
-        {MonsterType::Balerina, PriceType::SoftCurrency, 6000}, {MonsterType::Assassino, PriceType::HardCurrency, 60},
+        {MonsterType::Shark, PriceType::SoftCurrency, 0},
+        {MonsterType::TungTung, PriceType::SoftCurrency, 1500},
+        {MonsterType::Monkey, PriceType::Video, 3},
+        {MonsterType::Crocodile, PriceType::SoftCurrency, 2500},
+        {MonsterType::Frog, PriceType::HardCurrency, 20},
+        {MonsterType::BrrBrr, PriceType::SoftCurrency, 4000},
+        {MonsterType::Beaver, PriceType::Video, 5},
+        {MonsterType::TripiTropi, PriceType::HardCurrency, 40},
+        {MonsterType::Balerina, PriceType::SoftCurrency, 6000},
+        {MonsterType::Assassino, PriceType::HardCurrency, 60},
         {MonsterType::Cat, PriceType::Video, 8},
     };
     std::vector<SkinData> list;
@@ -431,7 +454,8 @@ std::vector<SkinData> MonsterOffers() {
 }
 
 std::vector<ChangeTerminalData> Exchanges() {
-    return {{10, 1000, Picture("MoneyBag/Small")}, {50, 6000, Picture("MoneyBag/Medium")},
+    return {{10, 1000, Picture("MoneyBag/Small")},
+            {50, 6000, Picture("MoneyBag/Medium")},
             {100, 15000, Picture("MoneyBag/Large")}};
 }
 
@@ -471,12 +495,15 @@ void Build(engine::Scene& scene) {
     menu->_currencyCounterView = &Counter(world, &main, "Money", {-770, 480}, softPlus);
     menu->_flaskCounter = &Counter(world, &main, "Flasks", {-440, 480}, hardPlus);
     menu->_terminalButtons = {softPlus, hardPlus};
-    menu->_achivButton = &UiKit::TextButton(world, &main, "Achievements", {560, 480}, {300, 70}, "Achievements");
-    menu->_openSettingsButton = &UiKit::TextButton(world, &main, "Settings", {830, 480}, {200, 70}, "Settings");
+    menu->_achivButton =
+        &UiKit::TextButton(world, &main, "Achievements", {560, 480}, {300, 70}, "Achievements");
+    menu->_openSettingsButton =
+        &UiKit::TextButton(world, &main, "Settings", {830, 480}, {200, 70}, "Settings");
     menu->_onlineButton = &UiKit::TextButton(world, &main, "Online", {790, 230}, {300, 90}, "Online");
-    menu->_playHideButton = &UiKit::TextButton(world, &main, "PlayHider", {-260, -420}, {400, 120}, "PlayHider", kGreen);
-    menu->_playSeekButton =
-        &UiKit::TextButton(world, &main, "PlaySeeker", {260, -420}, {400, 120}, "PlaySeeker", {0.85f, 0.3f, 0.3f, 1});
+    menu->_playHideButton =
+        &UiKit::TextButton(world, &main, "PlayHider", {-260, -420}, {400, 120}, "PlayHider", kGreen);
+    menu->_playSeekButton = &UiKit::TextButton(world, &main, "PlaySeeker", {260, -420}, {400, 120},
+                                               "PlaySeeker", {0.85f, 0.3f, 0.3f, 1});
     menu->_playHideButton->SetFirstSelected(true);
     MapSelectionView& maps = BuildMapSelection(world, main, backdrop, *menu);
     Entity& otherGames = BuildOtherGames(world, main);
@@ -491,12 +518,14 @@ void Build(engine::Scene& scene) {
 
     SettingsView& settings = SharedWidgets::BuildSettingsPanel(world, &canvas, {0, 0});
     menu->_settings = &settings;
-    menu->_closeSettingsButton = &UiKit::TextButton(world, &settings.GetEntity(), "Close", {0, -300}, {260, 80}, "Close");
+    menu->_closeSettingsButton =
+        &UiKit::TextButton(world, &settings.GetEntity(), "Close", {0, -300}, {260, 80}, "Close");
     settings.GetEntity().SetActive(false);
 }
 
 void Register(engine::World& world) {
-    for (auto [scene, builder] : {std::pair{Scenes::Menu, &Build}, std::pair{Scenes::OnlineLobby, &BuildOnlineLobby}}) {
+    for (auto [scene, builder] :
+         {std::pair{Scenes::Menu, &Build}, std::pair{Scenes::OnlineLobby, &BuildOnlineLobby}}) {
         const std::string name(SceneName(scene));
         if (!world.HasScene(name)) world.RegisterScene(name, builder);  // a scene registered first is kept
     }
@@ -506,7 +535,8 @@ void BuildOnlineLobby(engine::Scene& scene) {
     World& world = scene.GetWorld();
     Entity& canvas = Canvas(world, "LobbyCanvas", 0);
     UiKit::Panel(world, &canvas, "Box", {0, 0}, {900, 420});
-    UiKit::Text(world, &canvas, "Note", {0, 60}, {860, 120}, "Online games are coming soon", 40.0f, "OnlineLobby");
+    UiKit::Text(world, &canvas, "Note", {0, 60}, {860, 120}, "Online games are coming soon", 40.0f,
+                "OnlineLobby");
     engine::Button& close = UiKit::TextButton(world, &canvas, "Close", {0, -120}, {300, 90}, "Close");
     close.onClick.AddListener([] {
         EntryPoint* root = EntryPoint::Instance();

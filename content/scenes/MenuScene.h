@@ -14,7 +14,7 @@
 namespace engine {
 class Scene;
 class World;
-}
+}  // namespace engine
 
 namespace MenuScene {
 
@@ -27,7 +27,8 @@ std::vector<RewardData> DailySteps();
 inline constexpr float kDailyRewardSeconds = 24.0f * 60.0f * 60.0f;
 inline constexpr int kRateMoney = 500;
 inline constexpr int kRateFlasks = 5;
-inline constexpr std::string_view kStoreUrl = "https://play.google.com/store/apps/details?id=com.nibbet.hideandseek";
+inline constexpr std::string_view kStoreUrl =
+    "https://play.google.com/store/apps/details?id=com.nibbet.hideandseek";
 
 void Build(engine::Scene& scene);
 // Registers the Menu and OnlineLobby scenes under their names.

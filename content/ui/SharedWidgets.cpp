@@ -45,14 +45,16 @@ SettingsView& BuildSettingsPanel(engine::World& world, engine::Entity* parent, g
     view->_sounds = Row(world, root, "Sounds", "Sounds", 20);
     view->_sensitivity = Row(world, root, "Sensitivity", "Sensitivity", -60);
     UiKit::Text(world, root, "Track Label", {-170, -140}, {260, 50}, "", 30, "MusicTrack");
-    engine::Dropdown& tracks = UiKit::TextDropdown(world, root, "Track", {140, -140}, {320, 56}, TrackNames());
+    engine::Dropdown& tracks =
+        UiKit::TextDropdown(world, root, "Track", {140, -140}, {320, 56}, TrackNames());
     auto* track = tracks.GetEntity().AddComponent<UiDropDown>();
     track->_dropdown = &tracks;
     view->_musicDropDown = track;
     return *view;
 }
 
-MultyplySlider& BuildMultiplierSlider(engine::World& world, engine::Entity* parent, glm::vec2 at, glm::vec2 size) {
+MultyplySlider& BuildMultiplierSlider(engine::World& world, engine::Entity* parent, glm::vec2 at,
+                                      glm::vec2 size) {
     engine::Slider& slider = UiKit::HorizontalSlider(world, parent, "Multiplier", at, size, -kSwing, kSwing);
     slider.SetInteractable(false);  // it swings by itself; the claim button stops it
     slider.SetValueWithoutNotify(0.0f);
@@ -60,7 +62,9 @@ MultyplySlider& BuildMultiplierSlider(engine::World& world, engine::Entity* pare
 
     auto swing = std::make_shared<engine::AnimationClip>("Swing", kSwingSeconds, true);
     swing->AddCurve(engine::CurveBinding::Drive<engine::Slider>(
-        "", engine::AnimationCurve({{0, 0}, {kSwingSeconds / 4, kSwing}, {3 * kSwingSeconds / 4, -kSwing}, {kSwingSeconds, 0}}),
+        "",
+        engine::AnimationCurve(
+            {{0, 0}, {kSwingSeconds / 4, kSwing}, {3 * kSwingSeconds / 4, -kSwing}, {kSwingSeconds, 0}}),
         [](engine::Slider& s, float v) { s.SetValue(v); }));
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddState("Swing", swing);
@@ -75,8 +79,10 @@ MultyplySlider& BuildMultiplierSlider(engine::World& world, engine::Entity* pare
     return *multiplier;
 }
 
-NoThanksButton& BuildNoThanksButton(engine::World& world, engine::Entity* parent, glm::vec2 at, glm::vec2 size) {
-    engine::Button& button = UiKit::TextButton(world, parent, "No Thanks", at, size, "NoThanks", UiKit::kTrack);
+NoThanksButton& BuildNoThanksButton(engine::World& world, engine::Entity* parent, glm::vec2 at,
+                                    glm::vec2 size) {
+    engine::Button& button =
+        UiKit::TextButton(world, parent, "No Thanks", at, size, "NoThanks", UiKit::kTrack);
     // Its label is off while it is locked, so its box stays out of sight too until it can be pressed.
     engine::ColorBlock colors = button.Colors();
     colors.disabledColor.a = 0.0f;

@@ -11,7 +11,8 @@
 
 namespace UiKit {
 
-engine::Entity& Element(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at, glm::vec2 size) {
+engine::Entity& Element(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
+                        glm::vec2 size) {
     engine::Entity* e = world.CreateEntity(std::move(name), parent);
     auto* rect = e->AddComponent<engine::RectTransform>();
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -28,15 +29,15 @@ engine::Entity& Fill(engine::World& world, engine::Entity* parent, std::string n
     return *e;
 }
 
-engine::Image& Panel(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at, glm::vec2 size,
-                     engine::Color color) {
+engine::Image& Panel(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
+                     glm::vec2 size, engine::Color color) {
     auto* image = Element(world, parent, std::move(name), at, size).AddComponent<engine::Image>();
     image->SetColor(color);
     return *image;
 }
 
-engine::Label& Text(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at, glm::vec2 size,
-                    std::string text, float fontSize, std::string_view translationKey) {
+engine::Label& Text(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
+                    glm::vec2 size, std::string text, float fontSize, std::string_view translationKey) {
     auto* label = Element(world, parent, std::move(name), at, size).AddComponent<engine::Label>();
     label->SetText(std::move(text));
     label->SetFontSize(fontSize);

@@ -29,14 +29,16 @@ inline constexpr engine::Color kFill{0.98f, 0.78f, 0.20f, 1.0f};
 inline constexpr engine::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 
 // An element with a rect transform of `size`, centred `at` from its parent's centre.
-engine::Entity& Element(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at, glm::vec2 size);
+engine::Entity& Element(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
+                        glm::vec2 size);
 // An element that fills its parent.
 engine::Entity& Fill(engine::World& world, engine::Entity* parent, std::string name);
-engine::Image& Panel(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at, glm::vec2 size,
-                     engine::Color color = kPanel);
+engine::Image& Panel(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
+                     glm::vec2 size, engine::Color color = kPanel);
 // A centred label; with a translation key it follows the current language.
-engine::Label& Text(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at, glm::vec2 size,
-                    std::string text, float fontSize = 36.0f, std::string_view translationKey = {});
+engine::Label& Text(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
+                    glm::vec2 size, std::string text, float fontSize = 36.0f,
+                    std::string_view translationKey = {});
 // A button with an image and a centred caption (a child named "Text").
 engine::Button& TextButton(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
                            glm::vec2 size, std::string_view translationKey, engine::Color color = kButton);

@@ -48,11 +48,14 @@ private:
     static std::shared_ptr<System> Make(World& world) {
         auto system = std::make_shared<System>();
         // The world's system list holds the one strong reference.
-        world.AddSystem(P, [system] {
-            const std::vector<Ref<C>> snapshot = system->members;  // members may join or leave meanwhile
-            for (const auto& ref : snapshot)
-                if (C* c = ref.Get(); c && c->IsActiveAndEnabled()) c->AdvanceFrame();
-        }, "animation");
+        world.AddSystem(
+            P,
+            [system] {
+                const std::vector<Ref<C>> snapshot = system->members;  // members may join or leave meanwhile
+                for (const auto& ref : snapshot)
+                    if (C* c = ref.Get(); c && c->IsActiveAndEnabled()) c->AdvanceFrame();
+            },
+            "animation");
         detail::RememberPhaseSystem(world, typeid(System), system);
         return system;
     }

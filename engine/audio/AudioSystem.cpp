@@ -46,7 +46,8 @@ AudioSystem& AudioSystem::Install(World& world, std::unique_ptr<AudioBackend> ba
         return *existing;
     }
     std::shared_ptr<AudioSystem> system(new AudioSystem(world, std::move(backend)));
-    world.AddSystem(Phase::EndFrame, [system] { system->Advance(); }, "audio");
+    world.AddSystem(
+        Phase::EndFrame, [system] { system->Advance(); }, "audio");
     return *system;
 }
 

@@ -18,7 +18,9 @@ void Component::SetEnabled(bool enabled) {
         entity_->DeactivateComponent(*this);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return GetWorld().GetScheduler().Start(this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return GetWorld().GetScheduler().Start(this, std::move(routine));
+}
 void Component::StopRoutine(RoutineHandle handle) { GetWorld().GetScheduler().Stop(handle); }
 void Component::StopAllRoutines() { GetWorld().GetScheduler().StopOwnedBy(this); }
 

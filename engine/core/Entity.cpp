@@ -69,12 +69,14 @@ void Entity::RefreshActive() {
         }
         if (activeInHierarchy_ != now) return;  // a hook flipped us back; that call finished the walk
     }
-    for (std::size_t i = 0; i < transform_.children_.size(); ++i) transform_.children_[i]->owner_.RefreshActive();
+    for (std::size_t i = 0; i < transform_.children_.size(); ++i)
+        transform_.children_[i]->owner_.RefreshActive();
 }
 
 void Entity::OnParentChanged() {
     const engine::Transform* parent = transform_.Parent();
-    if (parent && &parent->GetEntity().GetScene() != scene_) world_.MoveTree(*this, parent->GetEntity().GetScene());
+    if (parent && &parent->GetEntity().GetScene() != scene_)
+        world_.MoveTree(*this, parent->GetEntity().GetScene());
     RefreshActive();
 }
 

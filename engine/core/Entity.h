@@ -105,7 +105,8 @@ private:
             if (!c->dead_ && !c->destroyPending_)
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         if (selfOnly) return;
-        for (auto* child : transform_.Children()) child->GetEntity().CollectComponents(out, includeInactive, false);
+        for (auto* child : transform_.Children())
+            child->GetEntity().CollectComponents(out, includeInactive, false);
     }
     // Re-reads the parent's state and runs activation or deactivation hooks down the tree.
     void RefreshActive();

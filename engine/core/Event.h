@@ -34,7 +34,8 @@ struct EventCore {
 class Subscription {
 public:
     Subscription() = default;
-    Subscription(std::weak_ptr<detail::EventCore> event, SubscriptionId id) : event_(std::move(event)), id_(id) {}
+    Subscription(std::weak_ptr<detail::EventCore> event, SubscriptionId id)
+        : event_(std::move(event)), id_(id) {}
     Subscription(Subscription&& o) noexcept : event_(std::move(o.event_)), id_(std::exchange(o.id_, 0)) {}
     Subscription& operator=(Subscription&& o) noexcept {
         if (this != &o) {
@@ -147,11 +148,15 @@ public:
     // Content listeners: set when a scene or template is built. A target object makes the
     // listener lapse with it.
     void AddContentListener(Handler handler) { content_.Add(std::move(handler)); }
-    void AddContentListener(const Object& target, Handler handler) { content_.Add(target, std::move(handler)); }
+    void AddContentListener(const Object& target, Handler handler) {
+        content_.Add(target, std::move(handler));
+    }
 
     // Code listeners.
     SubscriptionId AddListener(Handler handler) { return code_.Add(std::move(handler)); }
-    SubscriptionId AddListener(const Object& owner, Handler handler) { return code_.Add(owner, std::move(handler)); }
+    SubscriptionId AddListener(const Object& owner, Handler handler) {
+        return code_.Add(owner, std::move(handler));
+    }
     void RemoveListener(SubscriptionId id) { code_.Remove(id); }
     void RemoveAllListeners() { code_.Clear(); }
 

@@ -13,9 +13,12 @@ std::vector<LogCapture*>& Captures() {
 }
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -31,7 +34,8 @@ void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::Exception(const std::exception& e, std::string_view where) {
-    Write(LogLevel::Error, where.empty() ? Str("exception: ", e.what()) : Str(where, ": exception: ", e.what()));
+    Write(LogLevel::Error,
+          where.empty() ? Str("exception: ", e.what()) : Str(where, ": exception: ", e.what()));
 }
 void Log::SetEcho(bool on) { gEcho = on; }
 
@@ -54,8 +58,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     });
 }
 int LogCapture::Count(LogLevel level) const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-                                          [&](const LogEntry& e) { return e.level == level; }));
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.level == level; }));
 }
 
 }  // namespace engine

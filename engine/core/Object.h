@@ -35,8 +35,7 @@ public:
         if (target) life_ = static_cast<const Object*>(target)->LifeToken();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return life_.expired() ? nullptr : ptr_; }
     T* operator->() const { return Get(); }

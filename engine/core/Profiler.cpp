@@ -26,8 +26,8 @@ const std::string& FrameProfiler::TypeName(const std::type_index& type) {
     auto it = names_.find(type);
     if (it != names_.end()) return it->second;
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return names_.emplace(type, status == 0 && demangled ? demangled.get() : type.name()).first->second;
 }
 

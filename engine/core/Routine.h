@@ -15,11 +15,11 @@
 // or at its next wait if it is running at that moment. The same waits work inside Task coroutines.
 #include <coroutine>
 #include <cstddef>
-#include <new>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -90,8 +90,8 @@ struct WaitRealSeconds {
 class WaitCondition {
 public:
     template <class F>
-        requires std::is_invocable_r_v<bool, const F&>
-    WaitCondition(F f) {  // NOLINT: converting, so `WaitUntil{[&] { ... }}` reads naturally
+    requires std::is_invocable_r_v<bool, const F&> WaitCondition(
+        F f) {  // NOLINT: converting, so `WaitUntil{[&] { ... }}` reads naturally
         static_assert(std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F>,
                       "a wait condition must capture by reference or plain values (see WaitCondition)");
         static_assert(sizeof(F) <= sizeof(storage_) && alignof(F) <= alignof(std::max_align_t),
@@ -130,7 +130,9 @@ public:
         detail::RoutineState* state = nullptr;  // shared by a routine and the routines it awaits
         std::coroutine_handle<promise_type> parent;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }

@@ -16,7 +16,8 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 class Scene {
 public:
-    Scene(World& world, std::string name, int buildIndex) : world_(world), name_(std::move(name)), buildIndex_(buildIndex) {}
+    Scene(World& world, std::string name, int buildIndex)
+        : world_(world), name_(std::move(name)), buildIndex_(buildIndex) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();

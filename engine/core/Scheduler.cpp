@@ -126,11 +126,16 @@ bool Scheduler::IsDue(const Waiter& w) const {
     const TimeState& t = world_.GetTime();
     if (t.frameCount <= w.frame) return false;  // never in the frame the wait began
     switch (w.spec.kind) {
-        case detail::WaitKind::NextFrame: return true;
-        case detail::WaitKind::Seconds: return t.time + 1e-9 >= w.until;
-        case detail::WaitKind::RealSeconds: return t.unscaledTime + 1e-9 >= w.until;
-        case detail::WaitKind::Until: return w.spec.until && w.spec.until();
-        case detail::WaitKind::EndOfFrame: return false;
+        case detail::WaitKind::NextFrame:
+            return true;
+        case detail::WaitKind::Seconds:
+            return t.time + 1e-9 >= w.until;
+        case detail::WaitKind::RealSeconds:
+            return t.unscaledTime + 1e-9 >= w.until;
+        case detail::WaitKind::Until:
+            return w.spec.until && w.spec.until();
+        case detail::WaitKind::EndOfFrame:
+            return false;
     }
     return false;
 }
@@ -149,7 +154,8 @@ void Scheduler::RunDue() {
             keep.push_back(std::move(w));
         }
     }
-    keep.insert(keep.end(), std::make_move_iterator(waiters_.begin()), std::make_move_iterator(waiters_.end()));
+    keep.insert(keep.end(), std::make_move_iterator(waiters_.begin()),
+                std::make_move_iterator(waiters_.end()));
     waiters_ = std::move(keep);
 
     const TimeState& t = world_.GetTime();
@@ -170,7 +176,8 @@ void Scheduler::RunDue() {
         }
         call();
     }
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](auto& c) { return c.cancelled; }), calls_.end());
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](auto& c) { return c.cancelled; }),
+                 calls_.end());
 }
 
 void Scheduler::RunEndOfFrame() {
@@ -185,7 +192,8 @@ void Scheduler::RunEndOfFrame() {
             keep.push_back(std::move(w));
         }
     }
-    keep.insert(keep.end(), std::make_move_iterator(waiters_.begin()), std::make_move_iterator(waiters_.end()));
+    keep.insert(keep.end(), std::make_move_iterator(waiters_.begin()),
+                std::make_move_iterator(waiters_.end()));
     waiters_ = std::move(keep);
 }
 

@@ -45,9 +45,9 @@ public:
     void AddWait(detail::WaitSpec spec, detail::Resumer resumer);
 
     // Frame phases (World drives them).
-    void RunDue();        // waits whose time has come, then delayed calls
-    void RunEndOfFrame(); // EndOfFrame waits
-    void Shutdown();      // destroys every routine and drops every wait
+    void RunDue();         // waits whose time has come, then delayed calls
+    void RunEndOfFrame();  // EndOfFrame waits
+    void Shutdown();       // destroys every routine and drops every wait
 
     void Resume(const std::weak_ptr<detail::RoutineState>& weak, std::coroutine_handle<> h);
 

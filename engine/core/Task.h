@@ -239,21 +239,21 @@ public:
     TaskSource& operator=(TaskSource&&) = default;
     ~TaskSource() {
         if (state_ && !state_->done)
-            SetException(std::make_exception_ptr(std::runtime_error("the task's source was dropped unfinished")));
+            SetException(
+                std::make_exception_ptr(std::runtime_error("the task's source was dropped unfinished")));
     }
 
     Task<T> GetTask() const { return Task<T>(state_); }
     bool IsSet() const { return state_->done; }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    void SetResult(U value) {
+    requires(!std::is_void_v<U>) void SetResult(U value) {
         if (state_->done) return;
         state_->value.emplace(std::move(value));
         Finish();
     }
     template <class U = T>
-        requires std::is_void_v<U>
+    requires std::is_void_v<U>
     void SetResult() {
         if (state_->done) return;
         Finish();

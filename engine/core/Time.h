@@ -6,10 +6,10 @@
 namespace engine {
 
 struct TimeState {
-    double time = 0;            // scaled seconds since the world began
-    double unscaledTime = 0;    // real seconds since the world began
-    double fixedTime = 0;       // scaled time of the last fixed step
-    float deltaTime = 0;        // scaled frame time (the fixed step inside fixed-step hooks)
+    double time = 0;          // scaled seconds since the world began
+    double unscaledTime = 0;  // real seconds since the world began
+    double fixedTime = 0;     // scaled time of the last fixed step
+    float deltaTime = 0;      // scaled frame time (the fixed step inside fixed-step hooks)
     float unscaledDeltaTime = 0;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;  // a long stall counts as this much real time
@@ -26,7 +26,7 @@ public:
     static double TimeSinceStart();          // scaled
     static double UnscaledTimeSinceStart();  // real
     static float TimeScale();
-    static void SetTimeScale(float scale);   // negative values are refused
+    static void SetTimeScale(float scale);  // negative values are refused
     static std::uint64_t FrameCount();
 };
 

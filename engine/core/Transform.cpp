@@ -33,7 +33,9 @@ void Transform::SetRotation(const glm::quat& world) {
 }
 glm::vec3 Transform::EulerAngles() const { return Math::QuatToEuler(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Math::EulerToQuat(degrees)); }
-glm::vec3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::LossyScale() const {
+    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
     SetLocalRotation(localRotation_ * Math::EulerToQuat(eulerDegrees));

@@ -88,7 +88,8 @@ void World::Destroy(Component* component) {
 void World::DontDestroyOnLoad(Entity* entity) {
     if (!entity || entity->IsDestroyed()) return;
     if (entity->Transform().Parent()) {
-        Log::Warning(Str("DontDestroyOnLoad: '", entity->Name(), "' is not a root entity; it is kept with its root only"));
+        Log::Warning(Str("DontDestroyOnLoad: '", entity->Name(),
+                         "' is not a root entity; it is kept with its root only"));
         return;
     }
     if (&entity->GetScene() != kept_.get()) MoveTree(*entity, *kept_);
@@ -103,7 +104,8 @@ void World::MoveTree(Entity& root, Scene& to) {
     collect(root);
     for (Entity* e : tree) {
         Scene& from = *e->scene_;
-        auto it = std::find_if(from.entities_.begin(), from.entities_.end(), [&](auto& p) { return p.get() == e; });
+        auto it =
+            std::find_if(from.entities_.begin(), from.entities_.end(), [&](auto& p) { return p.get() == e; });
         if (it == from.entities_.end()) continue;
         to.entities_.push_back(std::move(*it));
         from.entities_.erase(it);
@@ -190,7 +192,8 @@ void World::FreeDead() {
         for (auto& e : scene->entities_) {
             if (e->IsDestroyed()) continue;
             auto& comps = e->components_;
-            comps.erase(std::remove_if(comps.begin(), comps.end(), [](auto& c) { return c->dead_; }), comps.end());
+            comps.erase(std::remove_if(comps.begin(), comps.end(), [](auto& c) { return c->dead_; }),
+                        comps.end());
         }
         auto& list = scene->entities_;
         // Free the dead entities only after detaching them all: their destructors free components.
@@ -204,7 +207,9 @@ void World::FreeDead() {
 
 // ---- scenes ----
 
-void World::RegisterScene(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 bool World::HasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
 void World::SetBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
 int World::BuildIndexOf(std::string_view name) const {
@@ -260,7 +265,8 @@ SystemId World::AddSystem(Phase phase, std::function<void()> system, std::string
     return nextSystem_++;
 }
 void World::RemoveSystem(SystemId id) {
-    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [&](auto& s) { return s.id == id; }), systems_.end());
+    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [&](auto& s) { return s.id == id; }),
+                   systems_.end());
 }
 void World::RunSystems(Phase phase) {
     for (std::size_t i = 0; i < systems_.size(); ++i) {
@@ -309,7 +315,8 @@ void World::RunHooks(std::vector<Component*>& list, void (Component::*hook)()) {
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (!c->activeAndEnabled_ || !c->started_ || c->destroyPending_ || c->entity_->destroyPending_) continue;
+        if (!c->activeAndEnabled_ || !c->started_ || c->destroyPending_ || c->entity_->destroyPending_)
+            continue;
         if (profiler_) {
             profiler_->Begin(profiler_->TypeName(typeid(*c)));
             (c->*hook)();
@@ -380,7 +387,8 @@ void World::SetApplicationPaused(bool paused) {
 void World::SetApplicationFocused(bool focused) {
     const std::size_t n = appHooks_.size();
     for (std::size_t i = 0; i < n; ++i)
-        if (appHooks_[i]->activeAndEnabled_ && !appHooks_[i]->dead_) appHooks_[i]->OnApplicationFocus(focused);
+        if (appHooks_[i]->activeAndEnabled_ && !appHooks_[i]->dead_)
+            appHooks_[i]->OnApplicationFocus(focused);
 }
 
 Entity* World::FindEntity(std::string_view name) const {

@@ -36,7 +36,8 @@ InputDevices& InputDevices::Of(World& world) {
         if (w == &world) return *devices;
     std::shared_ptr<InputDevices> devices(new InputDevices(world));
     // The world's system list owns the devices, so they go with the world, after its entities.
-    world.AddSystem(Phase::BeginFrame, [devices] { devices->Update(); }, "input devices");
+    world.AddSystem(
+        Phase::BeginFrame, [devices] { devices->Update(); }, "input devices");
     return *devices;
 }
 

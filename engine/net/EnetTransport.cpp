@@ -102,8 +102,8 @@ std::optional<RelayAddress> RelayAddress::Parse(std::string_view text, std::stri
     }
     if (host.empty() || host.size() > 253) return fail("the address needs a host name or IPv4 address");
     for (char c : host) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                        c == '-' || c == '_';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '.' || c == '-' || c == '_';
         if (!ok) return fail("a host name holds only letters, digits, '.', '-' and '_'");
     }
     a.host = std::string(host);
@@ -122,7 +122,8 @@ std::unique_ptr<EnetTransport> EnetTransport::Listen(const RelayAddress& address
     // A few slots above the limit, so that one over it is answered with a refusal instead of silence.
     ENetHost* host = enet_host_create(&a, options.maxConnections + 8, kChannels, 0, 0);
     if (!host) {
-        if (error) *error = "cannot listen on " + address.ToString() + " (address in use or not this machine's)";
+        if (error)
+            *error = "cannot listen on " + address.ToString() + " (address in use or not this machine's)";
         return nullptr;
     }
     host->maximumPacketSize = kListenerPacketLimit;
@@ -187,8 +188,8 @@ bool EnetTransport::Send(PeerId peer, std::span<const std::uint8_t> data, Delive
     if (delivery == Delivery::ReliableOrdered) {
         // ENet refuses a packet over the host's limit only once the bundle is handed over; say so now.
         if (data.size() + 5 > host_->maximumPacketSize) {
-            Log::Error(Str("network: a message of ", data.size(), " bytes is over the ", host_->maximumPacketSize,
-                           " this end sends; it was not sent"));
+            Log::Error(Str("network: a message of ", data.size(), " bytes is over the ",
+                           host_->maximumPacketSize, " this end sends; it was not sent"));
             return false;
         }
         if (!link.bundle.empty() && link.bundle.size() + data.size() + 5 > kBundleBytes) Emit(link);
@@ -209,7 +210,8 @@ bool EnetTransport::Send(PeerId peer, std::span<const std::uint8_t> data, Delive
 
 void EnetTransport::Emit(Link& link) {
     if (link.bundle.empty()) return;
-    ENetPacket* packet = enet_packet_create(link.bundle.data(), link.bundle.size(), ENET_PACKET_FLAG_RELIABLE);
+    ENetPacket* packet =
+        enet_packet_create(link.bundle.data(), link.bundle.size(), ENET_PACKET_FLAG_RELIABLE);
     // Fails only for a peer that is no longer connected: its disconnect event follows.
     if (packet && enet_peer_send(link.peer, kSessionChannel, packet) != 0) enet_packet_destroy(packet);
     link.bundle.clear();
@@ -232,7 +234,8 @@ void EnetTransport::Flush() {
 EnetTransport::WireTotals EnetTransport::TakeTotals() {
     WireTotals t{host_->totalSentData, host_->totalSentPackets, host_->totalReceivedData,
                  host_->totalReceivedPackets};
-    host_->totalSentData = host_->totalSentPackets = host_->totalReceivedData = host_->totalReceivedPackets = 0;
+    host_->totalSentData = host_->totalSentPackets = host_->totalReceivedData = host_->totalReceivedPackets =
+        0;
     return t;
 }
 
@@ -286,7 +289,8 @@ void EnetTransport::Handle(const ENetEvent& e) {
             peers_[id].peer = e.peer;
             enet_peer_timeout(e.peer, ENET_PEER_TIMEOUT_LIMIT, options_.timeoutMs, options_.timeoutMs);
             const std::uint8_t welcome = protocol::kVersion;
-            enet_peer_send(e.peer, kHandshakeChannel, enet_packet_create(&welcome, 1, ENET_PACKET_FLAG_RELIABLE));
+            enet_peer_send(e.peer, kHandshakeChannel,
+                           enet_packet_create(&welcome, 1, ENET_PACKET_FLAG_RELIABLE));
             TransportEvent out;
             out.type = TransportEvent::Type::Connected;
             out.peer = id;
@@ -307,7 +311,8 @@ void EnetTransport::Handle(const ENetEvent& e) {
                 if (!welcomed_ && e.peer == server_) {
                     welcomed_ = true;
                     peers_[kRelayPeer].peer = server_;
-                    enet_peer_timeout(server_, ENET_PEER_TIMEOUT_LIMIT, options_.timeoutMs, options_.timeoutMs);
+                    enet_peer_timeout(server_, ENET_PEER_TIMEOUT_LIMIT, options_.timeoutMs,
+                                      options_.timeoutMs);
                     TransportEvent c;
                     c.type = TransportEvent::Type::Connected;
                     queue_.push_back(std::move(c));
@@ -349,10 +354,10 @@ void EnetTransport::Handle(const ENetEvent& e) {
                 } else {
                     out.type = TransportEvent::Type::ConnectFailed;
                     const std::uint32_t why = e.data >= kRefusal ? e.data - kRefusal : 0;
-                    out.connectFailedReason =
-                        why == 0 ? ConnectFailedReason::RelayUnreachable
-                        : why <= static_cast<std::uint32_t>(ConnectFailedReason::Last) ? static_cast<ConnectFailedReason>(why)
-                                                                                      : ConnectFailedReason::Refused;
+                    out.connectFailedReason = why == 0 ? ConnectFailedReason::RelayUnreachable
+                                              : why <= static_cast<std::uint32_t>(ConnectFailedReason::Last)
+                                                  ? static_cast<ConnectFailedReason>(why)
+                                                  : ConnectFailedReason::Refused;
                 }
             }
             queue_.push_back(std::move(out));
@@ -367,7 +372,8 @@ void EnetTransport::CloseForMalformedBundle(PeerId from, std::size_t bytes) {
     if (listener_)
         Log::Warning(Str("relay: closed peer ", from, ": a malformed bundle of ", bytes, " bytes"));
     else
-        Log::Warning(Str("network: closed the connection to ", address_, ": a malformed bundle of ", bytes, " bytes"));
+        Log::Warning(
+            Str("network: closed the connection to ", address_, ": a malformed bundle of ", bytes, " bytes"));
     Disconnect(from, DisconnectReason::IncompatibleVersion);
     TransportEvent gone;
     gone.type = TransportEvent::Type::Disconnected;

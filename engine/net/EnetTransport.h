@@ -78,7 +78,8 @@ public:
                                                  std::string* error = nullptr);
     // A client's end: Connected or ConnectFailed follows through Poll. Null (reason in `error`) when
     // the host name cannot be resolved or no socket can be opened.
-    static std::unique_ptr<EnetTransport> Connect(const RelayAddress& address, const EnetOptions& options = {},
+    static std::unique_ptr<EnetTransport> Connect(const RelayAddress& address,
+                                                  const EnetOptions& options = {},
                                                   std::string* error = nullptr);
     ~EnetTransport() override;
 
@@ -111,7 +112,7 @@ private:
     EnetTransport(_ENetHost* host, bool listener, std::string address, EnetOptions options);
     struct Link {
         _ENetPeer* peer = nullptr;
-        std::vector<std::uint8_t> bundle;  // reliable messages not yet handed to ENet
+        std::vector<std::uint8_t> bundle;    // reliable messages not yet handed to ENet
         std::uint32_t unreliableInARow = 0;  // unreliable packets handed to ENet since the last reliable one
     };
     static constexpr std::uint32_t kMaxUnreliableInARow = 0xFF00;  // below ENet's 0xFFFF

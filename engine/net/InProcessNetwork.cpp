@@ -148,7 +148,8 @@ bool InProcessNetwork::Poll(std::uint32_t self, TransportEvent& event) {
             if (link == ep->links.end() || !link->second.up || link->second.broken) continue;
             if (p.delivery == Delivery::UnreliableSequenced) {
                 // Overtaken by a later datagram of either kind: dropped.
-                if (p.sequence <= link->second.receivedSequence || p.reliableCount < link->second.receivedReliable)
+                if (p.sequence <= link->second.receivedSequence ||
+                    p.reliableCount < link->second.receivedReliable)
                     continue;
                 link->second.receivedSequence = p.sequence;
             } else {

@@ -370,8 +370,7 @@ void NetworkRunner::OnMessage(const std::vector<std::uint8_t>& data) {
         case Msg::StartFailed: {
             const std::uint8_t reason = r.U8();
             std::string message = r.String();
-            if (!r.AtEnd() || reason > static_cast<std::uint8_t>(ShutdownReason::Last))
-                return malformed();
+            if (!r.AtEnd() || reason > static_cast<std::uint8_t>(ShutdownReason::Last)) return malformed();
             RequestShutdown(static_cast<ShutdownReason>(reason));
             FailPending(static_cast<ShutdownReason>(reason), message);
             return;

@@ -267,7 +267,7 @@ private:
     PlayerRef local_, master_;
     std::vector<PlayerRef> players_;
     std::unordered_map<PlayerRef, NetworkId> playerObjects_;
-    std::vector<PlayerEvent> playerEvents_;  // held while the scene loads
+    std::vector<PlayerEvent> playerEvents_;    // held while the scene loads
     std::vector<std::uint32_t> stateScratch_;  // an update's words, read before they are taken
 
     // ticks

@@ -265,8 +265,8 @@ void NetworkRunner::SendState(NetworkObject& o, bool ordered) {
     const bool changed = o.block_ != o.authoritative_;  // since the last send
     // Updates may be lost: once the words stop changing, or before a reliable message, a
     // keyframe makes what the others hold certain.
-    bool keyframe = o.wholeKeyframePending_ || (o.updatedSinceKeyframe_ && (!changed || ordered)) ||
-                    (changed && ordered);
+    bool keyframe =
+        o.wholeKeyframePending_ || (o.updatedSinceKeyframe_ && (!changed || ordered)) || (changed && ordered);
     if (!changed && !keyframe) return;
     std::size_t head = 0;  // the header's bytes, ahead of the runs
     auto write = [&](WireWriter& w, bool asKeyframe) {

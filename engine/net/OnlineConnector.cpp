@@ -99,7 +99,8 @@ OnlineOptions LoadOnlineOptions(const std::string& launcherRelay,
             if (text.empty()) continue;
             const auto eq = text.find('=');
             if (eq == std::string::npos) {
-                Log::Warning(Str("online: ", settingsFile->string(), ":", number, ": expected 'key = value'; skipped"));
+                Log::Warning(Str("online: ", settingsFile->string(), ":", number,
+                                 ": expected 'key = value'; skipped"));
                 continue;
             }
             if (Trim(text.substr(0, eq)) != "relay") continue;
@@ -107,7 +108,8 @@ OnlineOptions LoadOnlineOptions(const std::string& launcherRelay,
             if (auto a = RelayAddress::Parse(Trim(text.substr(eq + 1)), &error))
                 options.relay = *a;
             else
-                Log::Warning(Str("online: ", settingsFile->string(), ":", number, ": relay: ", error, "; skipped"));
+                Log::Warning(
+                    Str("online: ", settingsFile->string(), ":", number, ": relay: ", error, "; skipped"));
         }
     }
     if (!launcherRelay.empty()) {
@@ -115,12 +117,14 @@ OnlineOptions LoadOnlineOptions(const std::string& launcherRelay,
         if (auto a = RelayAddress::Parse(launcherRelay, &error))
             options.relay = *a;
         else
-            Log::Warning(Str("online: --relay ", launcherRelay, ": ", error, "; using ", options.relay.ToString()));
+            Log::Warning(
+                Str("online: --relay ", launcherRelay, ": ", error, "; using ", options.relay.ToString()));
     }
     return options;
 }
 
-std::shared_ptr<OnlineConnector> OnlineConnector::Create(OnlineOptions options, std::shared_ptr<Clock> clock) {
+std::shared_ptr<OnlineConnector> OnlineConnector::Create(OnlineOptions options,
+                                                         std::shared_ptr<Clock> clock) {
     return std::shared_ptr<OnlineConnector>(new OnlineConnector(std::move(options), std::move(clock)));
 }
 
@@ -133,7 +137,9 @@ OnlineConnector::~OnlineConnector() {
 }
 
 std::shared_ptr<OnlineConnector> OnlineConnector::Installed() { return InstalledSlot(); }
-void OnlineConnector::Install(std::shared_ptr<OnlineConnector> connector) { InstalledSlot() = std::move(connector); }
+void OnlineConnector::Install(std::shared_ptr<OnlineConnector> connector) {
+    InstalledSlot() = std::move(connector);
+}
 
 void OnlineConnector::Attach(World& world) {
     Detach();
@@ -202,7 +208,8 @@ void OnlineConnector::Check() {
     while (probe_ && probe_->Poll(e)) {
         if (e.type == TransportEvent::Type::Connected) {
             answered_ = true;
-        } else if (e.type == TransportEvent::Type::ConnectFailed || e.type == TransportEvent::Type::Disconnected) {
+        } else if (e.type == TransportEvent::Type::ConnectFailed ||
+                   e.type == TransportEvent::Type::Disconnected) {
             answered_ = false;
         } else {
             continue;

@@ -24,8 +24,8 @@
 namespace engine {
 
 struct OnlineOptions {
-    RelayAddress relay;         // the configured relay
-    EnetOptions enet;           // for runners' connections and the embedded relay
+    RelayAddress relay;          // the configured relay
+    EnetOptions enet;            // for runners' connections and the embedded relay
     RelayConfig embedded = [] {  // the embedded relay's settings: it logs its session events
         RelayConfig c;
         c.logSessionEvents = true;
@@ -42,12 +42,13 @@ std::optional<std::filesystem::path> ConfigFolder(std::string_view appName);
 // Options from the launcher's --relay value (empty: none given) and the settings file: lines of
 // "key = value", '#' starts a comment; the key "relay" holds "host" or "host:port". A file that is
 // missing is no error; a bad value is skipped with a warning naming the file and line.
-OnlineOptions LoadOnlineOptions(const std::string& launcherRelay, const std::optional<std::filesystem::path>& settingsFile);
+OnlineOptions LoadOnlineOptions(const std::string& launcherRelay,
+                                const std::optional<std::filesystem::path>& settingsFile);
 
 class OnlineConnector : public std::enable_shared_from_this<OnlineConnector> {
 public:
-    static std::shared_ptr<OnlineConnector> Create(OnlineOptions options,
-                                                   std::shared_ptr<Clock> clock = std::make_shared<SystemClock>());
+    static std::shared_ptr<OnlineConnector> Create(
+        OnlineOptions options, std::shared_ptr<Clock> clock = std::make_shared<SystemClock>());
     ~OnlineConnector();
     OnlineConnector(const OnlineConnector&) = delete;
     OnlineConnector& operator=(const OnlineConnector&) = delete;
@@ -89,7 +90,7 @@ private:
 
     OnlineOptions options_;
     std::shared_ptr<Clock> clock_;
-    Ref<Component> pump_;  // the component in the attached world that runs Pump
+    Ref<Component> pump_;    // the component in the attached world that runs Pump
     bool started_ = false;   // something asked: checks run
     bool checked_ = false;   // a check has finished
     bool answered_ = false;  // the configured relay answered the last check

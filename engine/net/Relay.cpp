@@ -48,7 +48,8 @@ void Relay::Update() {
                 break;
             case TransportEvent::Type::Received: {
                 auto it = clients_.find(e.peer);
-                if (it != clients_.end() && WithinLimits(it->second, e.data.size())) OnMessage(it->second, e.data);
+                if (it != clients_.end() && WithinLimits(it->second, e.data.size()))
+                    OnMessage(it->second, e.data);
                 break;
             }
         }
@@ -123,8 +124,9 @@ void Relay::Hold(Client& c, std::vector<std::uint8_t> msg) {
 
 void Relay::OnMessage(Client& c, const std::vector<std::uint8_t>& data) {
     if (data.size() > protocol::kMaxMessageBytes) {
-        Refuse(c, Str("an oversized message (", data.size(), " bytes, the limit is ", protocol::kMaxMessageBytes,
-                      "); closing the connection"),
+        Refuse(c,
+               Str("an oversized message (", data.size(), " bytes, the limit is ", protocol::kMaxMessageBytes,
+                   "); closing the connection"),
                true);
         return Drop(c, DisconnectReason::OverLimit);
     }
@@ -312,8 +314,8 @@ void Relay::CreateAndJoin(Client& c, const std::string& name, const protocol::St
     }
     Session& ref = *s;
     sessions_[name] = std::move(s);
-    Event(Str("session '", name, "' created in lobby '", ref.info.lobby, "' (region ", ref.info.region, ", up to ",
-              ref.info.maxPlayers, " players)"));
+    Event(Str("session '", name, "' created in lobby '", ref.info.lobby, "' (region ", ref.info.region,
+              ", up to ", ref.info.maxPlayers, " players)"));
     Join(c, ref);
 }
 
@@ -330,8 +332,8 @@ void Relay::Join(Client& c, Session& s) {
     if (s.master.IsNone()) s.master = c.player;
     s.info.playerCount = static_cast<int>(s.members.size());
     MarkLobby(s.info.lobby);
-    Event(Str("player ", c.player.ToString(), " (peer ", c.peer, ") joined '", s.info.name, "' (", s.info.playerCount,
-              "/", s.info.maxPlayers, ")"));
+    Event(Str("player ", c.player.ToString(), " (peer ", c.peer, ") joined '", s.info.name, "' (",
+              s.info.playerCount, "/", s.info.maxPlayers, ")"));
 
     protocol::JoinedInfo j;
     j.session = s.info;
@@ -504,7 +506,8 @@ void Relay::HandleState(Client& c, WireReader& r, std::span<const std::uint8_t> 
         return Refuse(c, "state of " + h.id.ToString() + " without state authority");
     // A keyframe becomes the object's stored state (what late joiners start from); an update is
     // only checked and passed on.
-    const bool fits = keyframe ? protocol::ApplyStateRuns(r, rec.words) : protocol::SkipStateRuns(r, rec.words.size());
+    const bool fits =
+        keyframe ? protocol::ApplyStateRuns(r, rec.words) : protocol::SkipStateRuns(r, rec.words.size());
     if (!fits || !r.AtEnd()) return Refuse(c, "a malformed state", true);
     if (keyframe) {
         rec.keyframe = h.keyframe;
@@ -582,8 +585,8 @@ void Relay::Leave(Client& c, DisconnectReason reason) {
     c.session = nullptr;
     std::erase(s.members, &c);
     MarkLobby(s.info.lobby);
-    Event(Str("player ", c.player.ToString(), " (peer ", c.peer, ") left '", s.info.name, "' (", ToString(reason), ", ",
-              s.members.size(), "/", s.info.maxPlayers, ")"));
+    Event(Str("player ", c.player.ToString(), " (peer ", c.peer, ") left '", s.info.name, "' (",
+              ToString(reason), ", ", s.members.size(), "/", s.info.maxPlayers, ")"));
     if (s.members.empty()) {
         Event(Str("session '", s.info.name, "' ended"));
         sessions_.erase(s.info.name);

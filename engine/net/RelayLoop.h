@@ -9,6 +9,7 @@
 
 namespace engine {
 
-void ServeRelay(Relay& relay, EnetTransport& wire, const std::function<bool()>& running, double interval = 0.0005);
+void ServeRelay(Relay& relay, EnetTransport& wire, const std::function<bool()>& running,
+                double interval = 0.0005);
 
 }  // namespace engine

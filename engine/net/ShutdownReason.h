@@ -33,7 +33,7 @@ enum class DisconnectReason : std::uint8_t {
 
 enum class ConnectFailedReason : std::uint8_t {
     None,
-    RelayUnreachable,  // nothing answered at the relay's address
+    RelayUnreachable,     // nothing answered at the relay's address
     Refused,              // the relay answered and refused the connection
     IncompatibleVersion,  // the relay speaks another wire version
     RelayFull,            // the relay holds as many connections as it takes

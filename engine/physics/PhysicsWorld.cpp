@@ -166,9 +166,12 @@ PhysicsWorld& PhysicsWorld::Of(World& world) {
     Entity* host = world.KeptScene().CreateEntity("Physics");
     PhysicsWorld* physics = host->AddComponent<PhysicsWorld>();
     physics->impl_->owner = &world;
-    physics->impl_->system = world.AddSystem(Phase::FixedStep, [ref = Ref<PhysicsWorld>(physics)] {
-        if (PhysicsWorld* p = ref.Get()) p->Step();
-    }, "physics");
+    physics->impl_->system = world.AddSystem(
+        Phase::FixedStep,
+        [ref = Ref<PhysicsWorld>(physics)] {
+            if (PhysicsWorld* p = ref.Get()) p->Step();
+        },
+        "physics");
     registry[&world] = physics;
     return *physics;
 }

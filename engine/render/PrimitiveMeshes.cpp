@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <glm/vec2.hpp>
 #include <glm/gtc/constants.hpp>
+#include <glm/vec2.hpp>
 
 namespace engine {
 namespace {
@@ -80,7 +80,8 @@ void Cap(std::vector<ProfilePoint>& out, float radius, float height, float cy, b
     for (int i = 0; i <= kRings / 2; ++i) {
         const float t = glm::half_pi<float>() * static_cast<float>(i) / (kRings / 2);
         const bool pole = i == kRings / 2;  // exactly on the axis, so no sliver faces the wrong way
-        const float c = pole ? 0.0f : std::cos(t), s = pole ? (top ? 1.0f : -1.0f) : (top ? std::sin(t) : -std::sin(t));
+        const float c = pole ? 0.0f : std::cos(t),
+                    s = pole ? (top ? 1.0f : -1.0f) : (top ? std::sin(t) : -std::sin(t));
         out.push_back({radius * c, cy + s * height, glm::normalize(glm::vec2(c / radius, s / height))});
     }
 }

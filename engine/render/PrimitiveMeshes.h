@@ -11,7 +11,7 @@ namespace engine {
 
 struct MeshData {
     std::vector<glm::vec3> positions;
-    std::vector<glm::vec3> normals;  // unit length, one per position
+    std::vector<glm::vec3> normals;      // unit length, one per position
     std::vector<std::uint32_t> indices;  // counter-clockwise triangles seen from outside
 };
 

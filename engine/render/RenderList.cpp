@@ -19,7 +19,8 @@ RenderList GatherRenderList(const World& world, const glm::vec3& eye) {
             if (!r->IsActiveAndEnabled()) continue;
             const glm::vec4 color = r->GetMaterial() ? r->GetMaterial()->color : kDefaultMeshColor;
             if (color.a <= 0.0f) continue;
-            (color.a < 1.0f ? list.transparent : list.opaque).push_back({r->mesh, e.Transform().LocalToWorld(), color});
+            (color.a < 1.0f ? list.transparent : list.opaque)
+                .push_back({r->mesh, e.Transform().LocalToWorld(), color});
         }
         for (const LineRenderer* l : e.GetComponents<LineRenderer>()) {
             if (!l->IsActiveAndEnabled() || l->positions.size() < 2 || l->width <= 0.0f) continue;

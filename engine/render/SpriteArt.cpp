@@ -30,7 +30,9 @@ std::string Initial(std::string_view name) {
 }
 }  // namespace
 
-void SpriteArt::Register(std::string name, SpritePicture picture) { Pictures()[std::move(name)] = std::move(picture); }
+void SpriteArt::Register(std::string name, SpritePicture picture) {
+    Pictures()[std::move(name)] = std::move(picture);
+}
 
 bool SpriteArt::Has(std::string_view name) { return Pictures().find(name) != Pictures().end(); }
 
@@ -74,7 +76,8 @@ SpriteShape SpriteArt::Text(std::string text, glm::vec2 centre, float height, Co
 }
 
 SpritePicture SpriteArt::Badge(std::string_view name) {
-    return {{Circle({0.5f, 0.5f}, 0.48f, Color(1.0f), true), Ring({0.5f, 0.5f}, 0.44f, 0.05f, Color(1, 1, 1, 0.6f)),
+    return {{Circle({0.5f, 0.5f}, 0.48f, Color(1.0f), true),
+             Ring({0.5f, 0.5f}, 0.44f, 0.05f, Color(1, 1, 1, 0.6f)),
              Text(Initial(name), {0.5f, 0.5f}, 0.55f, Color(0.1f, 0.1f, 0.14f, 1.0f))}};
 }
 

@@ -45,9 +45,11 @@ public:
     static SpriteShape Rect(glm::vec2 min, glm::vec2 max, Color color, bool tinted = false);
     static SpriteShape RoundRect(glm::vec2 min, glm::vec2 max, Color color, bool tinted = false);
     static SpriteShape Circle(glm::vec2 centre, float radius, Color color, bool tinted = false);
-    static SpriteShape Ring(glm::vec2 centre, float radius, float thickness, Color color, bool tinted = false);
+    static SpriteShape Ring(glm::vec2 centre, float radius, float thickness, Color color,
+                            bool tinted = false);
     static SpriteShape Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, Color color, bool tinted = false);
-    static SpriteShape Text(std::string text, glm::vec2 centre, float height, Color color, bool tinted = false);
+    static SpriteShape Text(std::string text, glm::vec2 centre, float height, Color color,
+                            bool tinted = false);
     // The badge shown for a name without a picture.
     static SpritePicture Badge(std::string_view name);
 };

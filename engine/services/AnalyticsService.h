@@ -16,7 +16,8 @@ public:
     // Checks (and where it can, fixes) what the service needs; completes on a later frame.
     virtual Task<DependencyStatus> CheckAndFixDependencies() = 0;
     virtual void SetCollectionEnabled(bool enabled) = 0;
-    virtual void LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters = {}) = 0;
+    virtual void LogEvent(const std::string& name,
+                          const std::map<std::string, std::string>& parameters = {}) = 0;
 };
 
 }  // namespace engine

@@ -61,7 +61,9 @@ public:
     bool collecting = false;
     std::vector<std::string> events;
 
-    Task<DependencyStatus> CheckAndFixDependencies() override { return Task<DependencyStatus>::FromResult(status); }
+    Task<DependencyStatus> CheckAndFixDependencies() override {
+        return Task<DependencyStatus>::FromResult(status);
+    }
     void SetCollectionEnabled(bool enabled) override { collecting = enabled; }
     void LogEvent(const std::string& name, const std::map<std::string, std::string>&) override {
         events.push_back(name);
@@ -94,7 +96,9 @@ public:
     std::vector<ScheduledNotification> scheduled;
 
     bool HasPermission(const std::string&) const override { return granted; }
-    void RequestPermission(const std::string& permission) override { permissionRequests.push_back(permission); }
+    void RequestPermission(const std::string& permission) override {
+        permissionRequests.push_back(permission);
+    }
     void RegisterChannel(const NotificationChannel& channel) override { channels.push_back(channel); }
     void Schedule(const ScheduledNotification& n) override { scheduled.push_back(n); }
 };

@@ -12,7 +12,8 @@ public:
     // Signs the local user in; `done` (if given) gets the outcome.
     virtual void Authenticate(std::function<void(bool signedIn)> done = {}) = 0;
     // Reports progress 0..100 of the achievement `id`; `done` (if given) gets whether it was taken.
-    virtual void ReportProgress(const std::string& id, double percent, std::function<void(bool)> done = {}) = 0;
+    virtual void ReportProgress(const std::string& id, double percent,
+                                std::function<void(bool)> done = {}) = 0;
     virtual void ShowAchievementsUI() = 0;
 };
 

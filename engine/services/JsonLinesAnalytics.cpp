@@ -26,7 +26,8 @@ Task<DependencyStatus> JsonLinesAnalytics::CheckAndFixDependencies() {
     co_return ec ? DependencyStatus::UnavailableOther : DependencyStatus::Available;
 }
 
-void JsonLinesAnalytics::LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+void JsonLinesAnalytics::LogEvent(const std::string& name,
+                                  const std::map<std::string, std::string>& parameters) {
     if (!collecting_) return;
     Json line = Json::object();
     line["time"] = UtcNow();

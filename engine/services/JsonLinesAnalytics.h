@@ -9,10 +9,12 @@ namespace engine {
 
 class JsonLinesAnalytics final : public AnalyticsService {
 public:
-    explicit JsonLinesAnalytics(std::filesystem::path folder) : path_(std::move(folder) / "analytics.jsonl") {}
+    explicit JsonLinesAnalytics(std::filesystem::path folder)
+        : path_(std::move(folder) / "analytics.jsonl") {}
     Task<DependencyStatus> CheckAndFixDependencies() override;
     void SetCollectionEnabled(bool enabled) override { collecting_ = enabled; }
-    void LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters = {}) override;
+    void LogEvent(const std::string& name,
+                  const std::map<std::string, std::string>& parameters = {}) override;
     const std::filesystem::path& FilePath() const { return path_; }
 
 private:

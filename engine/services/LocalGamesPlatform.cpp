@@ -7,7 +7,8 @@
 
 namespace engine {
 
-LocalGamesPlatform::LocalGamesPlatform(const std::filesystem::path& dataFolder) : store_(dataFolder / "achievements") {}
+LocalGamesPlatform::LocalGamesPlatform(const std::filesystem::path& dataFolder)
+    : store_(dataFolder / "achievements") {}
 
 void LocalGamesPlatform::Authenticate(std::function<void(bool)> done) {
     signedIn_ = active_;
@@ -15,7 +16,8 @@ void LocalGamesPlatform::Authenticate(std::function<void(bool)> done) {
     if (done) done(signedIn_);
 }
 
-void LocalGamesPlatform::ReportProgress(const std::string& id, double percent, std::function<void(bool)> done) {
+void LocalGamesPlatform::ReportProgress(const std::string& id, double percent,
+                                        std::function<void(bool)> done) {
     const bool ok = signedIn_ && !id.empty() && std::isfinite(percent);
     if (ok) {
         // Progress never goes back, so a repeated report is harmless.
@@ -37,7 +39,8 @@ void LocalGamesPlatform::ShowAchievementsUI() {
     std::string lines;
     for (const auto& [id, name] : names_) {
         const double p = Progress(id);
-        lines += Str(p >= 100.0 ? "<color=#7CFC00>" : "<color=#AAAAAA>", name, p >= 100.0 ? "  done" : "", "</color>\n");
+        lines += Str(p >= 100.0 ? "<color=#7CFC00>" : "<color=#AAAAAA>", name, p >= 100.0 ? "  done" : "",
+                     "</color>\n");
     }
     screen_.body->SetText(lines.empty() ? std::string("No achievements yet") : lines);
     std::weak_ptr<LocalGamesPlatform> weak = weak_from_this();

@@ -15,7 +15,8 @@ namespace engine {
 
 class World;
 
-class LocalGamesPlatform final : public GamesPlatform, public std::enable_shared_from_this<LocalGamesPlatform> {
+class LocalGamesPlatform final : public GamesPlatform,
+                                 public std::enable_shared_from_this<LocalGamesPlatform> {
 public:
     explicit LocalGamesPlatform(const std::filesystem::path& dataFolder);
     void Attach(World& world) { world_ = &world; }

@@ -39,7 +39,8 @@ void LocalNotifications::RequestPermission(const std::string& permission) {
     store_.Save();
 }
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
-    Json c = {{"name", channel.name}, {"description", channel.description}, {"importance", channel.importance}};
+    Json c = {
+        {"name", channel.name}, {"description", channel.description}, {"importance", channel.importance}};
     store_.SetString("channel:" + channel.id, DumpJson(c));
     store_.Save();
 }

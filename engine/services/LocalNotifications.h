@@ -13,7 +13,8 @@
 
 namespace engine {
 
-class LocalNotifications final : public NotificationService, public std::enable_shared_from_this<LocalNotifications> {
+class LocalNotifications final : public NotificationService,
+                                 public std::enable_shared_from_this<LocalNotifications> {
 public:
     static constexpr float kToastSeconds = 5.0f;
 

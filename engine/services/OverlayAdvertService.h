@@ -13,7 +13,8 @@ namespace engine {
 
 class World;
 
-class OverlayAdvertService final : public AdvertService, public std::enable_shared_from_this<OverlayAdvertService> {
+class OverlayAdvertService final : public AdvertService,
+                                   public std::enable_shared_from_this<OverlayAdvertService> {
 public:
     static constexpr float kRewardedSeconds = 5.0f;
 

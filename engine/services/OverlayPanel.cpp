@@ -9,14 +9,16 @@ namespace engine {
 namespace {
 constexpr int kOverlaySortOrder = 10000;
 
-RectTransform* Place(Entity* e, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 position, glm::vec2 size) {
+RectTransform* Place(Entity* e, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 position,
+                     glm::vec2 size) {
     auto* rt = e->AddComponent<RectTransform>();
     rt->SetAnchors(anchorMin, anchorMax);
     rt->SetAnchoredPosition(position);
     rt->SetSizeDelta(size);
     return rt;
 }
-Label* AddLabel(World& world, Entity* parent, const char* name, glm::vec2 position, glm::vec2 size, float fontSize) {
+Label* AddLabel(World& world, Entity* parent, const char* name, glm::vec2 position, glm::vec2 size,
+                float fontSize) {
     Entity* e = world.CreateEntity(name, parent);
     Place(e, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     auto* label = e->AddComponent<Label>();
@@ -26,8 +28,8 @@ Label* AddLabel(World& world, Entity* parent, const char* name, glm::vec2 positi
 }
 }  // namespace
 
-OverlayPanel OverlayPanel::Build(World& world, const std::string& name, PanelPlace place, const std::string& buttonText,
-                                 const std::string& secondButtonText) {
+OverlayPanel OverlayPanel::Build(World& world, const std::string& name, PanelPlace place,
+                                 const std::string& buttonText, const std::string& secondButtonText) {
     const bool modal = place == PanelPlace::Center;
     OverlayPanel panel;
     Entity* root = world.CreateEntity(name);
@@ -51,7 +53,8 @@ OverlayPanel OverlayPanel::Build(World& world, const std::string& name, PanelPla
     boxImage->SetColor({0.12f, 0.14f, 0.2f, 0.95f});
     boxImage->SetRaycastTarget(modal);
 
-    panel.title = AddLabel(world, box, "Title", {0, modal ? 180.0f : 40.0f}, {860, 80}, modal ? 54.0f : 40.0f);
+    panel.title =
+        AddLabel(world, box, "Title", {0, modal ? 180.0f : 40.0f}, {860, 80}, modal ? 54.0f : 40.0f);
     panel.body = AddLabel(world, box, "Body", {0, modal ? 30.0f : -30.0f}, {860, 160}, modal ? 38.0f : 30.0f);
     auto addButton = [&](const std::string& text, float x, Ref<Button>& button, Ref<Label>& label) {
         Entity* b = world.CreateEntity("Button", box);

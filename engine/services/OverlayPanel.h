@@ -27,8 +27,8 @@ struct OverlayPanel {
 
     // `buttonText` empty: no button. A modal panel is centred and blocks everything beneath it; the
     // others sit at the top or bottom edge and block nothing but their button.
-    static OverlayPanel Build(World& world, const std::string& name, PanelPlace place, const std::string& buttonText,
-                              const std::string& secondButtonText = {});
+    static OverlayPanel Build(World& world, const std::string& name, PanelPlace place,
+                              const std::string& buttonText, const std::string& secondButtonText = {});
     void Close();
     bool IsOpen() const { return static_cast<bool>(root); }
 };

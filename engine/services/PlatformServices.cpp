@@ -21,14 +21,19 @@ T& OrFallback(std::shared_ptr<T>& slot, const char* what) {
 }
 }  // namespace
 
-AdvertService& PlatformServices::Adverts() { return OrFallback<FakeAdvertService>(Installed().adverts, "advert"); }
-AnalyticsService& PlatformServices::Analytics() { return OrFallback<FakeAnalytics>(Installed().analytics, "analytics"); }
+AdvertService& PlatformServices::Adverts() {
+    return OrFallback<FakeAdvertService>(Installed().adverts, "advert");
+}
+AnalyticsService& PlatformServices::Analytics() {
+    return OrFallback<FakeAnalytics>(Installed().analytics, "analytics");
+}
 GamesPlatform& PlatformServices::Games() { return OrFallback<FakeGamesPlatform>(Installed().games, "games"); }
 NotificationService& PlatformServices::Notifications() {
     return OrFallback<FakeNotifications>(Installed().notifications, "notification");
 }
 
-ScopedPlatformServices::ScopedPlatformServices(PlatformServiceSet set) : previous_(PlatformServices::Installed()) {
+ScopedPlatformServices::ScopedPlatformServices(PlatformServiceSet set)
+    : previous_(PlatformServices::Installed()) {
     auto& installed = PlatformServices::Installed();
     if (set.adverts) installed.adverts = std::move(set.adverts);
     if (set.analytics) installed.analytics = std::move(set.analytics);
@@ -39,9 +44,12 @@ ScopedPlatformServices::~ScopedPlatformServices() { PlatformServices::Installed(
 
 const char* DependencyStatusName(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
     }
     return "?";
 }

@@ -2,8 +2,8 @@
 // A choice of one text from a list. Its caption label shows the chosen option; a click opens the
 // list of options below it (above it when there is no room below), one button per option, drawn
 // over the rest of its canvas (so does submitting it while selected; the chosen option is marked
-// first-selected, so navigation goes on from it). Clicking an option chooses it and closes the list; a click anywhere
-// else closes the list and chooses nothing (a screen-wide blocker beneath the list takes it).
+// first-selected, so navigation goes on from it). Clicking an option chooses it and closes the list; a click
+// anywhere else closes the list and chooses nothing (a screen-wide blocker beneath the list takes it).
 //
 // The value is the index of the chosen option, always within the list (0 for an empty list).
 // onValueChanged is raised only when the value really changes; SetValueWithoutNotify changes it

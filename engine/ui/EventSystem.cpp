@@ -53,7 +53,8 @@ const Entity* PanelOf(const Selectable& selectable) {
         const engine::Transform* parent = t->Parent();
         if (!parent) return &t->GetEntity();
         const Canvas* canvas = parent->GetEntity().GetComponent<Canvas>();
-        if (canvas && canvas->IsRootCanvas()) return &t->GetEntity() == entity ? &parent->GetEntity() : &t->GetEntity();
+        if (canvas && canvas->IsRootCanvas())
+            return &t->GetEntity() == entity ? &parent->GetEntity() : &t->GetEntity();
     }
     return entity;
 }
@@ -116,7 +117,8 @@ void EventSystem::PointerDown(int pointerId, glm::vec2 screenPoint) {
     if (!Live(pointer.drag)) pointer.drag.Reset();
     // The pointer takes over: what it presses becomes the selection, whose look it hides.
     navigationShown_ = false;
-    if (auto* selectable = dynamic_cast<Selectable*>(pointer.press.Get()); selectable && selectable->IsInteractable())
+    if (auto* selectable = dynamic_cast<Selectable*>(pointer.press.Get());
+        selectable && selectable->IsInteractable())
         Select(selectable);
     pointers_[pointerId] = pointer;
     if (auto* down = dynamic_cast<PointerDownHandler*>(pointer.press.Get()))
@@ -177,7 +179,8 @@ bool EventSystem::IsReachable(const Selectable& selectable) const {
     const std::optional<glm::vec2> centre = CentreOf(selectable);
     if (!centre) return false;
     const glm::vec2 screen = Screen::Size();
-    if (!(centre->x >= 0.0f && centre->y >= 0.0f && centre->x <= screen.x && centre->y <= screen.y)) return false;
+    if (!(centre->x >= 0.0f && centre->y >= 0.0f && centre->x <= screen.x && centre->y <= screen.y))
+        return false;
     const Graphic* hit = RaycastTopmost(*centre);
     return hit && FindHandler<PointerDownHandler>(&hit->GetEntity()) == &selectable;
 }
@@ -237,7 +240,8 @@ void EventSystem::SelectFirst() {
 }
 
 glm::vec2 EventSystem::CardinalStep(glm::vec2 direction) {
-    if (!std::isfinite(direction.x) || !std::isfinite(direction.y) || direction == glm::vec2(0.0f)) return glm::vec2(0.0f);
+    if (!std::isfinite(direction.x) || !std::isfinite(direction.y) || direction == glm::vec2(0.0f))
+        return glm::vec2(0.0f);
     return std::abs(direction.x) > std::abs(direction.y) ? glm::vec2(direction.x > 0 ? 1.0f : -1.0f, 0.0f)
                                                          : glm::vec2(0.0f, direction.y > 0 ? 1.0f : -1.0f);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// An on/off switch the player flips by clicking it or submitting it while selected. Its graphic (a check mark) is shown while it
-// is on. onValueChanged is raised only on a real change; SetIsOnWithoutNotify changes it silently.
+// An on/off switch the player flips by clicking it or submitting it while selected. Its graphic (a check
+// mark) is shown while it is on. onValueChanged is raised only on a real change; SetIsOnWithoutNotify changes
+// it silently.
 //
 // In a group (ToggleGroup.h) at most one toggle is on: turning one on turns the others off, each
 // raising its own change, and unless the group allows switching off, the one that is on cannot be

@@ -38,7 +38,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     if (options.mouseAsTouch) SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no display to open a window on");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return fail("no display to open a window on");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warning(std::string("gamepads are unavailable: ") + SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -49,8 +50,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          std::max(1, options.size.x), std::max(1, options.size.y), flags);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(1, options.size.x), std::max(1, options.size.y), flags);
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
         return fail("the window could not be opened");
@@ -84,8 +86,8 @@ GameWindow::GameWindow(SDL_Window* window, SDL_GLContext context, const WindowOp
     UpdateSizes();
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    Log::Info(std::string("window: OpenGL ") + (version ? version : "?") + " on " + (renderer ? renderer : "?") +
-              (vsync_ ? ", vsync" : ", no vsync"));
+    Log::Info(std::string("window: OpenGL ") + (version ? version : "?") + " on " +
+              (renderer ? renderer : "?") + (vsync_ ? ", vsync" : ", no vsync"));
 }
 
 GameWindow::~GameWindow() {
@@ -113,7 +115,8 @@ void GameWindow::Attach(World& world) {
         }
     };
     auto guard = std::make_shared<Guard>(this, &world);
-    drawSystem_ = world.AddSystem(Phase::Draw, [this, guard] { Render(); }, "render");
+    drawSystem_ = world.AddSystem(
+        Phase::Draw, [this, guard] { Render(); }, "render");
 }
 
 void GameWindow::Detach() {
@@ -166,19 +169,26 @@ bool GameWindow::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: open = false; continue;
+            case SDL_QUIT:
+                open = false;
+                continue;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
-                    case SDL_WINDOWEVENT_CLOSE: open = false; break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        open = false;
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_RESIZED: UpdateSizes(); break;
+                    case SDL_WINDOWEVENT_RESIZED:
+                        UpdateSizes();
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         if (world_) world_->SetApplicationFocused(true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         if (world_) world_->SetApplicationFocused(false);
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
                 continue;
             case SDL_KEYDOWN:
@@ -189,7 +199,8 @@ bool GameWindow::PumpEvents() {
                     continue;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
         if (world_) input_.Handle(event, *world_);
     }

@@ -8,12 +8,12 @@
 // when the game's own saving runs, as it does without a window. F11 and Alt+Enter toggle
 // fullscreen (the desktop's size, not a mode change).
 #include <SDL2/SDL.h>
+
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/World.h"
 #include "engine/window/SdlInput.h"

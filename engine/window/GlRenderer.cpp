@@ -152,11 +152,12 @@ GlRenderer::GlRenderer() {
         glBindVertexArray(m.vao);
         glGenBuffers(1, &m.vbo);
         glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
+                     interleaved.data(), GL_STATIC_DRAW);
         glGenBuffers(1, &m.ebo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                      data.indices.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
@@ -196,8 +197,8 @@ void GlRenderer::DrawColored(const std::vector<ColorVertex>& vertices) {
     if (vertices.empty()) return;
     glBindVertexArray(streamVao_);
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ColorVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ColorVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 }
 
@@ -205,7 +206,9 @@ void GlRenderer::DrawSky() {
     glUseProgram(colorProgram_);
     const glm::mat4 identity(1.0f);
     glUniformMatrix4fv(uColorViewProj_, 1, GL_FALSE, glm::value_ptr(identity));
-    auto v = [](float x, float y, glm::vec3 c) { return ColorVertex{x, y, 0.999f, 0.5f, 0.5f, c.r, c.g, c.b, 1.0f}; };
+    auto v = [](float x, float y, glm::vec3 c) {
+        return ColorVertex{x, y, 0.999f, 0.5f, 0.5f, c.r, c.g, c.b, 1.0f};
+    };
     DrawColored({v(-1, -1, kSkyHorizon), v(1, -1, kSkyHorizon), v(1, 1, kSkyTop), v(-1, -1, kSkyHorizon),
                  v(1, 1, kSkyTop), v(-1, 1, kSkyTop)});
 }
@@ -224,7 +227,8 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws) {
     }
 }
 
-void GlRenderer::AddBands(const RenderList& list, const glm::mat4& view, std::vector<ColorVertex>& out) const {
+void GlRenderer::AddBands(const RenderList& list, const glm::mat4& view,
+                          std::vector<ColorVertex>& out) const {
     const glm::mat4 toWorld = glm::inverse(view);
     const glm::vec3 eye(toWorld[3]);
     const glm::vec3 right(toWorld[0]), up(toWorld[1]);

@@ -18,72 +18,128 @@ std::optional<Key> KeyFromScancode(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12)
         return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
     switch (code) {
-        case SDL_SCANCODE_0: return Key::Digit0;
-        case SDL_SCANCODE_SPACE: return Key::Space;
-        case SDL_SCANCODE_RETURN: return Key::Enter;
-        case SDL_SCANCODE_ESCAPE: return Key::Escape;
-        case SDL_SCANCODE_TAB: return Key::Tab;
-        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-        case SDL_SCANCODE_INSERT: return Key::Insert;
-        case SDL_SCANCODE_DELETE: return Key::Delete;
-        case SDL_SCANCODE_HOME: return Key::Home;
-        case SDL_SCANCODE_END: return Key::End;
-        case SDL_SCANCODE_PAGEUP: return Key::PageUp;
-        case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
-        case SDL_SCANCODE_UP: return Key::UpArrow;
-        case SDL_SCANCODE_DOWN: return Key::DownArrow;
-        case SDL_SCANCODE_LEFT: return Key::LeftArrow;
-        case SDL_SCANCODE_RIGHT: return Key::RightArrow;
-        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-        case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
-        case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
-        case SDL_SCANCODE_LALT: return Key::LeftAlt;
-        case SDL_SCANCODE_RALT: return Key::RightAlt;
-        case SDL_SCANCODE_MINUS: return Key::Minus;
-        case SDL_SCANCODE_EQUALS: return Key::Equals;
-        case SDL_SCANCODE_LEFTBRACKET: return Key::LeftBracket;
-        case SDL_SCANCODE_RIGHTBRACKET: return Key::RightBracket;
-        case SDL_SCANCODE_SEMICOLON: return Key::Semicolon;
-        case SDL_SCANCODE_APOSTROPHE: return Key::Quote;
-        case SDL_SCANCODE_COMMA: return Key::Comma;
-        case SDL_SCANCODE_PERIOD: return Key::Period;
-        case SDL_SCANCODE_SLASH: return Key::Slash;
-        case SDL_SCANCODE_BACKSLASH: return Key::Backslash;
-        case SDL_SCANCODE_GRAVE: return Key::Backquote;
-        case SDL_SCANCODE_KP_ENTER: return Key::NumpadEnter;
-        default: return std::nullopt;
+        case SDL_SCANCODE_0:
+            return Key::Digit0;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_RETURN:
+            return Key::Enter;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
+        case SDL_SCANCODE_INSERT:
+            return Key::Insert;
+        case SDL_SCANCODE_DELETE:
+            return Key::Delete;
+        case SDL_SCANCODE_HOME:
+            return Key::Home;
+        case SDL_SCANCODE_END:
+            return Key::End;
+        case SDL_SCANCODE_PAGEUP:
+            return Key::PageUp;
+        case SDL_SCANCODE_PAGEDOWN:
+            return Key::PageDown;
+        case SDL_SCANCODE_UP:
+            return Key::UpArrow;
+        case SDL_SCANCODE_DOWN:
+            return Key::DownArrow;
+        case SDL_SCANCODE_LEFT:
+            return Key::LeftArrow;
+        case SDL_SCANCODE_RIGHT:
+            return Key::RightArrow;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return Key::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftCtrl;
+        case SDL_SCANCODE_RCTRL:
+            return Key::RightCtrl;
+        case SDL_SCANCODE_LALT:
+            return Key::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return Key::RightAlt;
+        case SDL_SCANCODE_MINUS:
+            return Key::Minus;
+        case SDL_SCANCODE_EQUALS:
+            return Key::Equals;
+        case SDL_SCANCODE_LEFTBRACKET:
+            return Key::LeftBracket;
+        case SDL_SCANCODE_RIGHTBRACKET:
+            return Key::RightBracket;
+        case SDL_SCANCODE_SEMICOLON:
+            return Key::Semicolon;
+        case SDL_SCANCODE_APOSTROPHE:
+            return Key::Quote;
+        case SDL_SCANCODE_COMMA:
+            return Key::Comma;
+        case SDL_SCANCODE_PERIOD:
+            return Key::Period;
+        case SDL_SCANCODE_SLASH:
+            return Key::Slash;
+        case SDL_SCANCODE_BACKSLASH:
+            return Key::Backslash;
+        case SDL_SCANCODE_GRAVE:
+            return Key::Backquote;
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::NumpadEnter;
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<GamepadButton> GamepadButtonFromSdl(SDL_GameControllerButton button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return GamepadButton::South;
-        case SDL_CONTROLLER_BUTTON_B: return GamepadButton::East;
-        case SDL_CONTROLLER_BUTTON_X: return GamepadButton::West;
-        case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::North;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadButton::LeftShoulder;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
-        case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
-        case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Select;
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return GamepadButton::LeftStickPress;
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return GamepadButton::RightStickPress;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::DpadUp;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::DpadDown;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::DpadLeft;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::DpadRight;
-        default: return std::nullopt;
+        case SDL_CONTROLLER_BUTTON_A:
+            return GamepadButton::South;
+        case SDL_CONTROLLER_BUTTON_B:
+            return GamepadButton::East;
+        case SDL_CONTROLLER_BUTTON_X:
+            return GamepadButton::West;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return GamepadButton::North;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return GamepadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return GamepadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_START:
+            return GamepadButton::Start;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return GamepadButton::Select;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return GamepadButton::LeftStickPress;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return GamepadButton::RightStickPress;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return GamepadButton::DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return GamepadButton::DpadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return GamepadButton::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return GamepadButton::DpadRight;
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<MouseButton> MouseButtonFromSdl(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return MouseButton::Left;
-        case SDL_BUTTON_RIGHT: return MouseButton::Right;
-        case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-        case SDL_BUTTON_X1: return MouseButton::Back;
-        case SDL_BUTTON_X2: return MouseButton::Forward;
-        default: return std::nullopt;
+        case SDL_BUTTON_LEFT:
+            return MouseButton::Left;
+        case SDL_BUTTON_RIGHT:
+            return MouseButton::Right;
+        case SDL_BUTTON_MIDDLE:
+            return MouseButton::Middle;
+        case SDL_BUTTON_X1:
+            return MouseButton::Back;
+        case SDL_BUTTON_X2:
+            return MouseButton::Forward;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -133,15 +189,23 @@ bool SdlInput::Handle(const SDL_Event& event, World& world) {
         case SDL_KEYUP: {
             const bool down = event.type == SDL_KEYDOWN;
             if (event.key.repeat == 0)
-                if (auto key = KeyFromScancode(event.key.keysym.scancode)) devices.GetKeyboard().SetKey(*key, down);
+                if (auto key = KeyFromScancode(event.key.keysym.scancode))
+                    devices.GetKeyboard().SetKey(*key, down);
             EventSystem* events = EventSystem::Current();
             if (down && events && events->WantsTextInput()) {
                 switch (event.key.keysym.scancode) {
-                    case SDL_SCANCODE_BACKSPACE: events->PressEditKey(EditKey::Backspace); break;
+                    case SDL_SCANCODE_BACKSPACE:
+                        events->PressEditKey(EditKey::Backspace);
+                        break;
                     case SDL_SCANCODE_RETURN:
-                    case SDL_SCANCODE_KP_ENTER: events->PressEditKey(EditKey::Submit); break;
-                    case SDL_SCANCODE_ESCAPE: events->PressEditKey(EditKey::Cancel); break;
-                    default: break;
+                    case SDL_SCANCODE_KP_ENTER:
+                        events->PressEditKey(EditKey::Submit);
+                        break;
+                    case SDL_SCANCODE_ESCAPE:
+                        events->PressEditKey(EditKey::Cancel);
+                        break;
+                    default:
+                        break;
                 }
             }
             return true;
@@ -156,11 +220,14 @@ bool SdlInput::Handle(const SDL_Event& event, World& world) {
             const glm::vec2 scale = drawable_ / window_;
             mouse.AddDelta({event.motion.xrel * scale.x, -event.motion.yrel * scale.y});
             if (cursorLocked_) return true;
-            const glm::vec2 at = ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            const glm::vec2 at =
+                ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             mouse.SetPosition(at);
             if (mouseHeld_) {
-                if (mouseAsTouch_) Finger(world, SDL_FINGERMOTION, kMouseFinger, at);
-                else PointerMove(PointerEventData::kMousePointerId, at);
+                if (mouseAsTouch_)
+                    Finger(world, SDL_FINGERMOTION, kMouseFinger, at);
+                else
+                    PointerMove(PointerEventData::kMousePointerId, at);
             }
             return true;
         }
@@ -171,20 +238,25 @@ bool SdlInput::Handle(const SDL_Event& event, World& world) {
             Mouse& mouse = devices.GetMouse();
             if (auto button = MouseButtonFromSdl(event.button.button)) mouse.SetButton(*button, down);
             if (event.button.button != SDL_BUTTON_LEFT) return true;
-            const glm::vec2 at = ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            const glm::vec2 at =
+                ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             if (!cursorLocked_) mouse.SetPosition(at);
             // A press while locked presses no UI, but its release still ends a press made before.
             if (down && cursorLocked_) return true;
             if (down == mouseHeld_) return true;
             mouseHeld_ = down;
-            if (mouseAsTouch_) Finger(world, down ? SDL_FINGERDOWN : SDL_FINGERUP, kMouseFinger, at);
-            else if (down) PointerDown(PointerEventData::kMousePointerId, at);
-            else PointerUp(PointerEventData::kMousePointerId, at);
+            if (mouseAsTouch_)
+                Finger(world, down ? SDL_FINGERDOWN : SDL_FINGERUP, kMouseFinger, at);
+            else if (down)
+                PointerDown(PointerEventData::kMousePointerId, at);
+            else
+                PointerUp(PointerEventData::kMousePointerId, at);
             return true;
         }
         case SDL_MOUSEWHEEL:
             if (event.wheel.which == SDL_TOUCH_MOUSEID) return true;
-            devices.GetMouse().AddScroll({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+            devices.GetMouse().AddScroll(
+                {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -204,8 +276,10 @@ bool SdlInput::Handle(const SDL_Event& event, World& world) {
         case SDL_CONTROLLERBUTTONUP: {
             auto it = pads_.find(event.cbutton.which);
             if (it == pads_.end()) return true;
-            if (auto button = GamepadButtonFromSdl(static_cast<SDL_GameControllerButton>(event.cbutton.button)))
-                devices.GetGamepad(it->second.index).SetButton(*button, event.type == SDL_CONTROLLERBUTTONDOWN);
+            if (auto button =
+                    GamepadButtonFromSdl(static_cast<SDL_GameControllerButton>(event.cbutton.button)))
+                devices.GetGamepad(it->second.index)
+                    .SetButton(*button, event.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
         }
         case SDL_CONTROLLERAXISMOTION: {
@@ -219,23 +293,29 @@ bool SdlInput::Handle(const SDL_Event& event, World& world) {
             switch (event.caxis.axis) {
                 case SDL_CONTROLLER_AXIS_LEFTX:
                 case SDL_CONTROLLER_AXIS_LEFTY:
-                    pad.SetStick(GamepadStick::Left, {axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)});
+                    pad.SetStick(GamepadStick::Left,
+                                 {axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)});
                     break;
                 case SDL_CONTROLLER_AXIS_RIGHTX:
                 case SDL_CONTROLLER_AXIS_RIGHTY:
-                    pad.SetStick(GamepadStick::Right, {axis(SDL_CONTROLLER_AXIS_RIGHTX), -axis(SDL_CONTROLLER_AXIS_RIGHTY)});
+                    pad.SetStick(GamepadStick::Right,
+                                 {axis(SDL_CONTROLLER_AXIS_RIGHTX), -axis(SDL_CONTROLLER_AXIS_RIGHTY)});
                     break;
                 case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-                    pad.SetTrigger(GamepadTrigger::Left, std::max(0.0f, axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT)));
+                    pad.SetTrigger(GamepadTrigger::Left,
+                                   std::max(0.0f, axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT)));
                     break;
                 case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-                    pad.SetTrigger(GamepadTrigger::Right, std::max(0.0f, axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT)));
+                    pad.SetTrigger(GamepadTrigger::Right,
+                                   std::max(0.0f, axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT)));
                     break;
-                default: break;
+                default:
+                    break;
             }
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -251,8 +331,9 @@ void SdlInput::ControllerAdded(int deviceIndex, World& world) {
         return;
     }
     int index = 0;
-    for (bool taken = true; taken; ) {
-        taken = std::any_of(pads_.begin(), pads_.end(), [&](const auto& p) { return p.second.index == index; });
+    for (bool taken = true; taken;) {
+        taken =
+            std::any_of(pads_.begin(), pads_.end(), [&](const auto& p) { return p.second.index == index; });
         if (taken) ++index;
     }
     pads_[instance] = {controller, index};

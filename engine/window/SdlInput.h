@@ -14,6 +14,7 @@
 // Screen points: SDL's window coordinates (top-left, y down, in window points) become screen
 // pixels (bottom-left, y up) of the drawable, which can be larger on a high-density display.
 #include <SDL2/SDL.h>
+
 #include <glm/vec2.hpp>
 #include <map>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "engine/window/UiPainter.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <cmath>
@@ -141,7 +141,8 @@ void UiPainter::PaintImage(ImDrawList& list, const Image& image) {
     const Color color = image.DrawColor();
     if (color.a <= 0.0f) return;
     Box shown = *box;
-    if (image.FillMethod() == FillMethod::Horizontal) shown.max.x = shown.min.x + shown.Width() * image.FillAmount();
+    if (image.FillMethod() == FillMethod::Horizontal)
+        shown.max.x = shown.min.x + shown.Width() * image.FillAmount();
     if (shown.Width() <= 0.0f) return;
 
     if (!image.Sprite()) {
@@ -157,7 +158,8 @@ void UiPainter::PaintImage(ImDrawList& list, const Image& image) {
     const SpritePicture& picture = SpriteArt::Find(image.Sprite()->Name());
     const float side = std::min(box->Width(), box->Height());
     const ImVec2 extent = picture.fills ? ImVec2(box->Width(), box->Height()) : ImVec2(side, side);
-    const ImVec2 origin{(box->min.x + box->max.x - extent.x) * 0.5f, (box->min.y + box->max.y + extent.y) * 0.5f};
+    const ImVec2 origin{(box->min.x + box->max.x - extent.x) * 0.5f,
+                        (box->min.y + box->max.y + extent.y) * 0.5f};
     auto at = [&](glm::vec2 p) { return ImVec2(origin.x + p.x * extent.x, origin.y - p.y * extent.y); };
     const float round = extent.y;  // what radii, ring widths and text heights are measured in
     // A filled picture is cut at its fill, not squeezed into it.
@@ -169,19 +171,27 @@ void UiPainter::PaintImage(ImDrawList& list, const Image& image) {
             case SpriteShape::Kind::Rect:
             case SpriteShape::Kind::RoundRect: {
                 const ImVec2 a = at({s.a.x, s.b.y}), b = at({s.b.x, s.a.y});
-                const float r = s.kind == SpriteShape::Kind::RoundRect ? std::min(b.x - a.x, b.y - a.y) * 0.25f : 0.0f;
+                const float r =
+                    s.kind == SpriteShape::Kind::RoundRect ? std::min(b.x - a.x, b.y - a.y) * 0.25f : 0.0f;
                 list.AddRectFilled(a, b, u, r);
                 break;
             }
-            case SpriteShape::Kind::Circle: list.AddCircleFilled(at(s.a), s.b.x * round, u, 32); break;
-            case SpriteShape::Kind::Ring: list.AddCircle(at(s.a), s.b.x * round, u, 32, s.b.y * round); break;
-            case SpriteShape::Kind::Triangle: list.AddTriangleFilled(at(s.a), at(s.b), at(s.c), u); break;
+            case SpriteShape::Kind::Circle:
+                list.AddCircleFilled(at(s.a), s.b.x * round, u, 32);
+                break;
+            case SpriteShape::Kind::Ring:
+                list.AddCircle(at(s.a), s.b.x * round, u, 32, s.b.y * round);
+                break;
+            case SpriteShape::Kind::Triangle:
+                list.AddTriangleFilled(at(s.a), at(s.b), at(s.c), u);
+                break;
             case SpriteShape::Kind::Text: {
                 const float px = s.b.y * round;
                 ImFont* font = FontFor(px);
                 const ImVec2 text = font->CalcTextSizeA(px, FLT_MAX, 0.0f, s.text.c_str());
                 const ImVec2 centre = at(s.a);
-                list.AddText(font, px, ImVec2(centre.x - text.x * 0.5f, centre.y - text.y * 0.5f), u, s.text.c_str());
+                list.AddText(font, px, ImVec2(centre.x - text.x * 0.5f, centre.y - text.y * 0.5f), u,
+                             s.text.c_str());
                 break;
             }
         }
@@ -271,7 +281,9 @@ void UiPainter::PaintLabel(ImDrawList& list, const Label& label) {
     const float total = lineHeight * static_cast<float>(lines.size());
     const int align = static_cast<int>(label.Alignment());
     const int column = align % 3, row = align / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
-    float y = row == 0 ? box->min.y : row == 1 ? (box->min.y + box->max.y - total) * 0.5f : box->max.y - total;
+    float y = row == 0   ? box->min.y
+              : row == 1 ? (box->min.y + box->max.y - total) * 0.5f
+                         : box->max.y - total;
     float endX = box->min.x, endY = y;
     for (std::size_t l = 0; l < lines.size(); ++l, y += lineHeight) {
         // Trailing spaces do not count for alignment.
@@ -282,7 +294,9 @@ void UiPainter::PaintLabel(ImDrawList& list, const Label& label) {
             trimmed = trimmed == std::string::npos ? 0 : trimmed + 1;
             width -= lines[l].back().width - measure(last.substr(0, trimmed));
         }
-        float x = column == 0 ? box->min.x : column == 1 ? (box->min.x + box->max.x - width) * 0.5f : box->max.x - width;
+        float x = column == 0   ? box->min.x
+                  : column == 1 ? (box->min.x + box->max.x - width) * 0.5f
+                                : box->max.x - width;
         for (const Piece& p : lines[l]) {
             list.AddText(font, px, ImVec2(x, y + (lineHeight - px) * 0.5f), p.color, p.text.c_str());
             x += p.width;

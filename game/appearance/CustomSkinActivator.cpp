@@ -48,7 +48,8 @@ void CustomSkinActivator::SelectSkin(CustomSkinType skinType, int id) {
 
 void CustomSkinActivator::SelectMaterial(int id) {
     if (id < 0 || id >= static_cast<int>(_materials.size())) {
-        engine::Log::Warning(engine::Str("CustomSkinActivator '", Name(), "': material ", id, " does not exist; ignored"));
+        engine::Log::Warning(
+            engine::Str("CustomSkinActivator '", Name(), "': material ", id, " does not exist; ignored"));
         return;
     }
     if (auto* body = _nibbetBody.Get()) body->SetMaterial(_materials[id]);
@@ -69,7 +70,8 @@ void CustomSkinActivator::GeneratePlayerSkin() {
 void CustomSkinActivator::GenerateRandomSkin() {
     for (CustomSkinType type : kAll) {
         if (type == CustomSkinType::Skin) {
-            if (!_materials.empty()) SelectMaterial(engine::Random::Range(0, static_cast<int>(_materials.size())));
+            if (!_materials.empty())
+                SelectMaterial(engine::Random::Range(0, static_cast<int>(_materials.size())));
             continue;
         }
         engine::Entity* parent = CategoryParent(type);

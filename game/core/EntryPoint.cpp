@@ -9,9 +9,9 @@
 #include "game/core/Curtain.h"
 #include "game/core/SceneLoader.h"
 #include "game/localization/LocalizationService.h"
+#include "game/persistence/SaveLoad.h"
 #include "game/services/AdController.h"
 #include "game/services/GamesService.h"
-#include "game/persistence/SaveLoad.h"
 
 namespace {
 // The running root. A Ref, so a destroyed root (a test's, or at shutdown) reads as absent.
@@ -28,16 +28,21 @@ void EntryPoint::SetProgress(std::shared_ptr<::Progress> progress) {
 const engine::ObjectTemplate* EntryPoint::GetMonster(::MonsterType monsterType) const {
     for (const ::PlayerMonster& entry : _playerMonsters)
         if (entry.monsterType == monsterType && entry.player) return entry.player.get();
-    engine::Log::Error(engine::Str("EntryPoint: no playable monster template for ", MonsterTypeName(monsterType)));
+    engine::Log::Error(
+        engine::Str("EntryPoint: no playable monster template for ", MonsterTypeName(monsterType)));
     return nullptr;
 }
 
 Scenes EntryPoint::GetSceneByMap() const {
     switch (currentMap) {
-        case MapType::Town: return Scenes::House;
-        case MapType::Farm: return Scenes::Farm;
-        case MapType::Saloon: return Scenes::Saloon;
-        default: return Scenes::Menu;
+        case MapType::Town:
+            return Scenes::House;
+        case MapType::Farm:
+            return Scenes::Farm;
+        case MapType::Saloon:
+            return Scenes::Saloon;
+        default:
+            return Scenes::Menu;
     }
 }
 
@@ -68,8 +73,10 @@ engine::Task<void> EntryPoint::StartUp() {
     // 4. The cursor lock is a member. 5. Localization, in the saved language.
     localization_ = std::make_shared<::LocalizationService>(saveLoad_->ProgressPtr());
     // 6. Curtain and scene loader.
-    if (auto* loader = _sceneLoader.Get()) loader->Init(_curtain.Get());
-    else engine::Log::Warning("EntryPoint: no scene loader in this scene; scenes load directly");
+    if (auto* loader = _sceneLoader.Get())
+        loader->Init(_curtain.Get());
+    else
+        engine::Log::Warning("EntryPoint: no scene loader in this scene; scenes load directly");
     if (auto* curtain = _curtain.Get()) curtain->HideCurtain();
     // 7. Games service: a failure there never stops start-up.
     if (auto* games = _gamesService.Get()) {
@@ -83,8 +90,10 @@ engine::Task<void> EntryPoint::StartUp() {
     }
     // 8. Object templates (a failed load is logged there and start-up goes on).
     engine::Ref<EntryPoint> self = this;
-    if (auto* spawner = _objectSpawner.Get()) co_await spawner->InitializeAsync(this);
-    else engine::Log::Warning("EntryPoint: no object spawner in this scene");
+    if (auto* spawner = _objectSpawner.Get())
+        co_await spawner->InitializeAsync(this);
+    else
+        engine::Log::Warning("EntryPoint: no object spawner in this scene");
     if (!self) co_return;
     // Adverts are set up before the first scene can ask for one.
     if (auto* ads = _adController.Get()) ads->Construct();
@@ -116,7 +125,8 @@ engine::Task<void> EntryPoint::InitOnlineAsync() {
         engine::Log::Error("EntryPoint: InitOnline: no object spawner");
         co_return;
     }
-    PrefabManagement::TemplatePtr made = co_await spawner->GetGameobject(PrefabKeys::GameplayKeys::OnlineInterfaceManager);
+    PrefabManagement::TemplatePtr made =
+        co_await spawner->GetGameobject(PrefabKeys::GameplayKeys::OnlineInterfaceManager);
     // A result that arrives after ClearOnline, a newer InitOnline or the root's end is not kept.
     if (!self || generation != onlineGeneration_ || !made) co_return;
     engine::Entity* root = made->Instantiate(GetWorld(), glm::vec3(0.0f), glm::quat(1, 0, 0, 0));

@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
-#include "engine/assets/ObjectTemplate.h"
 #include "game/core/Configs.h"
 #include "game/core/CursorLock.h"
 #include "game/core/GameplayType.h"

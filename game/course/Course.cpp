@@ -25,8 +25,10 @@ void Checkpoint::OnTriggerEnter(engine::Collider&) {}
 
 void FinalCheckPoint::OnTriggerEnter(engine::Collider&) {
     OnTrigger.Invoke();
-    if (CheckpointCounter* counter = _counter.Get()) counter->FillCounter();
-    else engine::Log::Warning("FinalCheckPoint: " + Name() + " has no checkpoint counter");
+    if (CheckpointCounter* counter = _counter.Get())
+        counter->FillCounter();
+    else
+        engine::Log::Warning("FinalCheckPoint: " + Name() + " has no checkpoint counter");
 }
 
 void CheckpointCounter::Construct(int current, int max, GameOver* victory) {

@@ -8,12 +8,17 @@
 void CharacterFxClient::OnFirstFrame() {
     EntryPoint* root = EntryPoint::Instance();
     _pooler = root ? root->FxPooler() : nullptr;
-    if (!_pooler) engine::Log::Warning("CharacterFxClient: " + Name() + " finds no effect pool; it shows no effects");
+    if (!_pooler)
+        engine::Log::Warning("CharacterFxClient: " + Name() + " finds no effect pool; it shows no effects");
     engine::Animator* animator = GetEntity().GetComponentInChildren<engine::Animator>(true);
     if (!animator) animator = GetEntity().GetComponentInParent<engine::Animator>();
     if (animator) {
-        animator->ClipEvent("PlayStep").AddListener(*this, [this](const engine::AnimationEvent&) { PlayStep(); });
-        animator->ClipEvent("PlayJump").AddListener(*this, [this](const engine::AnimationEvent&) { PlayJump(); });
+        animator->ClipEvent("PlayStep").AddListener(*this, [this](const engine::AnimationEvent&) {
+            PlayStep();
+        });
+        animator->ClipEvent("PlayJump").AddListener(*this, [this](const engine::AnimationEvent&) {
+            PlayJump();
+        });
     }
 }
 

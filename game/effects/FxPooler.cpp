@@ -30,11 +30,12 @@ void FxPooler::PlayFxAtPoint(const glm::vec3& position, FX_Type type) {
 VFX* FxPooler::Create(FX_Type type) {
     for (const Template& entry : _vfxList) {
         if (entry.fxType != type || !entry.prefab) continue;
-        engine::Entity* copy = entry.prefab->Instantiate(GetWorld(), Transform().Position(), Transform().Rotation(),
-                                                        &GetEntity());
+        engine::Entity* copy = entry.prefab->Instantiate(GetWorld(), Transform().Position(),
+                                                         Transform().Rotation(), &GetEntity());
         VFX* effect = copy ? copy->GetComponent<VFX>() : nullptr;
         if (!effect) {
-            engine::Log::Error(std::string("FxPooler: the ") + TypeName(type) + " effect template has no VFX at its root");
+            engine::Log::Error(std::string("FxPooler: the ") + TypeName(type) +
+                               " effect template has no VFX at its root");
             if (copy) engine::Destroy(copy);
             return nullptr;
         }
@@ -42,6 +43,7 @@ VFX* FxPooler::Create(FX_Type type) {
         return effect;
     }
     if (reported_.insert(type).second)
-        engine::Log::Error(std::string("FxPooler: no ") + TypeName(type) + " effect template; the effect is not shown");
+        engine::Log::Error(std::string("FxPooler: no ") + TypeName(type) +
+                           " effect template; the effect is not shown");
     return nullptr;
 }

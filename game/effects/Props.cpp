@@ -18,7 +18,8 @@ void Rotator::OnFrame() {
 }
 
 void ObjectFollow::OnLateFrame() {
-    if (engine::Entity* target = _target.Get()) Transform().SetPosition(target->Transform().Position() + _offset);
+    if (engine::Entity* target = _target.Get())
+        Transform().SetPosition(target->Transform().Position() + _offset);
 }
 
 void CameraObserver::OnFirstFrame() { _camera = engine::Camera::Main(); }

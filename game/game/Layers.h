@@ -2,12 +2,12 @@
 // The physics layers and tags of a level. Content puts objects on them; the collision matrix that
 // goes with them is set by ApplyLevelCollisionMatrix when a level is built.
 namespace Layers {
-inline constexpr int Default = 0;       // static level geometry
-inline constexpr int IgnoreRaycast = 2; // volumes that must not stop sight or facing rays
-inline constexpr int Hide = 8;          // a hider while hidden: left out of every sight mask
-inline constexpr int Hider = 9;         // the player's Nibbet and the computer-controlled hiders
-inline constexpr int Monster = 10;      // AI and playable monsters
-inline constexpr int Pickup = 11;       // keys, flasks, boosters: only hiders touch them
+inline constexpr int Default = 0;        // static level geometry
+inline constexpr int IgnoreRaycast = 2;  // volumes that must not stop sight or facing rays
+inline constexpr int Hide = 8;           // a hider while hidden: left out of every sight mask
+inline constexpr int Hider = 9;          // the player's Nibbet and the computer-controlled hiders
+inline constexpr int Monster = 10;       // AI and playable monsters
+inline constexpr int Pickup = 11;        // keys, flasks, boosters: only hiders touch them
 
 inline constexpr int Bit(int layer) { return 1 << layer; }
 // What a monster's eyes are stopped by and can see: walls and hiders, never the hiding layer.

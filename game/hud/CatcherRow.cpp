@@ -15,10 +15,11 @@ void CatcherRow::SetText(const std::string& nick, const std::string& message) {
 CatcherRow* CatcherRow::ShowCatcherRow(const engine::ObjectTemplate& rowTemplate, const std::string& nick,
                                        const std::string& message, engine::Transform& parent) {
     engine::Entity& parentEntity = parent.GetEntity();
-    auto* row = rowTemplate.Instantiate<CatcherRow>(parentEntity.GetWorld(), parent.Position(), parent.Rotation(),
-                                                    &parentEntity);
+    auto* row = rowTemplate.Instantiate<CatcherRow>(parentEntity.GetWorld(), parent.Position(),
+                                                    parent.Rotation(), &parentEntity);
     if (!row) {
-        engine::Log::Error("CatcherRow: the row template '" + rowTemplate.Name() + "' has no CatcherRow at its root");
+        engine::Log::Error("CatcherRow: the row template '" + rowTemplate.Name() +
+                           "' has no CatcherRow at its root");
         return nullptr;
     }
     engine::Transform& t = row->Transform();

@@ -8,15 +8,16 @@
 #include "game/rules/Counter.h"
 
 const std::vector<std::string>& CatcherView::Nicks() {
-    static const std::vector<std::string> nicks = {"BOB",  "ALEX", "JOHN", "SAM",   "TEDDY", "BILL", "SIMON", "LORA",
-                                                   "SARA", "KATE", "JADE", "POLLY", "DEN",   "RICK", "LORY"};
+    static const std::vector<std::string> nicks = {"BOB",  "ALEX",  "JOHN", "SAM",  "TEDDY",
+                                                   "BILL", "SIMON", "LORA", "SARA", "KATE",
+                                                   "JADE", "POLLY", "DEN",  "RICK", "LORY"};
     return nicks;
 }
 
 const std::map<Language, std::string>& CatcherView::Messages() {
     static const std::map<Language, std::string> messages = {
-        {Language::English, "CAUGHT!"},        {Language::Russian, "ПОЙМАН!"},
-        {Language::Turkish, "YAKALANMIŞ!"},    {Language::Spanish, "¡ATRAPÓ!"},
+        {Language::English, "CAUGHT!"},       {Language::Russian, "ПОЙМАН!"},
+        {Language::Turkish, "YAKALANMIŞ!"},   {Language::Spanish, "¡ATRAPÓ!"},
         {Language::Portuguese, "CAPTURADO!"}, {Language::French, "ATTRAPÉ!"},
     };
     return messages;
@@ -28,7 +29,8 @@ void CatcherView::Construct(std::shared_ptr<Counter> counter) {
     following_.Reset();
     counter_ = std::move(counter);
     if (counter_)
-        following_ = counter_->OnChange.Subscribe([this](int current, int max) { ShowCatchMessage(current, max); });
+        following_ =
+            counter_->OnChange.Subscribe([this](int current, int max) { ShowCatchMessage(current, max); });
 }
 
 void CatcherView::ShowCatchMessage(int /*current*/, int /*max*/) {

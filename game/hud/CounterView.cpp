@@ -13,7 +13,8 @@ void CounterView::Construct(std::shared_ptr<Counter> counter) {
 }
 
 void CounterView::DrawCounter(int current, int max) {
-    if (auto* label = _keyCounterText.Get()) label->SetText(std::to_string(current) + "/" + std::to_string(max));
+    if (auto* label = _keyCounterText.Get())
+        label->SetText(std::to_string(current) + "/" + std::to_string(max));
 }
 
 void CounterView::OnDestroyed() { following_.Reset(); }

@@ -45,8 +45,8 @@ void GameOver::Unbind() {
     claimBound_.Reset();
 }
 
-void GameOver::Construct(std::shared_ptr<Counter> keyCounter, std::shared_ptr<Counter> peopleCounter, HUD& hud,
-                         std::shared_ptr<CurrencyCounter> flaskCounter) {
+void GameOver::Construct(std::shared_ptr<Counter> keyCounter, std::shared_ptr<Counter> peopleCounter,
+                         HUD& hud, std::shared_ptr<CurrencyCounter> flaskCounter) {
     _keyCounter = std::move(keyCounter);
     _peopleCounter = std::move(peopleCounter);
     _hud = &hud;

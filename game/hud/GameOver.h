@@ -42,9 +42,9 @@ public:
     engine::Ref<engine::Label> _claimRewardText;
     engine::Ref<MultyplySlider> _multyplySlider;
 
-    static constexpr int _victoryProfit = 3;  // hard currency added on a victory
-    static constexpr int _keyProfit = 15;     // soft currency per own key or own catch
-    static constexpr int _defaultProfit = 10; // soft currency of every result
+    static constexpr int _victoryProfit = 3;   // hard currency added on a victory
+    static constexpr int _keyProfit = 15;      // soft currency per own key or own catch
+    static constexpr int _defaultProfit = 10;  // soft currency of every result
 
     void Construct(std::shared_ptr<Counter> keyCounter, std::shared_ptr<Counter> peopleCounter, HUD& hud,
                    std::shared_ptr<CurrencyCounter> flaskCounter);
@@ -82,8 +82,8 @@ private:
     int _claimProfit = 0;
     int _hardProfit = 0;
     bool shown_ = false;
-    bool leaving_ = false;   // a way out was taken: the menu button, or a completed claim
-    bool claimed_ = false;   // the claim button was pressed
+    bool leaving_ = false;  // a way out was taken: the menu button, or a completed claim
+    bool claimed_ = false;  // the claim button was pressed
     bool saved_ = false;
     engine::Ref<engine::Button> menuBound_, claimBound_;
     engine::SubscriptionId menuId_ = 0, claimId_ = 0;

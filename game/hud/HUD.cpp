@@ -35,14 +35,24 @@ void HUD::Construct(ThirdPersonController& controller, bool menuButton) {
             if (auto* controls = _virtualButtons.Get()) {
                 controls->GetEntity().SetActive(true);
                 controls->Construct(
-                    *in, [inputs](glm::vec2 v) { if (inputs) inputs->MoveInput(v); },
-                    [inputs](glm::vec2 v) { if (inputs) inputs->LookInput(v); },
-                    [inputs](bool b) { if (inputs) inputs->JumpInput(b); },
-                    [inputs](bool b) { if (inputs) inputs->PauseInput(b); });
+                    *in,
+                    [inputs](glm::vec2 v) {
+                        if (inputs) inputs->MoveInput(v);
+                    },
+                    [inputs](glm::vec2 v) {
+                        if (inputs) inputs->LookInput(v);
+                    },
+                    [inputs](bool b) {
+                        if (inputs) inputs->JumpInput(b);
+                    },
+                    [inputs](bool b) {
+                        if (inputs) inputs->PauseInput(b);
+                    });
             }
         }
     } else {
-        engine::Log::Warning("HUD: the player's controller has no input holder; the HUD's buttons reach nothing");
+        engine::Log::Warning(
+            "HUD: the player's controller has no input holder; the HUD's buttons reach nothing");
     }
 
     controller.OnPause.Add(*this, [this] { Pause(); });

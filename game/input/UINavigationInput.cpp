@@ -17,7 +17,8 @@ glm::vec2 StepOf(glm::vec2 v) {
 
 void UINavigationInput::OnActivate() {
     if (!GetEntity().GetComponent<engine::EventSystem>())
-        engine::Log::Warning(engine::Str("UINavigationInput '", Name(), "': no event system beside it; it moves nothing"));
+        engine::Log::Warning(
+            engine::Str("UINavigationInput '", Name(), "': no event system beside it; it moves nothing"));
     actions_ = std::make_unique<PlayerInputActions>();
     actions_->SetDevices(engine::InputDevices::Of(GetWorld()));
     submitted_ = actions_->UI.Submit()->OnPerformed().Subscribe([this](const engine::InputActionContext&) {

@@ -31,7 +31,7 @@ private:
 
     std::unique_ptr<PlayerInputActions> actions_;
     engine::Subscription submitted_;
-    glm::vec2 held_{0.0f};  // the step held down, zero when none
+    glm::vec2 held_{0.0f};   // the step held down, zero when none
     double nextStep_ = 0.0;  // real time of the held step's next repeat
     bool heldActs_ = false;  // whether the held step began while navigation was active
 };

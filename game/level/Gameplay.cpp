@@ -39,8 +39,8 @@ engine::Task<void> Gameplay::Run() {
     }
     // The level canvas.
     if (!spawnerRef) throw std::runtime_error("Gameplay: the object spawner is gone");
-    engine::Task<engine::Ref<GameplayHUD>> spawning =
-        spawnerRef->Spawn<GameplayHUD>(PrefabKeys::GameplayKeys::GameplayCanvas, glm::vec3(0.0f), kNoRotation);
+    engine::Task<engine::Ref<GameplayHUD>> spawning = spawnerRef->Spawn<GameplayHUD>(
+        PrefabKeys::GameplayKeys::GameplayCanvas, glm::vec3(0.0f), kNoRotation);
     engine::Ref<GameplayHUD> canvas = co_await spawning;
     if (!self) co_return;
     if (!canvas) throw std::runtime_error("Gameplay: the level canvas could not be spawned");
@@ -56,7 +56,8 @@ engine::Task<void> Gameplay::Run() {
         engine::Task<engine::Ref<engine::Entity>> tutorial = SpawnOptional(TutorialKey);
         engine::Ref<engine::Entity> placed = co_await tutorial;
         if (!self) co_return;
-        ITutorialSelector* selector = placed ? placed->GetComponentInChildren<ITutorialSelector>(true) : nullptr;
+        ITutorialSelector* selector =
+            placed ? placed->GetComponentInChildren<ITutorialSelector>(true) : nullptr;
         root = EntryPoint::Instance();
         if (selector && root) selector->Construct(root->GameplayType);
     }

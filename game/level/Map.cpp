@@ -29,8 +29,8 @@
 #include "game/persistence/Progress.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/player/ThirdPersonController.h"
-#include "game/rules/BoostersConfig.h"
 #include "game/rules/Booster.h"
+#include "game/rules/BoostersConfig.h"
 #include "game/rules/Counter.h"
 #include "game/rules/PeopleDie.h"
 #include "game/rules/PlayerDie.h"
@@ -59,7 +59,8 @@ PrefabManagement::ObjectSpawnerSystem& Spawner() {
 // The spawned root component, or the end of the routine when the template gave nothing.
 template <class T>
 T& Spawned(const engine::Ref<T>& spawned, const char* key) {
-    return Require(spawned.Get(), engine::Str("the template '", key, "' could not be spawned; construction stops here"));
+    return Require(spawned.Get(),
+                   engine::Str("the template '", key, "' could not be spawned; construction stops here"));
 }
 
 // The first `count` live points after ordering them by one draw each, ascending; equal draws keep
@@ -68,10 +69,13 @@ template <class Draw>
 PointList OrderPoints(const PointList& points, int count, Draw draw) {
     std::vector<std::pair<int, engine::Ref<engine::Entity>>> drawn;
     for (const auto& point : points) {
-        if (point) drawn.emplace_back(draw(), point);
-        else engine::Log::Warning("Map: a point of the level is gone; it is left out");
+        if (point)
+            drawn.emplace_back(draw(), point);
+        else
+            engine::Log::Warning("Map: a point of the level is gone; it is left out");
     }
-    std::stable_sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     PointList chosen;
     for (int i = 0; i < count && i < static_cast<int>(drawn.size()); ++i) chosen.push_back(drawn[i].second);
     return chosen;
@@ -91,8 +95,10 @@ engine::Entity& RandomSpawnPoint(const PointList& spawns) {
 
 // Dresses a hider; a model without outfits stays as it is.
 void Dress(engine::Entity& hider) {
-    if (auto* skin = hider.GetComponentInChildren<CustomSkinActivator>()) skin->Init();
-    else engine::Log::Warning(engine::Str("Map: '", hider.Name(), "' has no outfit to dress"));
+    if (auto* skin = hider.GetComponentInChildren<CustomSkinActivator>())
+        skin->Init();
+    else
+        engine::Log::Warning(engine::Str("Map: '", hider.Name(), "' has no outfit to dress"));
 }
 
 void ReportAchievement(AchivTypes type) {
@@ -123,7 +129,8 @@ engine::Task<void> Map::Construct(int peopleCount, engine::Ref<GameplayHUD> game
     // The level's flask display shows the saved total plus the flasks taken here.
     peopleCounter_ = std::make_shared<Counter>(peopleCount, peopleCount);
     flaskCounter_ = std::make_shared<CurrencyCounter>(root.Progress().globalProgress.hardCurrency);
-    const engine::ObjectTemplate& hudTemplate = Require(root.PlayerHud(), "the composition root has no HUD template");
+    const engine::ObjectTemplate& hudTemplate =
+        Require(root.PlayerHud(), "the composition root has no HUD template");
     HUD& hud = Require(hudTemplate.Instantiate<HUD>(GetWorld()), "the HUD template has no HUD at its root");
     engine::Ref<HUD> hudRef = &hud;
     _gameOver->Construct(_keyCounter, peopleCounter_, hud, flaskCounter_);
@@ -142,7 +149,8 @@ engine::Task<void> Map::Construct(int peopleCount, engine::Ref<GameplayHUD> game
     GameplayHUD& views = Require(gameplayHUD.Get(), "the level canvas is gone");
     Require(views.PeopleCounter(), "the level canvas has no hider counter view").Construct(peopleCounter_);
     Require(views.Catcher(), "the level canvas has no caught feed").Construct(peopleCounter_);
-    Require(views.FlaskCounter(), "the level canvas has no flask view").Construct(flaskCounter_, PriceType::HardCurrency);
+    Require(views.FlaskCounter(), "the level canvas has no flask view")
+        .Construct(flaskCounter_, PriceType::HardCurrency);
     // The AI monster, flasks and boosters are still being placed when this returns.
     CreateEnemies(players_);
     flasks_ = CreateFlasks(flaskCounter_);
@@ -161,7 +169,8 @@ engine::Task<std::shared_ptr<Counter>> Map::CreateKeys() {
     for (const engine::Ref<engine::Entity>& point : chosen) {
         const glm::vec3 at = Require(point.Get(), "a key point is gone").Transform().Position();
         engine::Task<engine::Ref<Key>> spawning =
-            Require(spawnerRef.Get(), "the object spawner is gone").Spawn<Key>(PrefabKeys::GameplayKeys::Key, at, kNoRotation);
+            Require(spawnerRef.Get(), "the object spawner is gone")
+                .Spawn<Key>(PrefabKeys::GameplayKeys::Key, at, kNoRotation);
         engine::Ref<Key> spawned = co_await spawning;
         if (!self) co_return counter;
         Key& key = Spawned(spawned, PrefabKeys::GameplayKeys::Key);
@@ -172,7 +181,7 @@ engine::Task<std::shared_ptr<Counter>> Map::CreateKeys() {
 }
 
 engine::Task<std::vector<engine::Ref<BaseDie>>> Map::CreatePeoples(int peopleCount,
-                                                                    std::shared_ptr<Counter> peopleCounter) {
+                                                                   std::shared_ptr<Counter> peopleCounter) {
     engine::Ref<Map> self = this;
     std::vector<engine::Ref<BaseDie>> hiders;
     // The player's own monster takes no hider's place, so the monster side has one more.
@@ -185,8 +194,9 @@ engine::Task<std::vector<engine::Ref<BaseDie>>> Map::CreatePeoples(int peopleCou
         glm::vec3 at = RandomSpawnPoint(_playerSpawn).Transform().Position();
         at.x += static_cast<float>(engine::Random::Range(-1, 1));
         at.z += static_cast<float>(engine::Random::Range(-1, 1));
-        engine::Task<engine::Ref<People>> spawning = Require(spawnerRef.Get(), "the object spawner is gone")
-                                                         .Spawn<People>(PrefabKeys::GameplayKeys::People, at, kNoRotation);
+        engine::Task<engine::Ref<People>> spawning =
+            Require(spawnerRef.Get(), "the object spawner is gone")
+                .Spawn<People>(PrefabKeys::GameplayKeys::People, at, kNoRotation);
         engine::Ref<People> spawned = co_await spawning;
         if (!self) co_return hiders;
         People& people = Spawned(spawned, PrefabKeys::GameplayKeys::People);
@@ -206,12 +216,15 @@ PlayerDie& Map::CreatePlayer(const std::shared_ptr<Counter>& peopleCounter, HUD&
     const engine::Transform& spawn = RandomSpawnPoint(_playerSpawn).Transform();
     const engine::ObjectTemplate& hiderTemplate =
         Require(Root().Player(), "the composition root has no hider template");
-    engine::Entity& character = Require(hiderTemplate.Instantiate(GetWorld(), spawn.Position(), spawn.Rotation()),
-                                        "the hider template made nothing");
-    PlayerDie& die = Require(character.GetComponentInChildren<PlayerDie>(), "the hider template has no PlayerDie");
+    engine::Entity& character =
+        Require(hiderTemplate.Instantiate(GetWorld(), spawn.Position(), spawn.Rotation()),
+                "the hider template made nothing");
+    PlayerDie& die =
+        Require(character.GetComponentInChildren<PlayerDie>(), "the hider template has no PlayerDie");
     die.Construct(peopleCounter);
-    ThirdPersonController& controller = Require(die.GetEntity().GetComponentInChildren<ThirdPersonController>(),
-                                                "the hider template has no ThirdPersonController");
+    ThirdPersonController& controller =
+        Require(die.GetEntity().GetComponentInChildren<ThirdPersonController>(),
+                "the hider template has no ThirdPersonController");
     die.OnDie.AddListener(*this, [this] { ShowPlayerDefeat(); });
     Dress(die.GetEntity());
     hud.Construct(controller, true);
@@ -224,12 +237,14 @@ void Map::CreateMonster(HUD& hud) {
         Require(Root().CurrentMonster(), "no playable monster template for the chosen monster");
     const engine::Transform& pose =
         Require(_enemySpawner.Get(), "the level has no enemy spawner to place the monster at").Transform();
-    engine::Entity& monster = Require(monsterTemplate.Instantiate(GetWorld(), pose.Position(), pose.Rotation()),
-                                      "the monster template made nothing");
+    engine::Entity& monster =
+        Require(monsterTemplate.Instantiate(GetWorld(), pose.Position(), pose.Rotation()),
+                "the monster template made nothing");
     ThirdPersonController& controller = Require(monster.GetComponentInChildren<ThirdPersonController>(),
                                                 "the monster template has no ThirdPersonController");
     hud.Construct(controller, true);
-    Require(monster.GetComponent<PlayerMonsterVision>(), "the monster template has no PlayerMonsterVision at its root")
+    Require(monster.GetComponent<PlayerMonsterVision>(),
+            "the monster template has no PlayerMonsterVision at its root")
         .Construct(players_);
     peopleCounter_->OnMin.Add(*this, [this] { ShowMonsterWin(); });
     _keyCounter->OnMax.Add(*this, [this] { ShowMonsterDefeat(); });
@@ -248,8 +263,9 @@ engine::Task<void> Map::CreateFlasks(std::shared_ptr<CurrencyCounter> flaskCount
     engine::Ref<PrefabManagement::ObjectSpawnerSystem> spawnerRef = &Spawner();
     for (const engine::Ref<engine::Entity>& point : chosen) {
         const engine::Transform& pose = Require(point.Get(), "a flask point is gone").Transform();
-        engine::Task<engine::Ref<Flask>> spawning = Require(spawnerRef.Get(), "the object spawner is gone")
-                                                        .Spawn<Flask>(PrefabKeys::GameplayKeys::Flask, pose.Position(), pose.Rotation());
+        engine::Task<engine::Ref<Flask>> spawning =
+            Require(spawnerRef.Get(), "the object spawner is gone")
+                .Spawn<Flask>(PrefabKeys::GameplayKeys::Flask, pose.Position(), pose.Rotation());
         engine::Ref<Flask> spawned = co_await spawning;
         if (!self) co_return;
         Spawned(spawned, PrefabKeys::GameplayKeys::Flask).Construct(flaskCounter);
@@ -259,7 +275,8 @@ engine::Task<void> Map::CreateFlasks(std::shared_ptr<CurrencyCounter> flaskCount
 engine::Task<void> Map::CreateBoosters() {
     if (_isMonster) co_return;
     engine::Ref<Map> self = this;
-    const BoostersConfig& config = Require(Root().BoosterConfig(), "the composition root has no booster configuration");
+    const BoostersConfig& config =
+        Require(Root().BoosterConfig(), "the composition root has no booster configuration");
     const std::vector<BoostConfigData> boosts = config.boosters;  // kept across the waits
     // Draws from 0 to 99 tie often; ties keep the list's order.
     const PointList chosen = OrderPoints(_boosterPoints, static_cast<int>(boosts.size()),
@@ -279,8 +296,10 @@ engine::Task<void> Map::CreateBoosters() {
 bool Map::ShowResult(bool isVictory, bool isMonster) {
     if (matchOver_) return false;
     matchOver_ = true;
-    if (auto* gameOver = _gameOver.Get()) gameOver->ShowGameOver(isVictory, isMonster);
-    else engine::Log::Error("Map: the result screen is gone; the outcome cannot be shown");
+    if (auto* gameOver = _gameOver.Get())
+        gameOver->ShowGameOver(isVictory, isMonster);
+    else
+        engine::Log::Error("Map: the result screen is gone; the outcome cannot be shown");
     return true;
 }
 

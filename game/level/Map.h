@@ -41,7 +41,7 @@ public:
     PointList _playerSpawn;  // the hiders' spawn points; at least one is needed
     int keysesCount = 0;     // keys of the match and the key counter's maximum
     int _flaskCount = 0;
-    PointList _keyPoints;    // candidate key positions, also the computer hiders' route
+    PointList _keyPoints;  // candidate key positions, also the computer hiders' route
     PointList _flaskPoints;
     PointList _boosterPoints;
     PointList _hiderPlaces;
@@ -90,7 +90,7 @@ public:
 private:
     engine::Task<std::shared_ptr<Counter>> CreateKeys();
     engine::Task<std::vector<engine::Ref<BaseDie>>> CreatePeoples(int peopleCount,
-                                                                   std::shared_ptr<Counter> peopleCounter);
+                                                                  std::shared_ptr<Counter> peopleCounter);
     PlayerDie& CreatePlayer(const std::shared_ptr<Counter>& peopleCounter, HUD& hud);
     void CreateMonster(HUD& hud);
     void CreateEnemies(const std::shared_ptr<HiderList>& players);

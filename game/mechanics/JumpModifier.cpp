@@ -11,22 +11,28 @@
 bool JumpModifier::IsInside() const { return InsideCount() > 0; }
 
 int JumpModifier::InsideCount() const {
-    return static_cast<int>(std::count_if(inside_.begin(), inside_.end(), [](const auto& e) { return bool(e); }));
+    return static_cast<int>(
+        std::count_if(inside_.begin(), inside_.end(), [](const auto& e) { return bool(e); }));
 }
 
 void JumpModifier::DropGone() {
-    inside_.erase(std::remove_if(inside_.begin(), inside_.end(), [](const auto& e) { return !e; }), inside_.end());
+    inside_.erase(std::remove_if(inside_.begin(), inside_.end(), [](const auto& e) { return !e; }),
+                  inside_.end());
 }
 
 bool JumpModifier::Apply(engine::Entity& character, bool lift) {
     if (auto* offline = character.GetComponent<ThirdPersonController>()) {
-        if (lift) offline->ModifierJumpTrampolin(jumpHeithtModifier);
-        else offline->StopModifierJumpTrampolin();
+        if (lift)
+            offline->ModifierJumpTrampolin(jumpHeithtModifier);
+        else
+            offline->StopModifierJumpTrampolin();
         return true;
     }
     if (auto* other = character.GetComponent<TrampolineJumper>()) {
-        if (lift) other->ModifierJumpTrampolin(jumpHeithtModifier);
-        else other->StopModifierJumpTrampolin();
+        if (lift)
+            other->ModifierJumpTrampolin(jumpHeithtModifier);
+        else
+            other->StopModifierJumpTrampolin();
         return true;
     }
     return false;

@@ -3,4 +3,6 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Time.h"
 
-void RotationPlatform::Move() { Transform().Rotate({0.0f, RotationSpeed() * engine::Time::DeltaTime(), 0.0f}); }
+void RotationPlatform::Move() {
+    Transform().Rotate({0.0f, RotationSpeed() * engine::Time::DeltaTime(), 0.0f});
+}

@@ -55,8 +55,10 @@ void DailyReward::Claim() {
         }
     if (step) {
         const int amount = step->RewardValue() * _multyply;
-        if (step->RewardType() == PriceType::HardCurrency && _flasks) _flasks->AddCurrency(amount);
-        else if (step->RewardType() == PriceType::SoftCurrency && _money) _money->AddCurrency(amount);
+        if (step->RewardType() == PriceType::HardCurrency && _flasks)
+            _flasks->AddCurrency(amount);
+        else if (step->RewardType() == PriceType::SoftCurrency && _money)
+            _money->AddCurrency(amount);
     }
     _multyply = 1;
     SaveRewardTime();

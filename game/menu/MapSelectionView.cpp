@@ -60,7 +60,8 @@ void MapSelectionView::SetMap(const MapData& mapData) {
         if (_menu) _menu->SetPlayButtonsState(true);
     } else {
         if (_lockedPanel) _lockedPanel->SetActive(true);
-        if (_lockCounter) _lockCounter->SetText(std::to_string(count) + "/" + std::to_string(mapData.countToUnlock));
+        if (_lockCounter)
+            _lockCounter->SetText(std::to_string(count) + "/" + std::to_string(mapData.countToUnlock));
         if (_menu) _menu->SetPlayButtonsState(false);
     }
 }

@@ -37,7 +37,8 @@ void PlayView::Play() {
     if (_mainPanel) _mainPanel->SetActive(false);
     MenuServices::PlaySound(SoundType::Teleport);
     EntryPoint* root = EntryPoint::Instance();
-    if (::SceneLoader* loader = root ? root->SceneLoader() : nullptr) loader->LoadGameplay(root->GetSceneByMap());
+    if (::SceneLoader* loader = root ? root->SceneLoader() : nullptr)
+        loader->LoadGameplay(root->GetSceneByMap());
     MenuServices::ShowInterstitial();
     MenuServices::AddAchievement(AchivTypes::FirstGame);
 }

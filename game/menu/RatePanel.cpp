@@ -43,5 +43,6 @@ void RatePanel::Rate() {
     MenuServices::Save();
     HideRatePanel();
     if (!engine::Application::Services().OpenUrl(_storeUrl))
-        engine::Log::Warning(engine::Str("RatePanel '", Name(), "': could not open the store page ", _storeUrl));
+        engine::Log::Warning(
+            engine::Str("RatePanel '", Name(), "': could not open the store page ", _storeUrl));
 }

@@ -19,7 +19,8 @@ void EnemyBehavior::Construct(std::shared_ptr<::EnemyData> enemyData, const Poin
     EnemyData = enemyData ? std::move(enemyData) : std::make_shared<::EnemyData>();
     Agent = GetEntity().GetComponent<engine::NavAgent>();
     if (!Agent) {
-        engine::Log::Error(engine::Str("EnemyBehavior on '", Name(), "' has no NavAgent; the monster stays idle."));
+        engine::Log::Error(
+            engine::Str("EnemyBehavior on '", Name(), "' has no NavAgent; the monster stays idle."));
         active_ = -1;
         return;
     }
@@ -45,7 +46,9 @@ void EnemyBehavior::Construct(std::shared_ptr<::EnemyData> enemyData, const Poin
             Vision->OnSawPlayer.Add([this](BaseDie& die) { SeePlayer(die); });
             OnClear.Add([this] { Vision->Clear(); });
         } else {
-            engine::Log::Warning(engine::Str("EnemyData of '", Name(), "' asks for sight without sight parameters; the monster is blind."));
+            engine::Log::Warning(
+                engine::Str("EnemyData of '", Name(),
+                            "' asks for sight without sight parameters; the monster is blind."));
         }
     }
     if (EnemyData->hearingType == HearingType::SimpleHearing) {
@@ -55,7 +58,9 @@ void EnemyBehavior::Construct(std::shared_ptr<::EnemyData> enemyData, const Poin
             Hearing->OnHeardSound.Add([this](glm::vec3 p) { CheckSound(p); });
             OnClear.Add([this] { Hearing->Clear(); });
         } else {
-            engine::Log::Warning(engine::Str("EnemyData of '", Name(), "' asks for hearing without hearing parameters; the monster is deaf."));
+            engine::Log::Warning(
+                engine::Str("EnemyData of '", Name(),
+                            "' asks for hearing without hearing parameters; the monster is deaf."));
         }
     }
 
@@ -63,9 +68,11 @@ void EnemyBehavior::Construct(std::shared_ptr<::EnemyData> enemyData, const Poin
     _behavior.emplace_back(BehaviorType::Empty, std::make_unique<EnemyStates::EmptyState>(*this, EnemyData));
     _behavior.emplace_back(BehaviorType::Wait, std::make_unique<EnemyStates::Wait>(*this, EnemyData));
     _behavior.emplace_back(BehaviorType::Patrol, std::make_unique<EnemyStates::Patrol>(*this, EnemyData));
-    _behavior.emplace_back(BehaviorType::CheckSound, std::make_unique<EnemyStates::CheckSound>(*this, EnemyData));
+    _behavior.emplace_back(BehaviorType::CheckSound,
+                           std::make_unique<EnemyStates::CheckSound>(*this, EnemyData));
     _behavior.emplace_back(BehaviorType::Chase, std::make_unique<EnemyStates::Chase>(*this, EnemyData));
-    _behavior.emplace_back(BehaviorType::Attack, std::make_unique<EnemyStates::AttackStrategy>(*this, EnemyData));
+    _behavior.emplace_back(BehaviorType::Attack,
+                           std::make_unique<EnemyStates::AttackStrategy>(*this, EnemyData));
 
     _patrolPoints = patrolPoints;
     if (_patrolPoints.empty()) _patrolPoints.emplace_back(&GetEntity());
@@ -76,7 +83,8 @@ void EnemyBehavior::Construct(std::shared_ptr<::EnemyData> enemyData, const Poin
 
     _keyCounter = std::move(keyCounter);
     if (_keyCounter) failId_ = _keyCounter->OnMax.Add(*this, [this] { Fail(); });
-    lostPlayerId_ = Booster::onApplyBoost.Add(*this, [this](float value, Booster& booster) { LostPlayer(value, booster); });
+    lostPlayerId_ = Booster::onApplyBoost.Add(
+        *this, [this](float value, Booster& booster) { LostPlayer(value, booster); });
 }
 
 void EnemyBehavior::ChangeBehavior(BehaviorType behavior, glm::vec3 target, engine::Ref<BaseDie> baseDie) {
@@ -107,7 +115,9 @@ glm::vec3 EnemyBehavior::UpdatePatrolIndex() {
     return point ? point->Transform().Position() : Transform().Position();
 }
 
-void EnemyBehavior::SeePlayer(BaseDie& die) { ChangeBehavior(BehaviorType::Chase, die.Transform().Position(), &die); }
+void EnemyBehavior::SeePlayer(BaseDie& die) {
+    ChangeBehavior(BehaviorType::Chase, die.Transform().Position(), &die);
+}
 
 void EnemyBehavior::CheckSound(glm::vec3 target) {
     const BehaviorType active = ActiveBehavior();
@@ -123,10 +133,13 @@ void EnemyBehavior::LostPlayer(float, Booster& booster) {
 void EnemyBehavior::Fail() { ChangeBehavior(BehaviorType::Empty, Transform().Position(), nullptr); }
 
 void EnemyBehavior::HidePlayer() {
-    if (ActiveBehavior() == BehaviorType::Chase) ChangeBehavior(BehaviorType::Wait, Transform().Position(), nullptr);
+    if (ActiveBehavior() == BehaviorType::Chase)
+        ChangeBehavior(BehaviorType::Wait, Transform().Position(), nullptr);
 }
 
-float EnemyBehavior::MonsterSpeed() const { return configs_ ? configs_->monsterSpeed : Configs{}.monsterSpeed; }
+float EnemyBehavior::MonsterSpeed() const {
+    return configs_ ? configs_->monsterSpeed : Configs{}.monsterSpeed;
+}
 
 glm::vec3 EnemyBehavior::StepPosition() const {
     return stepPoint ? stepPoint->Transform().Position() : Transform().Position();

@@ -41,8 +41,8 @@ public:
     // ---- set by Construct ----
     std::shared_ptr<::EnemyData> EnemyData;
     engine::Ref<engine::NavAgent> Agent;
-    std::unique_ptr<EnemyVision> Vision;    // none without sight
-    std::unique_ptr<EnemyHearing> Hearing;  // none without hearing
+    std::unique_ptr<EnemyVision> Vision;     // none without sight
+    std::unique_ptr<EnemyHearing> Hearing;   // none without hearing
     engine::Ref<::BotAnimator> BotAnimator;  // may be absent: animation calls are then skipped
 
     // Raised when the monster goes; the senses stop listening on it.

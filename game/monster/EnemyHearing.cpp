@@ -1,9 +1,8 @@
 #include "game/monster/EnemyHearing.h"
 
-#include "engine/core/Profiler.h"
-
 #include <utility>
 
+#include "engine/core/Profiler.h"
 #include "game/audio/AudioPooler.h"
 #include "game/monster/EnemyBehavior.h"
 
@@ -15,6 +14,7 @@ EnemyHearing::EnemyHearing(EnemyBehavior& enemyBehavior, std::shared_ptr<SimpleH
 
 void EnemyHearing::RegisterSound(glm::vec3 soundPosition) {
     engine::ProfileScope profile("senses");
-    if (glm::distance(_enemyBehavior.Transform().Position(), soundPosition) <= static_cast<float>(_hearing->radius))
+    if (glm::distance(_enemyBehavior.Transform().Position(), soundPosition) <=
+        static_cast<float>(_hearing->radius))
         OnHeardSound.Raise(soundPosition);
 }

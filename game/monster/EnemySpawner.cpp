@@ -14,8 +14,8 @@ void EnemySpawner::Spawn(std::shared_ptr<HiderList> players, std::shared_ptr<Cou
     SpawnAsync(std::move(players), std::move(keyCounter), playerMonsterType).Forget();
 }
 
-engine::Task<void> EnemySpawner::SpawnAsync(std::shared_ptr<HiderList> players, std::shared_ptr<Counter> keyCounter,
-                                            MonsterType type) {
+engine::Task<void> EnemySpawner::SpawnAsync(std::shared_ptr<HiderList> players,
+                                            std::shared_ptr<Counter> keyCounter, MonsterType type) {
     engine::Ref<EnemySpawner> self = this;
     spawned_.Reset();
     const std::string key(MonsterTypeName(type));

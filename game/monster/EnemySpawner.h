@@ -20,7 +20,8 @@ public:
     std::shared_ptr<EnemyData> data;  // set by the scene
     PointList patrolPoints;           // set by the scene; empty by default
 
-    void Spawn(std::shared_ptr<HiderList> players, std::shared_ptr<Counter> keyCounter, MonsterType playerMonsterType);
+    void Spawn(std::shared_ptr<HiderList> players, std::shared_ptr<Counter> keyCounter,
+               MonsterType playerMonsterType);
 
     // The monster of the last spawn once it has been constructed; empty before, or when it failed.
     engine::Ref<EnemyBehavior> Spawned() const { return spawned_; }

@@ -22,7 +22,8 @@ void Wait::Enter(glm::vec3, engine::Ref<BaseDie>) {
 
 void Wait::Execute() {
     _timer -= engine::Time::DeltaTime();
-    if (_timer <= 0) _enemyBehavior.ChangeBehavior(BehaviorType::Patrol, _enemyBehavior.UpdatePatrolIndex(), nullptr);
+    if (_timer <= 0)
+        _enemyBehavior.ChangeBehavior(BehaviorType::Patrol, _enemyBehavior.UpdatePatrolIndex(), nullptr);
 }
 
 void Wait::Exit() { _enemyBehavior.Agent->SetSpeed(_enemyBehavior.MonsterSpeed()); }
@@ -58,7 +59,8 @@ void CheckSound::Execute() {
 
 Chase::Chase(EnemyBehavior& enemyBehavior, std::shared_ptr<EnemyData> enemyData)
     : BaseBehavior(enemyBehavior, std::move(enemyData)) {
-    if (_enemyBehavior.Vision) _sawPlayer = _enemyBehavior.Vision->OnSawPlayer.Subscribe([this](BaseDie&) { ResetCooldown(); });
+    if (_enemyBehavior.Vision)
+        _sawPlayer = _enemyBehavior.Vision->OnSawPlayer.Subscribe([this](BaseDie&) { ResetCooldown(); });
 }
 
 void Chase::Enter(glm::vec3, engine::Ref<BaseDie> die) {

@@ -1,11 +1,10 @@
 #include "game/monster/EnemyVision.h"
 
-#include "engine/core/Profiler.h"
-
 #include <utility>
 
 #include "engine/core/Entity.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Profiler.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "game/monster/EnemyBehavior.h"

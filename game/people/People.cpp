@@ -54,7 +54,8 @@ void People::Construct(const PointList& checkPoints, const PointList& hiderPlace
         _agent->SetAvoidancePriority(priority);
     }
 
-    victorySubscription_ = _keyCounter ? _keyCounter->OnMax.Subscribe([this] { SetVictory(); }) : engine::Subscription{};
+    victorySubscription_ =
+        _keyCounter ? _keyCounter->OnMax.Subscribe([this] { SetVictory(); }) : engine::Subscription{};
     if (_die) {
         targetSubscription_ = _die->onTarget.Subscribe([this](EnemyBehavior& enemy) { TryEscape(enemy); });
         seeMonsterSubscription_ = _die->onSeeMonster.Subscribe([this] { StayDangerous(); });
@@ -81,7 +82,8 @@ void People::OnFrame() {
     if (!_agent) return;
     Move();
     if (_peopleAnimator) _peopleAnimator->PlayMove(glm::length(_agent->Velocity()));
-    if (_agent->IsOnOffMeshLink() && offMeshLinkRoutine == 0) offMeshLinkRoutine = StartRoutine(JumpAlongLink());
+    if (_agent->IsOnOffMeshLink() && offMeshLinkRoutine == 0)
+        offMeshLinkRoutine = StartRoutine(JumpAlongLink());
 }
 
 void People::Move() {
@@ -195,7 +197,8 @@ glm::vec3 People::GetRandomPointOnNavMesh(const glm::vec3& dir, float radius, en
     for (int i = 0; i < kEscapeTries; ++i) {
         const glm::vec3 sample = origin + dir * (escapeDistance - static_cast<float>(i)) +
                                  engine::Random::InsideUnitSphere() * radius;
-        const auto hit = engine::NavMesh::SamplePosition(sample, radius, engine::NavMesh::AllAreas, agentType);
+        const auto hit =
+            engine::NavMesh::SamplePosition(sample, radius, engine::NavMesh::AllAreas, agentType);
         if (!hit) continue;
         found = true;
         result = hit->position;
@@ -216,8 +219,8 @@ glm::vec3 People::SimpleRandomPos() {
 }
 
 glm::vec3 People::SnapToMesh(const glm::vec3& point) const {
-    const auto hit =
-        engine::NavMesh::SamplePosition(point, kLinkSnapDistance, engine::NavMesh::AllAreas, _agent->AgentTypeId());
+    const auto hit = engine::NavMesh::SamplePosition(point, kLinkSnapDistance, engine::NavMesh::AllAreas,
+                                                     _agent->AgentTypeId());
     if (hit) return hit->position;
     engine::Log::Warning("Could not find a point on NavMesh near the given position.");
     return point;
@@ -235,8 +238,8 @@ engine::Routine People::JumpAlongLink() {
     for (int i = 0; i <= kJumpSteps; ++i) {
         const float t = static_cast<float>(i) / kJumpSteps;
         // A quadratic Bezier curve in height through the peak's control point; straight across.
-        glm::vec3 p(start.x + (end.x - start.x) * t, start.y + 2 * t * (peak - start.y) +
-                                                         t * t * (start.y - 2 * peak + end.y),
+        glm::vec3 p(start.x + (end.x - start.x) * t,
+                    start.y + 2 * t * (peak - start.y) + t * t * (start.y - 2 * peak + end.y),
                     start.z + (end.z - start.z) * t);
         _agent->Transform().SetPosition(p + kUp * lift);
         co_await engine::WaitSeconds{jumpDuration / kJumpSteps};

@@ -8,9 +8,8 @@
 // Template: the agent's base offset puts the entity at the middle of its capsule (feet = position
 // minus half the capsule's height), automatic link traversal is switched off by Construct.
 #include <cstdint>
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -50,8 +49,8 @@ public:
 
     // Called by the level builder right after the spawn. `priority` becomes the agent's avoidance
     // priority; a start index outside the route is wrapped into it.
-    void Construct(const PointList& checkPoints, const PointList& hiderPlaces, std::shared_ptr<Counter> keyCounter,
-                   int startTargetIndex, int priority);
+    void Construct(const PointList& checkPoints, const PointList& hiderPlaces,
+                   std::shared_ptr<Counter> keyCounter, int startTargetIndex, int priority);
 
     BaseDie* Die() const { return _die.Get(); }
 

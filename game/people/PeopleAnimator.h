@@ -8,9 +8,9 @@
 
 class PeopleAnimator : public engine::Component {
 public:
-    static constexpr std::string_view Speed = "Speed";  // float
-    static constexpr std::string_view Jump = "Jump";    // boolean
-    static constexpr std::string_view Landing = "Land"; // boolean
+    static constexpr std::string_view Speed = "Speed";   // float
+    static constexpr std::string_view Jump = "Jump";     // boolean
+    static constexpr std::string_view Landing = "Land";  // boolean
 
     engine::Ref<engine::Animator> _animator;  // set by the template
 

@@ -1,10 +1,9 @@
 #pragma once
 // Small helpers several parts share: the money text, the clock text and JSON conversion.
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <glm/vec3.hpp>
 
 #include "engine/storage/JsonRecord.h"
 #include "game/persistence/Vector3Data.h"

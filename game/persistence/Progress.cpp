@@ -7,17 +7,27 @@
 
 Language LanguageFromSystem() {
     switch (engine::Application::Services().SystemLanguage()) {
-        case engine::SystemLanguage::French: return Language::French;
-        case engine::SystemLanguage::Portuguese: return Language::Portuguese;
-        case engine::SystemLanguage::Russian: return Language::Russian;
-        case engine::SystemLanguage::Spanish: return Language::Spanish;
-        case engine::SystemLanguage::Turkish: return Language::Turkish;
-        default: return Language::English;
+        case engine::SystemLanguage::French:
+            return Language::French;
+        case engine::SystemLanguage::Portuguese:
+            return Language::Portuguese;
+        case engine::SystemLanguage::Russian:
+            return Language::Russian;
+        case engine::SystemLanguage::Spanish:
+            return Language::Spanish;
+        case engine::SystemLanguage::Turkish:
+            return Language::Turkish;
+        default:
+            return Language::English;
     }
 }
 
 Settings::Settings(float music_, float sounds_, float sensitivity_, int trackNumber_)
-    : music(music_), sounds(sounds_), sensitivity(sensitivity_), trackNumber(trackNumber_), language(LanguageFromSystem()) {}
+    : music(music_),
+      sounds(sounds_),
+      sensitivity(sensitivity_),
+      trackNumber(trackNumber_),
+      language(LanguageFromSystem()) {}
 
 namespace {
 float DefaultSensitivity() {

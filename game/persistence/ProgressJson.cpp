@@ -1,6 +1,5 @@
 #include "game/persistence/ProgressJson.h"
 
-
 // One list of fields per record serves both directions, so the key order cannot drift apart.
 template <class W, class T>
 static void GlobalFields(W& w, T& v) {

@@ -1,8 +1,8 @@
 #include "game/persistence/SaveLoad.h"
 
 #include "engine/core/Log.h"
-#include "game/persistence/DataExtentions.h"
 #include "engine/storage/Preferences.h"
+#include "game/persistence/DataExtentions.h"
 #include "game/persistence/ProgressJson.h"
 
 SaveLoad::SaveLoad() : progress_(std::make_shared<::Progress>(LoadProgress())) {}
@@ -15,10 +15,12 @@ SaveLoad::SaveLoad() : progress_(std::make_shared<::Progress>(LoadProgress())) {
     if (!loaded) {
         // Keep the unreadable text where nothing overwrites it; an earlier one stays too.
         std::string side = DamagedKey;
-        for (int n = 2; store.HasKey(side) && store.GetString(side) != text; ++n) side = engine::Str(DamagedKey, '.', n);
+        for (int n = 2; store.HasKey(side) && store.GetString(side) != text; ++n)
+            side = engine::Str(DamagedKey, '.', n);
         store.SetString(side, text);
-        engine::Log::Warning(engine::Str("the saved progress could not be read; starting afresh (the old text is kept under '",
-                                         side, "')"));
+        engine::Log::Warning(
+            engine::Str("the saved progress could not be read; starting afresh (the old text is kept under '",
+                        side, "')"));
         return ::Progress();
     }
     return *loaded;

@@ -49,7 +49,8 @@ bool Numbers(std::string_view text, std::vector<int>& out, std::string& separato
 
 std::optional<TimePoint> ParseIso(std::string_view t) {
     // yyyy-MM-ddTHH:mm:ss with an optional fraction, then Z or +00:00.
-    if (t.size() < 20 || t[4] != '-' || t[7] != '-' || (t[10] != 'T' && t[10] != 't') || t[13] != ':' || t[16] != ':')
+    if (t.size() < 20 || t[4] != '-' || t[7] != '-' || (t[10] != 'T' && t[10] != 't') || t[13] != ':' ||
+        t[16] != ':')
         return std::nullopt;
     std::string_view zone = t.substr(19);
     if (!zone.empty() && zone.front() == '.') {

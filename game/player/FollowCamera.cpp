@@ -18,7 +18,9 @@ void FollowCamera::Follow(const ThirdPersonController& controller) {
 void FollowCamera::SnapToTarget() { Place(true); }
 
 void FollowCamera::OnActivate() {
-    if (system_ == 0) system_ = GetWorld().AddSystem(engine::Phase::Draw, [this] { Place(false); }, "follow camera");
+    if (system_ == 0)
+        system_ = GetWorld().AddSystem(
+            engine::Phase::Draw, [this] { Place(false); }, "follow camera");
 }
 
 void FollowCamera::OnDeactivate() {
@@ -30,14 +32,15 @@ float FollowCamera::ClearDistance(const glm::vec3& pivot, const glm::vec3& direc
     engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(GetWorld());
     float clear = wanted;
     engine::RaycastHit hit;
-    if (physics.Raycast(pivot, direction, &hit, wanted + CameraRadius, CollisionLayers, engine::QueryTriggers::Ignore))
+    if (physics.Raycast(pivot, direction, &hit, wanted + CameraRadius, CollisionLayers,
+                        engine::QueryTriggers::Ignore))
         clear = std::min(clear, hit.distance - CameraRadius);
     // A ray can pass beside a corner that the camera's near plane would still cut: step in until
     // a sphere there is clear (a little smaller than the kept room, so a wall it only touches
     // does not count).
     constexpr float step = 0.05f;
-    while (clear > 0.0f && physics.CheckSphere(pivot + direction * clear, CameraRadius * 0.9f, CollisionLayers,
-                                               engine::QueryTriggers::Ignore))
+    while (clear > 0.0f && physics.CheckSphere(pivot + direction * clear, CameraRadius * 0.9f,
+                                               CollisionLayers, engine::QueryTriggers::Ignore))
         clear -= step;
     // Rather into the character than through the wall.
     return std::max(clear, 0.0f);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
+#include <limits>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -37,7 +37,8 @@ void ThirdPersonController::OnFirstFrame() {
     _controller = self.GetComponent<engine::CharacterMover>();
     _input = self.GetComponent<CharacterInputs>();
     _playerInput = self.GetComponent<engine::PlayerInput>();
-    if (!_controller) engine::Log::Error(engine::Str("ThirdPersonController: no character mover on ", self.Name()));
+    if (!_controller)
+        engine::Log::Error(engine::Str("ThirdPersonController: no character mover on ", self.Name()));
     if (!_input) engine::Log::Error(engine::Str("ThirdPersonController: no input holder on ", self.Name()));
     _animIDSpeed = engine::Animator::StringToHash("Speed");
     _animIDGrounded = engine::Animator::StringToHash("Grounded");
@@ -51,18 +52,23 @@ void ThirdPersonController::OnFirstFrame() {
     if (EntryPoint* root = EntryPoint::Instance()) {
         _audio = root->AudioPooler();
         const Configs& configs = root->Configs();
-        _defaultSpeed = root->GameplayType == GameplayType::Nibbet ? configs.nibbetSpeed : configs.monsterSpeed;
+        _defaultSpeed =
+            root->GameplayType == GameplayType::Nibbet ? configs.nibbetSpeed : configs.monsterSpeed;
     } else {
         engine::Log::Warning("ThirdPersonController: no composition root; the hider's default speed applies");
         _defaultSpeed = Configs{}.nibbetSpeed;
     }
 
-    onApply_ = Booster::onApplyBoost.Subscribe([this](float value, Booster& booster) { ModifierBoost(value, booster); });
+    onApply_ = Booster::onApplyBoost.Subscribe(
+        [this](float value, Booster& booster) { ModifierBoost(value, booster); });
     onStop_ = Booster::onStopApplyBoost.Subscribe([this](Booster& booster) { StopModifierBoost(booster); });
 
     if (engine::Animator* animator = _animator.Get()) {
-        animator->ClipEvent("OnFootstep").AddListener(*this, [this](const engine::AnimationEvent& e) { OnFootstep(e); });
-        animator->ClipEvent("OnLand").AddListener(*this, [this](const engine::AnimationEvent& e) { OnLand(e); });
+        animator->ClipEvent("OnFootstep").AddListener(*this, [this](const engine::AnimationEvent& e) {
+            OnFootstep(e);
+        });
+        animator->ClipEvent("OnLand").AddListener(*this,
+                                                  [this](const engine::AnimationEvent& e) { OnLand(e); });
     }
 }
 
@@ -130,8 +136,9 @@ void ThirdPersonController::GroundedCheck() {
     const glm::vec3 centre(position.x, position.y - GroundedOffset, position.z);
     {
         engine::ProfileScope profile("physics");
-        const auto found = engine::PhysicsWorld::Of(GetWorld())
-                               .OverlapSphere(centre, GroundedRadius, GroundLayers, engine::QueryTriggers::Ignore);
+        const auto found =
+            engine::PhysicsWorld::Of(GetWorld())
+                .OverlapSphere(centre, GroundedRadius, GroundLayers, engine::QueryTriggers::Ignore);
         // The character's own colliders stand inside the sphere; they are never its ground.
         const engine::Transform& own = Transform();
         Grounded = std::any_of(found.begin(), found.end(), [&](const engine::Ref<engine::Collider>& c) {
@@ -145,7 +152,8 @@ float ThirdPersonController::SpeedTowards(float current, float target, float inp
                                           float changeRate) {
     constexpr float speedOffset = 0.1f;
     if (current < target - speedOffset || current > target + speedOffset) {
-        const float next = current + (target * inputMagnitude - current) * engine::Math::Clamp01(deltaTime * changeRate);
+        const float next =
+            current + (target * inputMagnitude - current) * engine::Math::Clamp01(deltaTime * changeRate);
         return std::nearbyint(next * 1000.0f) / 1000.0f;  // half to even in the default rounding mode
     }
     return target;
@@ -185,7 +193,8 @@ void ThirdPersonController::Move(float deltaTime) {
         glm::normalize(engine::Math::EulerToQuat({0.0f, _targetRotation, 0.0f}) * glm::vec3(0, 0, 1));
     {
         engine::ProfileScope profile("physics");
-        mover->Move(moveDirection * (_speed * deltaTime) + glm::vec3(0.0f, _verticalVelocity * deltaTime, 0.0f));
+        mover->Move(moveDirection * (_speed * deltaTime) +
+                    glm::vec3(0.0f, _verticalVelocity * deltaTime, 0.0f));
     }
 
     if (engine::Animator* animator = LiveAnimator()) {
@@ -221,7 +230,8 @@ void ThirdPersonController::CameraRotation() {
         _cameraTargetYaw += input->look.x * _sensitivity;
         _cameraTargetPitch += input->look.y * _sensitivity;
     }
-    _cameraTargetYaw = ClampAngle(_cameraTargetYaw, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
+    _cameraTargetYaw =
+        ClampAngle(_cameraTargetYaw, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
     _cameraTargetPitch = ClampAngle(_cameraTargetPitch, BottomClamp, TopClamp);
     if (engine::Entity* target = CameraTarget.Get())
         target->Transform().SetRotation(
@@ -238,7 +248,8 @@ bool ThirdPersonController::IsCurrentDeviceMouse() const {
 void ThirdPersonController::AddModifier(Stat stat, Source source, float value, Booster* booster) {
     if (booster) {
         // A running booster applied again counts once, as the newest.
-        std::erase_if(modifiers_, [&](const Modifier& m) { return m.source == Source::Booster && m.booster == booster; });
+        std::erase_if(modifiers_,
+                      [&](const Modifier& m) { return m.source == Source::Booster && m.booster == booster; });
     }
     modifiers_.push_back(Modifier{stat, source, value, engine::Ref<Booster>(booster)});
 }
@@ -285,21 +296,33 @@ float ThirdPersonController::CurrentJumpHeight() const {
 void ThirdPersonController::ModifierBoost(float boostValue, Booster& booster) {
     DropLapsedBoosters();
     switch (booster.boosterType) {
-        case BoostType::Speed: AddModifier(Stat::Speed, Source::Booster, boostValue, &booster); break;
-        case BoostType::Jump: AddModifier(Stat::Jump, Source::Booster, boostValue, &booster); break;
-        default: break;  // Invisible is the hider's
+        case BoostType::Speed:
+            AddModifier(Stat::Speed, Source::Booster, boostValue, &booster);
+            break;
+        case BoostType::Jump:
+            AddModifier(Stat::Jump, Source::Booster, boostValue, &booster);
+            break;
+        default:
+            break;  // Invisible is the hider's
     }
 }
 
 void ThirdPersonController::StopModifierBoost(Booster& booster) {
-    std::erase_if(modifiers_, [&](const Modifier& m) { return m.source == Source::Booster && m.booster == &booster; });
+    std::erase_if(modifiers_,
+                  [&](const Modifier& m) { return m.source == Source::Booster && m.booster == &booster; });
 }
 
-void ThirdPersonController::ModifierJumpTrampolin(float newHeight) { AddModifier(Stat::Jump, Source::Trampoline, newHeight); }
+void ThirdPersonController::ModifierJumpTrampolin(float newHeight) {
+    AddModifier(Stat::Jump, Source::Trampoline, newHeight);
+}
 void ThirdPersonController::StopModifierJumpTrampolin() { EndModifier(Stat::Jump, Source::Trampoline); }
-void ThirdPersonController::ModifierJump(float newHeight) { AddModifier(Stat::Jump, Source::Direct, newHeight); }
+void ThirdPersonController::ModifierJump(float newHeight) {
+    AddModifier(Stat::Jump, Source::Direct, newHeight);
+}
 void ThirdPersonController::StopModiferJump() { EndModifier(Stat::Jump, Source::Direct); }
-void ThirdPersonController::ModifierSpeed(float newSpeed) { AddModifier(Stat::Speed, Source::Direct, newSpeed); }
+void ThirdPersonController::ModifierSpeed(float newSpeed) {
+    AddModifier(Stat::Speed, Source::Direct, newSpeed);
+}
 void ThirdPersonController::StopModifierSpeed() { EndModifier(Stat::Speed, Source::Direct); }
 
 // ---- sounds of the clips ----
@@ -307,7 +330,8 @@ void ThirdPersonController::StopModifierSpeed() { EndModifier(Stat::Speed, Sourc
 void ThirdPersonController::PlayAtCentre(const std::shared_ptr<const engine::AudioClip>& clip) {
     if (!clip) return;
     const engine::CharacterMover* mover = _controller.Get();
-    const glm::vec3 centre = mover ? mover->Transform().TransformPoint(mover->Center()) : Transform().Position();
+    const glm::vec3 centre =
+        mover ? mover->Transform().TransformPoint(mover->Center()) : Transform().Position();
     engine::AudioSystem::Of(GetWorld()).PlayClipAtPoint(clip, centre, FootstepAudioVolume);
 }
 
@@ -318,4 +342,6 @@ void ThirdPersonController::OnFootstep(const engine::AnimationEvent& /*animation
     PlayAtCentre(FootstepAudioClips[static_cast<std::size_t>(index)]);
 }
 
-void ThirdPersonController::OnLand(const engine::AnimationEvent& /*animationEvent*/) { PlayAtCentre(LandingAudioClip); }
+void ThirdPersonController::OnLand(const engine::AnimationEvent& /*animationEvent*/) {
+    PlayAtCentre(LandingAudioClip);
+}

@@ -103,7 +103,8 @@ public:
     // One step of the horizontal speed: within 0.1 of the target it is the target; otherwise it
     // moves towards target * inputMagnitude by deltaTime * changeRate (at most all the way),
     // rounded to three decimals.
-    static float SpeedTowards(float current, float target, float inputMagnitude, float deltaTime, float changeRate);
+    static float SpeedTowards(float current, float target, float inputMagnitude, float deltaTime,
+                              float changeRate);
     // Wraps an angle once into (-360, 360) and clamps it to [min, max].
     static float ClampAngle(float angle, float min, float max);
 

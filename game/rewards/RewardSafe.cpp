@@ -10,8 +10,8 @@
 #include "game/services/AdController.h"
 
 namespace {
-void Rebind(const engine::Ref<engine::Button>& button, engine::SubscriptionId& id, const engine::Object& owner,
-            std::function<void()> action) {
+void Rebind(const engine::Ref<engine::Button>& button, engine::SubscriptionId& id,
+            const engine::Object& owner, std::function<void()> action) {
     engine::Button* b = button.Get();
     if (!b) return;
     if (id != 0) b->onClick.RemoveListener(id);
@@ -19,13 +19,15 @@ void Rebind(const engine::Ref<engine::Button>& button, engine::SubscriptionId& i
 }
 }  // namespace
 
-void RewardSafe::Construct(std::shared_ptr<CurrencyCounter> currency, std::shared_ptr<CurrencyCounter> flaskCounter) {
+void RewardSafe::Construct(std::shared_ptr<CurrencyCounter> currency,
+                           std::shared_ptr<CurrencyCounter> flaskCounter) {
     _currency = std::move(currency);
     _flaskCounter = std::move(flaskCounter);
     Rebind(_claim, claimListener_, *this, [this] { Claim(); });
     Rebind(_close, closeListener_, *this, [this] { Close(); });
     if (engine::Label* text = _rewardText.Get()) text->SetText("+ " + DataExtentions::ToCash(_reward) + " $");
-    if (engine::Label* text = _flaskRewardText.Get()) text->SetText("+ " + DataExtentions::ToCash(_flaskReward));
+    if (engine::Label* text = _flaskRewardText.Get())
+        text->SetText("+ " + DataExtentions::ToCash(_flaskReward));
 }
 
 void RewardSafe::ShowRewardPanel() {
@@ -44,8 +46,10 @@ void RewardSafe::Close() {
 void RewardSafe::Claim() {
     GetWorld().SetTimeScale(1.0f);
     EntryPoint* root = EntryPoint::Instance();
-    if (AdController* ads = root ? root->AdController() : nullptr) ads->ShowRewarded(*this, [this] { OnClaim(); });
-    else engine::Log::Warning("RewardSafe: no advert service; the safe stays shut");
+    if (AdController* ads = root ? root->AdController() : nullptr)
+        ads->ShowRewarded(*this, [this] { OnClaim(); });
+    else
+        engine::Log::Warning("RewardSafe: no advert service; the safe stays shut");
 }
 
 void RewardSafe::OnClaim() {

@@ -18,8 +18,10 @@
 namespace {
 void SetCursor(bool locked) {
     if (EntryPoint* root = EntryPoint::Instance()) {
-        if (locked) root->Cursor().Lock();
-        else root->Cursor().Unlock();
+        if (locked)
+            root->Cursor().Lock();
+        else
+            root->Cursor().Unlock();
     }
 }
 void ShowCamera(const engine::Ref<engine::Camera>& camera, bool shown) {
@@ -45,7 +47,8 @@ void MonsterView::ShowMonsterPanel(MonsterType monsterType, std::function<void()
     auto item = std::find_if(_items.begin(), _items.end(),
                              [monsterType](const MonsterItem& i) { return i.monsterType == monsterType; });
     if (item == _items.end()) {
-        engine::Log::Warning("MonsterView: " + Name() + " offers no " + std::string(MonsterTypeName(monsterType)));
+        engine::Log::Warning("MonsterView: " + Name() + " offers no " +
+                             std::string(MonsterTypeName(monsterType)));
         return;
     }
     if (engine::Entity* panel = _panel.Get()) panel->SetActive(true);
@@ -83,8 +86,10 @@ void MonsterView::BuyMonster() {
 
 void MonsterView::ShowReward() {
     EntryPoint* root = EntryPoint::Instance();
-    if (AdController* ads = root ? root->AdController() : nullptr) ads->ShowRewarded(*this, [this] { OnReward(); });
-    else engine::Log::Warning("MonsterView: no advert service");
+    if (AdController* ads = root ? root->AdController() : nullptr)
+        ads->ShowRewarded(*this, [this] { OnReward(); });
+    else
+        engine::Log::Warning("MonsterView: no advert service");
 }
 
 void MonsterView::OnReward() { Equip(); }
@@ -136,8 +141,10 @@ void MonsterShop::StayMonster() {
     _player = made ? made->GetComponentInChildren<Player>(true) : nullptr;
     _hud = madeHud ? madeHud->GetComponent<HUD>() : nullptr;
     auto* controller = made ? made->GetComponentInChildren<ThirdPersonController>(true) : nullptr;
-    if (HUD* hud = _hud.Get(); hud && controller) hud->Construct(*controller, false);
-    else engine::Log::Error("MonsterShop: the new monster or HUD lacks its controller or HUD part");
+    if (HUD* hud = _hud.Get(); hud && controller)
+        hud->Construct(*controller, false);
+    else
+        engine::Log::Error("MonsterShop: the new monster or HUD lacks its controller or HUD part");
     OnEquip.Invoke();
 }
 
@@ -189,5 +196,6 @@ void SkinShopTrigger::ExitShop() {
 
 void SkinShopTrigger::SetControllerTransform(engine::Entity& target) {
     if (engine::CharacterMover* controller = _controller.Get())
-        controller->Transform().SetPositionAndRotation(target.Transform().Position(), target.Transform().Rotation());
+        controller->Transform().SetPositionAndRotation(target.Transform().Position(),
+                                                       target.Transform().Rotation());
 }

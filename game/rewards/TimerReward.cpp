@@ -13,10 +13,14 @@
 #include "game/rules/Trigger.h"
 
 void TimerReward::OnFirstFrame() {
-    if (engine::Button* close = _closeButton.Get()) close->onClick.AddListener(*this, [this] { HideRewardPanel(); });
-    else engine::Log::Warning("TimerReward: " + Name() + " has no close button");
-    if (Trigger* chest = _chestTrigger.Get()) chest->OnEnter.AddListener(*this, [this] { ShowRewardPanel(); });
-    else engine::Log::Warning("TimerReward: " + Name() + " has no chest trigger");
+    if (engine::Button* close = _closeButton.Get())
+        close->onClick.AddListener(*this, [this] { HideRewardPanel(); });
+    else
+        engine::Log::Warning("TimerReward: " + Name() + " has no close button");
+    if (Trigger* chest = _chestTrigger.Get())
+        chest->OnEnter.AddListener(*this, [this] { ShowRewardPanel(); });
+    else
+        engine::Log::Warning("TimerReward: " + Name() + " has no chest trigger");
     StartRoutine(Count());
 }
 
@@ -53,23 +57,29 @@ std::shared_ptr<const engine::Sprite> TimerReward::GetSprite(RewardType rewardTy
 void TimerReward::Claim(int rewardValue, RewardType rewardType, const std::shared_ptr<CurrencyCounter>& money,
                         const std::shared_ptr<CurrencyCounter>& flasks) {
     const std::shared_ptr<CurrencyCounter>& counter = rewardType == RewardType::Flasks ? flasks : money;
-    if (counter) counter->AddCurrency(rewardValue);
-    else engine::Log::Warning("TimerReward: " + Name() + " was handed no counter for that reward; it pays nothing");
+    if (counter)
+        counter->AddCurrency(rewardValue);
+    else
+        engine::Log::Warning("TimerReward: " + Name() +
+                             " was handed no counter for that reward; it pays nothing");
     EntryPoint* root = EntryPoint::Instance();
     if (AudioPooler* audio = root ? root->AudioPooler() : nullptr) audio->PlaySound(SoundType::TakeCoin);
     OnClaim.Raise();
 }
 
-void TimerRewardItem::Construct(std::shared_ptr<CurrencyCounter> money, std::shared_ptr<CurrencyCounter> flasks) {
+void TimerRewardItem::Construct(std::shared_ptr<CurrencyCounter> money,
+                                std::shared_ptr<CurrencyCounter> flasks) {
     TimerReward* chest = _timerReward.Get();
     if (!_rewardData || !chest) {
-        engine::Log::Warning("TimerRewardItem: " + Name() + (chest ? " has no reward data" : " has no chest"));
+        engine::Log::Warning("TimerRewardItem: " + Name() +
+                             (chest ? " has no reward data" : " has no chest"));
         return;
     }
     _money = std::move(money);
     _flasks = std::move(flasks);
     if (engine::Label* text = _rewardText.Get()) text->SetText(std::to_string(_rewardData->rewardCount));
-    if (engine::Image* image = _rewardImage.Get()) image->SetSprite(chest->GetSprite(_rewardData->rewardType));
+    if (engine::Image* image = _rewardImage.Get())
+        image->SetSprite(chest->GetSprite(_rewardData->rewardType));
     if (engine::Button* button = _rewardButton.Get()) {
         if (buttonListener_ != 0) button->onClick.RemoveListener(buttonListener_);
         buttonListener_ = button->onClick.AddListener(*this, [this] { Claim(); });
@@ -80,7 +90,8 @@ void TimerRewardItem::Construct(std::shared_ptr<CurrencyCounter> money, std::sha
 void TimerRewardItem::DrawTime(float time) {
     if (_isActive || !_rewardData) return;
     const float interval = static_cast<float>(_rewardData->timeInterval);
-    if (engine::Label* text = _timerText.Get()) text->SetText(DataExtentions::ToTime(std::max(0.0f, interval - time)));
+    if (engine::Label* text = _timerText.Get())
+        text->SetText(DataExtentions::ToTime(std::max(0.0f, interval - time)));
     if (time >= interval) ActivateRewardButton();
 }
 

@@ -14,10 +14,12 @@ BoosterView* BoosterManager::ViewFor(const Booster& booster) const {
 }
 
 void BoosterManager::ApplyBoost(float /*boostValue*/, Booster& booster) {
-    if (std::find(running_.begin(), running_.end(), &booster) == running_.end()) running_.emplace_back(&booster);
+    if (std::find(running_.begin(), running_.end(), &booster) == running_.end())
+        running_.emplace_back(&booster);
     BoosterView* view = ViewFor(booster);
     if (!view) {
-        engine::Log::Warning("The booster panel has no icon for " + std::string(BoostTypeName(booster.boosterType)));
+        engine::Log::Warning("The booster panel has no icon for " +
+                             std::string(BoostTypeName(booster.boosterType)));
         return;
     }
     view->GetEntity().SetActive(true);

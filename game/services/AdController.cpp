@@ -19,9 +19,10 @@ void AdController::Construct() {
     Ads().Initialize();
     CreateBanner(engine::BannerSize::Standard);
     auto& ads = Ads();
-    subscriptions_.push_back(ads.onInterstitialLoaded.Subscribe([this] { SetStatus(interstitialStatus, "Ready"); }));
     subscriptions_.push_back(
-        ads.onInterstitialFailedToLoad.Subscribe([this](const std::string& m) { SetStatus(interstitialStatus, m); }));
+        ads.onInterstitialLoaded.Subscribe([this] { SetStatus(interstitialStatus, "Ready"); }));
+    subscriptions_.push_back(ads.onInterstitialFailedToLoad.Subscribe(
+        [this](const std::string& m) { SetStatus(interstitialStatus, m); }));
     subscriptions_.push_back(ads.onRewardedLoaded.Subscribe([this] { SetStatus(rewardedStatus, "Ready"); }));
     subscriptions_.push_back(
         ads.onRewardedFailedToLoad.Subscribe([this](const std::string& m) { SetStatus(rewardedStatus, m); }));
@@ -38,7 +39,9 @@ void AdController::ShowInterstitial() {
     Ads().ShowInterstitial();
 }
 
-void AdController::ShowRewarded(std::function<void()> onRewarded) { Request(std::move(onRewarded), {}, false); }
+void AdController::ShowRewarded(std::function<void()> onRewarded) {
+    Request(std::move(onRewarded), {}, false);
+}
 void AdController::ShowRewarded(const engine::Object& owner, std::function<void()> onRewarded) {
     Request(std::move(onRewarded), owner.LifeToken(), true);
 }
@@ -49,7 +52,8 @@ void AdController::SetPending(std::function<void()> fn, std::weak_ptr<const void
 
 void AdController::Request(std::function<void()> fn, std::weak_ptr<const void> owner, bool hasOwner) {
     if (!constructed_) {
-        engine::Log::Warning("AdController: rewarded advert asked for before Construct; nothing shown, no reward");
+        engine::Log::Warning(
+            "AdController: rewarded advert asked for before Construct; nothing shown, no reward");
         return;
     }
     SetPending(std::move(fn), std::move(owner), hasOwner);

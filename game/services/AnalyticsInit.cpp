@@ -14,7 +14,8 @@ engine::Task<void> AnalyticsInit::Start() {
     const engine::DependencyStatus status = co_await analytics.CheckAndFixDependencies();
     if (!self) co_return;
     if (status != engine::DependencyStatus::Available) {
-        engine::Log::Error(engine::Str("Could not resolve all analytics dependencies: ", engine::DependencyStatusName(status)));
+        engine::Log::Error(engine::Str("Could not resolve all analytics dependencies: ",
+                                       engine::DependencyStatusName(status)));
         co_return;
     }
     analytics.SetCollectionEnabled(true);

@@ -28,7 +28,8 @@ void GameLinkButton::OnActivate() {
 }
 
 void GameLinkButton::Translate(Language language) {
-    if (auto* label = _label.Get()) label->SetText(language == Language::Russian ? _otherGame.ruName : _otherGame.otherName);
+    if (auto* label = _label.Get())
+        label->SetText(language == Language::Russian ? _otherGame.ruName : _otherGame.otherName);
 }
 
 void GameLinkButton::OpenUrl() { engine::Application::Services().OpenUrl(_otherGame.url); }

@@ -14,7 +14,8 @@ void GamesService::Construct(std::shared_ptr<AchivConfigsData> achivConfigsData)
 void GamesService::AddAchievement(AchivTypes achivType) {
     if (!_achivConfigsData) return;
     const auto& list = _achivConfigsData->achievements;
-    auto it = std::find_if(list.begin(), list.end(), [&](const Achievement& a) { return a.achivType == achivType; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const Achievement& a) { return a.achivType == achivType; });
     if (it == list.end()) return;
     engine::PlatformServices::Games().ReportProgress(it->id, 100.0);
 }

@@ -6,9 +6,12 @@
 #include "game/localization/LocalizationService.h"
 
 NotificationSender::NotificationSender()
-    : _tittles{{Language::English, "Take the Reward"},     {Language::Russian, "Забери Награду"},
-               {Language::Turkish, "Ödülü Al"},            {Language::Spanish, "Toma la recompensa"},
-               {Language::Portuguese, "Pegue a recompensa"}, {Language::French, "Prenez la récompense"}},
+    : _tittles{{Language::English, "Take the Reward"},
+               {Language::Russian, "Забери Награду"},
+               {Language::Turkish, "Ödülü Al"},
+               {Language::Spanish, "Toma la recompensa"},
+               {Language::Portuguese, "Pegue a recompensa"},
+               {Language::French, "Prenez la récompense"}},
       _bodies{{Language::English, "Your reward is ready and waiting for you!"},
               {Language::Russian, "Твоя награда готова и ждет тебя!"},
               {Language::Turkish, "Ödülünüz hazır ve sizi bekliyor!"},

@@ -51,7 +51,8 @@ void RewardedCurrencySlot::Construct(const RewardedTerminalData& data, CurrencyT
 }
 
 void RewardedCurrencySlot::SetValues() {
-    const PriceType kind = _rewardType == PriceType::SoftCurrency ? PriceType::SoftCurrency : PriceType::HardCurrency;
+    const PriceType kind =
+        _rewardType == PriceType::SoftCurrency ? PriceType::SoftCurrency : PriceType::HardCurrency;
     MenuServices::DrawPrice(_rewardImage.Get(), _rewardText.Get(), kind, _reward);
     if (_rewardButton) _rewardButton->onClick.AddListener(*this, [this] { AddReward(); });
 }
@@ -70,15 +71,17 @@ void RewardedCurrencySlot::Deactivate() {
     if (_rewardButton) _rewardButton->SetInteractable(false);
 }
 
-void CurrencyTerminalView::Construct(std::shared_ptr<CurrencyCounter> soft, std::shared_ptr<CurrencyCounter> hard) {
+void CurrencyTerminalView::Construct(std::shared_ptr<CurrencyCounter> soft,
+                                     std::shared_ptr<CurrencyCounter> hard) {
     _soft = std::move(soft);
     _hard = std::move(hard);
     if (_closeButton) _closeButton->onClick.AddListener(*this, [this] { CloseTerminal(); });
     engine::World& world = GetWorld();
     for (const RewardedTerminalData& entry : _rewardedSlots) {
-        auto* slot = _rewardedSlotPrefab ? _rewardedSlotPrefab->Instantiate<RewardedCurrencySlot>(
-                                               world, glm::vec3(0.0f), glm::quat(1, 0, 0, 0), _rewardSlotsParent.Get())
-                                         : nullptr;
+        auto* slot = _rewardedSlotPrefab
+                         ? _rewardedSlotPrefab->Instantiate<RewardedCurrencySlot>(
+                               world, glm::vec3(0.0f), glm::quat(1, 0, 0, 0), _rewardSlotsParent.Get())
+                         : nullptr;
         if (!slot) {
             engine::Log::Error(engine::Str("CurrencyTerminalView '", Name(), "': no rewarded slot template"));
             break;
@@ -87,9 +90,10 @@ void CurrencyTerminalView::Construct(std::shared_ptr<CurrencyCounter> soft, std:
         rewardedCopies_.emplace_back(slot);
     }
     for (const ChangeTerminalData& entry : _changeSlots) {
-        auto* slot = _changeSlotPrefab ? _changeSlotPrefab->Instantiate<ChangeCurrencySlot>(
-                                             world, glm::vec3(0.0f), glm::quat(1, 0, 0, 0), _changeSlotsParent.Get())
-                                       : nullptr;
+        auto* slot = _changeSlotPrefab
+                         ? _changeSlotPrefab->Instantiate<ChangeCurrencySlot>(
+                               world, glm::vec3(0.0f), glm::quat(1, 0, 0, 0), _changeSlotsParent.Get())
+                         : nullptr;
         if (!slot) {
             engine::Log::Error(engine::Str("CurrencyTerminalView '", Name(), "': no exchange slot template"));
             break;
@@ -118,7 +122,8 @@ void CurrencyTerminalView::ChangeHardToSoft(int hardEnter, int softExit) {
     Save();
 }
 
-void CurrencyTerminalView::AddCurrencyForReward(PriceType priceType, int count, std::function<void()> rewarded) {
+void CurrencyTerminalView::AddCurrencyForReward(PriceType priceType, int count,
+                                                std::function<void()> rewarded) {
     _rewardCount = count;
     onRewarded.Clear();
     if (rewarded) onRewarded.Add(*this, std::move(rewarded));

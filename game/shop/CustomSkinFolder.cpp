@@ -3,7 +3,8 @@
 #include "game/shop/CustomSkinShop.h"
 
 void CustomSkinFolder::OnFirstFrame() {
-    if (_skinShop) _skinShop->OnOpenFolder.Add(*this, [this](CustomSkinFolder& folder) { CheckState(folder); });
+    if (_skinShop)
+        _skinShop->OnOpenFolder.Add(*this, [this](CustomSkinFolder& folder) { CheckState(folder); });
     if (_folder) _folder->onClick.AddListener(*this, [this] { OpenFolder(); });
 }
 

@@ -24,8 +24,8 @@ bool CustomSkinShop::IsEquipped(CustomSkinType type, int id) {
     return progress->skinProgress.IsEquipped(type, id);
 }
 
-void CustomSkinShop::Construct(std::shared_ptr<CurrencyCounter> flaskCounter, std::shared_ptr<CurrencyCounter> currency,
-                               PlayView* playView) {
+void CustomSkinShop::Construct(std::shared_ptr<CurrencyCounter> flaskCounter,
+                               std::shared_ptr<CurrencyCounter> currency, PlayView* playView) {
     _hardCurrency = std::move(flaskCounter);
     _softCurrency = std::move(currency);
     _playView = playView;

@@ -26,7 +26,8 @@ void AddAchievement(AchivTypes type) {
 
 void ShowRewarded(const engine::Object& owner, std::function<void()> onRewarded) {
     EntryPoint* root = EntryPoint::Instance();
-    if (::AdController* ads = root ? root->AdController() : nullptr) ads->ShowRewarded(owner, std::move(onRewarded));
+    if (::AdController* ads = root ? root->AdController() : nullptr)
+        ads->ShowRewarded(owner, std::move(onRewarded));
 }
 
 void ShowInterstitial() {
@@ -60,9 +61,12 @@ PriceLook LookOf(PriceType type) {
     const ::CurrencyConfigs* configs = root ? root->CurrencyConfigs() : nullptr;
     if (!configs) return {};
     switch (type) {
-        case PriceType::SoftCurrency: return {configs->softCurrencySprite, engine::ToColor(configs->softColor)};
-        case PriceType::HardCurrency: return {configs->hardCurrencySprite, engine::ToColor(configs->hardColor)};
-        default: return {configs->videoSprite, engine::ToColor(configs->videoColor)};
+        case PriceType::SoftCurrency:
+            return {configs->softCurrencySprite, engine::ToColor(configs->softColor)};
+        case PriceType::HardCurrency:
+            return {configs->hardCurrencySprite, engine::ToColor(configs->hardColor)};
+        default:
+            return {configs->videoSprite, engine::ToColor(configs->videoColor)};
     }
 }
 

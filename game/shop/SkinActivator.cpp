@@ -9,6 +9,7 @@ void SkinActivator::SelectSkin(MonsterType skinType) {
 
 engine::Animator* SkinActivator::GetAnimator(MonsterType skin) const {
     for (const Skin& s : _skins)
-        if (s.skinType == skin) return s.skinObject ? s.skinObject->GetComponentInChildren<engine::Animator>(true) : nullptr;
+        if (s.skinType == skin)
+            return s.skinObject ? s.skinObject->GetComponentInChildren<engine::Animator>(true) : nullptr;
     return nullptr;
 }

@@ -78,10 +78,10 @@ void SkinShop::ResetSkin() {
                 fallback = c.Get();
                 break;
             }
-        engine::Log::Warning(engine::Str("SkinShop '", Name(), "': the saved monster ", MonsterTypeName(saved),
-                                         " has no cell; ",
-                                         fallback ? "using " + std::string(MonsterTypeName(fallback->SkinType()))
-                                                  : std::string("no owned monster has one either")));
+        engine::Log::Warning(engine::Str(
+            "SkinShop '", Name(), "': the saved monster ", MonsterTypeName(saved), " has no cell; ",
+            fallback ? "using " + std::string(MonsterTypeName(fallback->SkinType()))
+                     : std::string("no owned monster has one either")));
         // For this visit only: the record keeps what it holds until the player chooses.
         if (fallback) Select(*fallback, false);
     }
@@ -150,7 +150,8 @@ void SkinShop::ShowBuyButton(SkinView& activeSkin) {
 
 void SkinShop::ShowRewardButton(SkinView& activeSkin) {
     if (_priceText) {
-        _priceText->SetText(std::to_string(activeSkin.RewardedCount) + " / " + std::to_string(activeSkin.Price()));
+        _priceText->SetText(std::to_string(activeSkin.RewardedCount) + " / " +
+                            std::to_string(activeSkin.Price()));
         _priceText->SetColor(MenuServices::LookOf(PriceType::Video).color);
     }
     if (_priceImage) _priceImage->SetSprite(MenuServices::LookOf(PriceType::Video).sprite);
@@ -169,7 +170,8 @@ void SkinShop::UpdateRewardedCount(SkinView& activeSkin) {
     if (activeSkin.RewardedCount >= activeSkin.Price()) {
         ClaimSkinRewarded(activeSkin.SkinType());
     } else if (selected_.Get() == &activeSkin && _priceText) {
-        _priceText->SetText(std::to_string(activeSkin.RewardedCount) + "/" + std::to_string(activeSkin.Price()));
+        _priceText->SetText(std::to_string(activeSkin.RewardedCount) + "/" +
+                            std::to_string(activeSkin.Price()));
     }
 }
 

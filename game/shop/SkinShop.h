@@ -36,7 +36,8 @@ public:
     engine::Ref<SkinActivator> _monsterSkin;
     std::vector<engine::Ref<SkinView>> _skins;
 
-    void Construct(std::shared_ptr<CurrencyCounter> soft, std::shared_ptr<CurrencyCounter> hard, PlayView* playView);
+    void Construct(std::shared_ptr<CurrencyCounter> soft, std::shared_ptr<CurrencyCounter> hard,
+                   PlayView* playView);
     void OpenShop();
     void CloseShop();
     void Play();

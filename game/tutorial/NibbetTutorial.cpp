@@ -13,8 +13,10 @@ void SetActive(const engine::Ref<engine::Entity>& entity, bool active) {
 void NibbetTutorial::GoNext() {
     if (_counter >= 0 && _counter < static_cast<int>(_texts.size())) SetActive(_texts[_counter], false);
     ++_counter;
-    if (_counter < static_cast<int>(_texts.size())) SetActive(_texts[_counter], true);
-    else OpenFinishPanel();
+    if (_counter < static_cast<int>(_texts.size()))
+        SetActive(_texts[_counter], true);
+    else
+        OpenFinishPanel();
 }
 
 void NibbetTutorial::OpenFinishPanel() {

@@ -9,7 +9,8 @@
 class NibbetTutorial : public Tutorial {
 public:
     // ---- template fields ----
-    std::vector<engine::Ref<engine::Entity>> _texts;  // the pages in order; the first one shown by the template
+    std::vector<engine::Ref<engine::Entity>>
+        _texts;  // the pages in order; the first one shown by the template
     engine::Ref<engine::Entity> _textsPanel;
     engine::Ref<engine::Entity> _findDescription;  // the closing page
     engine::Ref<engine::Button> _finishButton;

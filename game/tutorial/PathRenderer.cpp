@@ -21,13 +21,15 @@ void PathRenderer::RegisterKey(Key& key) {
 }
 
 void PathRenderer::RemoveKey(Key& key) {
-    _keys.erase(std::remove_if(_keys.begin(), _keys.end(), [&key](const engine::Ref<Key>& k) { return k == &key; }),
-                _keys.end());
+    _keys.erase(
+        std::remove_if(_keys.begin(), _keys.end(), [&key](const engine::Ref<Key>& k) { return k == &key; }),
+        _keys.end());
 }
 
 void PathRenderer::OnFrame() {
     // A key destroyed without being found leaves the list too.
-    _keys.erase(std::remove_if(_keys.begin(), _keys.end(), [](const engine::Ref<Key>& k) { return !k; }), _keys.end());
+    _keys.erase(std::remove_if(_keys.begin(), _keys.end(), [](const engine::Ref<Key>& k) { return !k; }),
+                _keys.end());
     BaseDie* player = _player.Get();
     if (!player || _keys.empty()) return;
     const glm::vec3 from = player->Transform().Position();

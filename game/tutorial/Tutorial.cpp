@@ -7,10 +7,12 @@
 
 void Tutorial::Construct() {
     if (start_ != 0) CancelInvoke(start_);
-    start_ = Invoke([this] {
-        start_ = 0;
-        StartTutorial();
-    }, StartDelay);
+    start_ = Invoke(
+        [this] {
+            start_ = 0;
+            StartTutorial();
+        },
+        StartDelay);
     if (engine::Button* old = listened_.Get()) old->onClick.RemoveListener(nextListener_);
     listened_.Reset();
     if (engine::Button* next = _nextButton.Get()) {
@@ -24,8 +26,10 @@ void Tutorial::Construct() {
 void Tutorial::StartTutorial() {
     running_ = true;
     GetWorld().SetTimeScale(0.0f);
-    if (engine::Entity* panel = _tutorialPanel.Get()) panel->SetActive(true);
-    else engine::Log::Warning("Tutorial: " + Name() + " has no panel");
+    if (engine::Entity* panel = _tutorialPanel.Get())
+        panel->SetActive(true);
+    else
+        engine::Log::Warning("Tutorial: " + Name() + " has no panel");
     if (EntryPoint* root = EntryPoint::Instance()) root->Cursor().Unlock();
 }
 

@@ -4,8 +4,10 @@
 
 void TutorialEvent::OnActivate() {
     EntryPoint* root = EntryPoint::Instance();
-    if (root && root->IsMobile()) OnMobile.Invoke();
-    else OnDesktop.Invoke();
+    if (root && root->IsMobile())
+        OnMobile.Invoke();
+    else
+        OnDesktop.Invoke();
 }
 
 void TutorialEvent::OnDeactivate() { OnClose.Invoke(); }

@@ -6,7 +6,8 @@ void MultyplySlider::Construct(std::function<void(float)> OnSlider) {
     if (engine::Animator* animator = _animator.Get())
         animator->SetEnabled(true);
     else
-        engine::Log::Warning(engine::Str("MultyplySlider '", Name(), "': no animator; the slider does not swing"));
+        engine::Log::Warning(
+            engine::Str("MultyplySlider '", Name(), "': no animator; the slider does not swing"));
     if (engine::Slider* slider = _slider.Get())
         slider->onValueChanged.AddListener(std::move(OnSlider));
     else

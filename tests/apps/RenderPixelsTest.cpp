@@ -9,7 +9,6 @@
 
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
-
 #include <imgui.h>
 
 #include <filesystem>
@@ -126,7 +125,8 @@ TEST_F(RenderPixelsTest, LabelsKeepTheirColourTagsAndImagesAreCutAtTheirFill) {
     int magenta = 0;
     std::vector<unsigned char> rgb(320 * 100 * 3);
     glReadPixels(0, 120, 320, 100, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    for (std::size_t i = 0; i < rgb.size(); i += 3) magenta += rgb[i] > 200 && rgb[i + 1] < 60 && rgb[i + 2] > 200;
+    for (std::size_t i = 0; i < rgb.size(); i += 3)
+        magenta += rgb[i] > 200 && rgb[i + 1] < 60 && rgb[i + 2] > 200;
     EXPECT_GT(magenta, 500) << "the tagged run is not in its colour";
 }
 
@@ -136,8 +136,8 @@ TEST_F(RenderPixelsTest, ASpriteWithoutAPictureIsABadgeAndTheScreenshotMatchesTh
     auto* image = icon->GetEntity().AddComponent<engine::Image>();
     image->SetColor({0, 0.5f, 1, 1});
     image->SetSprite(std::make_shared<engine::Sprite>("NoSuchPicture"));
-    const glm::ivec3 corner = Pixel({102, 62});      // outside the round badge: the sky
-    const glm::ivec3 rim = Pixel({160, 160});  // on the badge, above its letter
+    const glm::ivec3 corner = Pixel({102, 62});  // outside the round badge: the sky
+    const glm::ivec3 rim = Pixel({160, 160});    // on the badge, above its letter
     EXPECT_NE(corner, rim);
     EXPECT_NEAR(rim.b, 255, 40);
     EXPECT_NEAR(rim.g, 128, 40);
@@ -177,8 +177,8 @@ TEST_F(RenderPixelsTest, TheUiFontHasTurkishCyrillicAndWesternLetters) {
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     ASSERT_TRUE(atlas.IsBuilt());
     ASSERT_EQ(atlas.Fonts.Size, 2) << "the DejaVu font is missing (package fonts-dejavu-core)";
-    const char32_t letters[] = {U'ğ', U'Ğ', U'ı', U'İ', U'ş', U'Ş', U'ç', U'ö', U'ü', U'Ж', U'я', U'Ё', U'й',
-                                U'¡', U'ñ', U'ã', U'õ', U'é', U'œ', U'…'};
+    const char32_t letters[] = {U'ğ', U'Ğ', U'ı', U'İ', U'ş', U'Ş', U'ç', U'ö', U'ü', U'Ж',
+                                U'я', U'Ё', U'й', U'¡', U'ñ', U'ã', U'õ', U'é', U'œ', U'…'};
     for (ImFont* font : atlas.Fonts)
         for (char32_t c : letters)
             EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
@@ -219,7 +219,8 @@ TEST_F(RenderPixelsTest, AWorldSpaceCanvasIsDrawnWhereTheCameraSeesIt) {
     EXPECT_EQ(Pixel(glm::ivec2(at)), red) << "the sign is not where its canvas stands";
     EXPECT_NE(Pixel(Centre()), red) << "the sign is drawn away from its place";
     canvas->GetEntity().Transform().SetPosition({-1, 0, 0});
-    EXPECT_EQ(Pixel(glm::ivec2(engine::Camera::Main()->WorldToScreenPoint({-1, 0, 0}))), red) << "it did not follow";
+    EXPECT_EQ(Pixel(glm::ivec2(engine::Camera::Main()->WorldToScreenPoint({-1, 0, 0}))), red)
+        << "it did not follow";
     EXPECT_NE(Pixel(glm::ivec2(at)), red);
 }
 

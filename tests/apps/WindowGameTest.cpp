@@ -14,21 +14,21 @@
 #include <string>
 #include <vector>
 
-#include "support/OfflineGame.h"
 #include "engine/core/Entity.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "engine/storage/Preferences.h"
 #include "engine/window/GameWindow.h"
 #include "game/hud/HUD.h"
+#include "support/OfflineGame.h"
 
 namespace {
 
-#define SKIP_WITHOUT_DISPLAY()                                                                      \
-    if (!engine::GameWindow::DisplayAvailable())                                                    \
+#define SKIP_WITHOUT_DISPLAY()                   \
+    if (!engine::GameWindow::DisplayAvailable()) \
     GTEST_SKIP() << "no display: run through tests/apps/with_xvfb.sh (needs the xvfb package)"
 
 struct Image {
@@ -89,9 +89,9 @@ TEST(WindowSmokeTest, TheLauncherReachesTheFirstLevelAndDrawsItWithTheHud) {
     // A first start (the tutorial's level) whose advert question was already answered, so no
     // panel dims the view.
     std::ofstream(dir / "prefs.json") << R"({"AdConsent":0})";
-    const std::string command = std::string("'") + NIBBET_GAME_EXE + "' --windowed --size 1280x720 --frames 400" +
-                                " --data-dir '" + dir.string() + "' --screenshot '" + shot.string() + "' 2>'" +
-                                log.string() + "'";
+    const std::string command = std::string("'") + NIBBET_GAME_EXE +
+                                "' --windowed --size 1280x720 --frames 400" + " --data-dir '" + dir.string() +
+                                "' --screenshot '" + shot.string() + "' 2>'" + log.string() + "'";
     const int status = std::system(command.c_str());
     const std::string output = ReadAll(log);
     ASSERT_EQ(status, 0) << output;
@@ -125,8 +125,8 @@ protected:
         // Tutorials finished, the advert question answered and the daily reward not due: nothing
         // stands over the menu or the level.
         game = std::make_unique<testing_support::OfflineGame>(
-            R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})", 7,
-            [](engine::World&) { engine::Preferences::Store().SetInt("AdConsent", 0); });
+            R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})",
+            7, [](engine::World&) { engine::Preferences::Store().SetInt("AdConsent", 0); });
         window->Attach(*game->world);
         ASSERT_TRUE(game->StartLevel(Scenes::House, GameplayType::Nibbet));
         Frames(30);  // the level settles; the window's queue is drained
@@ -212,7 +212,8 @@ TEST_F(WindowDriveTest, KeysAndTheMouseMoveLookJumpPauseAndContinue) {
         MouseMove(15, 0);
         Frames(1);
     }
-    EXPECT_GT(std::abs(engine::Math::DeltaAngle(yaw, CameraYaw())), 5.0f) << "the mouse did not turn the camera";
+    EXPECT_GT(std::abs(engine::Math::DeltaAngle(yaw, CameraYaw())), 5.0f)
+        << "the mouse did not turn the camera";
 
     // Forward: W for a second walks the character along the camera's facing.
     const glm::vec3 start = game->PlayerPosition();
@@ -223,7 +224,8 @@ TEST_F(WindowDriveTest, KeysAndTheMouseMoveLookJumpPauseAndContinue) {
     Frames(10);
     const glm::vec3 walked = game->PlayerPosition() - start;
     EXPECT_GT(testing_support::OfflineGame::Flat(walked), 1.0f) << "W did not walk";
-    EXPECT_GT(glm::dot(glm::vec2(walked.x, walked.z), glm::vec2(facing.x, facing.z)), 0.0f) << "walked backwards";
+    EXPECT_GT(glm::dot(glm::vec2(walked.x, walked.z), glm::vec2(facing.x, facing.z)), 0.0f)
+        << "walked backwards";
 
     // Jump: Space lifts the character off the ground for a moment.
     const float ground = game->PlayerPosition().y;

@@ -13,8 +13,10 @@ namespace testing_support {
 
 class GameFixture : public WorldFixture {
 protected:
-    std::shared_ptr<engine::MemoryPreferencesStore> store = std::make_shared<engine::MemoryPreferencesStore>();
-    std::shared_ptr<engine::FakeApplicationServices> platform = std::make_shared<engine::FakeApplicationServices>();
+    std::shared_ptr<engine::MemoryPreferencesStore> store =
+        std::make_shared<engine::MemoryPreferencesStore>();
+    std::shared_ptr<engine::FakeApplicationServices> platform =
+        std::make_shared<engine::FakeApplicationServices>();
     engine::ScopedPreferences scopedStore{store};
     engine::ScopedApplicationServices scopedPlatform{platform};
     engine::ScopedAssets scopedAssets;  // each test registers its own assets

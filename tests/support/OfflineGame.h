@@ -39,14 +39,17 @@ public:
 
     std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>();
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>(clock);
-    std::shared_ptr<engine::MemoryPreferencesStore> store = std::make_shared<engine::MemoryPreferencesStore>();
-    std::shared_ptr<engine::FakeApplicationServices> platform = std::make_shared<engine::FakeApplicationServices>();
+    std::shared_ptr<engine::MemoryPreferencesStore> store =
+        std::make_shared<engine::MemoryPreferencesStore>();
+    std::shared_ptr<engine::FakeApplicationServices> platform =
+        std::make_shared<engine::FakeApplicationServices>();
     std::shared_ptr<engine::FakeAdvertService> adverts = std::make_shared<engine::FakeAdvertService>();
     std::shared_ptr<engine::FakeGamesPlatform> games = std::make_shared<engine::FakeGamesPlatform>();
     engine::ScopedPreferences scopedStore{store};
     engine::ScopedApplicationServices scopedPlatform{platform};
-    engine::ScopedPlatformServices scopedServices{engine::PlatformServiceSet{
-        adverts, std::make_shared<engine::FakeAnalytics>(), games, std::make_shared<engine::FakeNotifications>()}};
+    engine::ScopedPlatformServices scopedServices{
+        engine::PlatformServiceSet{adverts, std::make_shared<engine::FakeAnalytics>(), games,
+                                   std::make_shared<engine::FakeNotifications>()}};
     engine::ScopedAssets assets;
     EntryPoint* root = nullptr;
 
@@ -54,8 +57,10 @@ public:
     // until the first scene is up. The default record's daily reward is not due (its last claim
     // lies ahead), so no reward panel pauses the menu.
     // `beforeInstall` may register scenes of its own first (content keeps a registered scene).
-    explicit OfflineGame(const std::string& progressJson = R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})",
-                         std::uint32_t seed = 7, const std::function<void(engine::World&)>& beforeInstall = {}) {
+    explicit OfflineGame(
+        const std::string& progressJson =
+            R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})",
+        std::uint32_t seed = 7, const std::function<void(engine::World&)>& beforeInstall = {}) {
         engine::Random::Seed(seed);
         store->SetString("Progress", progressJson);
         if (beforeInstall) beforeInstall(*world);
@@ -63,9 +68,12 @@ public:
         world->LoadScene(0);
         Step();
         root = world->FindObjectOfType<EntryPoint>();
-        RunUntil([&] { return root && root->SceneLoader() && !root->SceneLoader()->IsBusy() &&
-                              world->ActiveSceneName() != "Boot" && world->ActiveSceneName() != "Loading"; },
-                 30);
+        RunUntil(
+            [&] {
+                return root && root->SceneLoader() && !root->SceneLoader()->IsBusy() &&
+                       world->ActiveSceneName() != "Boot" && world->ActiveSceneName() != "Loading";
+            },
+            30);
     }
 
     void Step(double dt = kDt) {
@@ -90,8 +98,8 @@ public:
         return RunUntil(
             [&] {
                 Map* map = Map::Instance();
-                return !root->SceneLoader()->IsBusy() && world->ActiveSceneName() == SceneName(level) && map &&
-                       map->PeopleCounter() && PlayerCharacter();
+                return !root->SceneLoader()->IsBusy() && world->ActiveSceneName() == SceneName(level) &&
+                       map && map->PeopleCounter() && PlayerCharacter();
             },
             30);
     }
@@ -126,7 +134,8 @@ public:
 
     // Walks the player along the hiders' nav mesh to `target`, within `reach` metres, for at most
     // `seconds` or until `stop` holds; says whether it got there.
-    bool WalkTo(glm::vec3 target, float reach = 0.6f, double seconds = 60, const std::function<bool()>& stop = {}) {
+    bool WalkTo(glm::vec3 target, float reach = 0.6f, double seconds = 60,
+                const std::function<bool()>& stop = {}) {
         engine::NavMeshPath path;
         double replan = 0;
         std::size_t corner = 1;

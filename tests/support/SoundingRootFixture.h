@@ -58,8 +58,8 @@ protected:
         for (int t = 0; t < kSoundTypeCount; ++t) {
             const auto type = static_cast<SoundType>(t);
             const std::vector<float> samples(441, 0.1f);
-            pooler->_sounds.push_back(
-                Sound{engine::AudioClip::FromFloat(std::string(SoundTypeName(type)), 1, 44100, samples), type});
+            pooler->_sounds.push_back(Sound{
+                engine::AudioClip::FromFloat(std::string(SoundTypeName(type)), 1, 44100, samples), type});
         }
         root->_audioPooler = pooler;
         BeforeStart(*root);

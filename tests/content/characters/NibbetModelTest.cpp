@@ -4,8 +4,8 @@
 
 #include "content/characters/NibbetModel.h"
 #include "engine/core/Random.h"
-#include "engine/render/SpriteArt.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteArt.h"
 #include "game/appearance/CustomSkinActivator.h"
 #include "support/WorldFixture.h"
 

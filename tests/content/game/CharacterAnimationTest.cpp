@@ -91,7 +91,8 @@ TEST_F(CharacterAnimationTest, MonstersAndHidersCarryAnimatorsWithTheirParameter
     engine::Entity* body = world->CreateEntity("Body");
     world->CreateEntity("NibbetModel", body);
     auto* people = body->AddComponent<PeopleAnimator>();
-    people->_animator = &CharacterAnimation::Add(*body, CharacterAnimation::PeopleController("NibbetModel", -0.6f));
+    people->_animator =
+        &CharacterAnimation::Add(*body, CharacterAnimation::PeopleController("NibbetModel", -0.6f));
     people->PlayMove(6);
     Steps(2);
     EXPECT_TRUE(people->_animator->IsInState("Walk"));

@@ -3,8 +3,8 @@
 // the canvas and HUD bound to it), and a few seconds of play run without a fault.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <functional>
+#include <string>
 #include <tuple>
 
 #include "content/game/LevelTemplates.h"
@@ -14,13 +14,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/core/EntryPoint.h"
 #include "game/core/SceneLoader.h"
-#include "game/persistence/Progress.h"
 #include "game/hud/CounterView.h"
 #include "game/hud/GameOver.h"
 #include "game/hud/GameplayHUD.h"
 #include "game/hud/HUD.h"
+#include "game/input/CharacterInputs.h"
+#include "game/input/Joystick.h"
+#include "game/input/MobileRotationTouchZone.h"
+#include "game/input/UIVirtualButton.h"
+#include "game/input/VirtualButtonsContainer.h"
 #include "game/level/Flask.h"
 #include "game/level/Gameplay.h"
 #include "game/level/Key.h"
@@ -30,18 +36,12 @@
 #include "game/monster/EnemySpawner.h"
 #include "game/monster/PlayerMonsterVision.h"
 #include "game/people/People.h"
+#include "game/persistence/Progress.h"
 #include "game/player/Player.h"
 #include "game/player/ThirdPersonController.h"
-#include "game/input/CharacterInputs.h"
-#include "game/input/UIVirtualButton.h"
-#include "game/input/Joystick.h"
-#include "game/input/MobileRotationTouchZone.h"
-#include "game/input/VirtualButtonsContainer.h"
-#include "engine/ui/Button.h"
 #include "game/rules/Booster.h"
 #include "game/rules/Counter.h"
 #include "game/rules/PlayerDie.h"
-#include "engine/ui/Label.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -57,7 +57,8 @@ protected:
     template <class T>
     int Count() const {
         int n = 0;
-        for (engine::Entity* e : world->ActiveScene().RootEntities()) n += static_cast<int>(e->GetComponentsInChildren<T>(true).size());
+        for (engine::Entity* e : world->ActiveScene().RootEntities())
+            n += static_cast<int>(e->GetComponentsInChildren<T>(true).size());
         return n;
     }
     void RunUntil(const std::function<bool()>& done, double seconds) {
@@ -87,10 +88,12 @@ protected:
         gameplay = world->FindObjectOfType<Gameplay>();
         map = world->FindObjectOfType<Map>();
         ASSERT_TRUE(gameplay && map);
-        RunUntil([&] {
-            return gameplay->MapTask().IsCompleted() && map->FlasksTask().IsCompleted() &&
-                   map->BoostersTask().IsCompleted();
-        }, 10);
+        RunUntil(
+            [&] {
+                return gameplay->MapTask().IsCompleted() && map->FlasksTask().IsCompleted() &&
+                       map->BoostersTask().IsCompleted();
+            },
+            10);
         ASSERT_FALSE(gameplay->MapTask().IsFaulted());
         ASSERT_FALSE(map->FlasksTask().IsFaulted());
         ASSERT_FALSE(map->BoostersTask().IsFaulted());
@@ -98,7 +101,8 @@ protected:
     }
 };
 
-class LevelPlay : public LevelStart, public ::testing::WithParamInterface<std::tuple<Scenes, GameplayType>> {};
+class LevelPlay : public LevelStart,
+                  public ::testing::WithParamInterface<std::tuple<Scenes, GameplayType>> {};
 
 TEST_P(LevelPlay, TheMatchIsBuiltFromTheContentsTemplatesAndPlays) {
     const auto [level, side] = GetParam();
@@ -114,7 +118,8 @@ TEST_P(LevelPlay, TheMatchIsBuiltFromTheContentsTemplatesAndPlays) {
     EXPECT_EQ(Count<Booster>(), monsterSide ? 0 : 3);
     EXPECT_EQ(Count<HUD>(), 1);
     ASSERT_NE(gameplay->Canvas(), nullptr);
-    EXPECT_EQ(gameplay->Canvas()->KeyCounter()->_keyCounterText->Text(), "0/" + std::to_string(layout.match.keysesCount));
+    EXPECT_EQ(gameplay->Canvas()->KeyCounter()->_keyCounterText->Text(),
+              "0/" + std::to_string(layout.match.keysesCount));
     // The level's own monster settings.
     ASSERT_TRUE(map->EnemySpawner() && map->EnemySpawner()->data);
     auto* vision = dynamic_cast<SimpleVision*>(map->EnemySpawner()->data->visionParameters.get());

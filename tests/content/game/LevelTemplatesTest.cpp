@@ -146,8 +146,9 @@ TEST_F(LevelTemplatesTest, PickUpsCarryTheirPartsOnThePickupLayerBelowTheFacingR
         ASSERT_NE(volume, nullptr);
         EXPECT_TRUE(volume->IsTrigger());
         // Nothing of it stands in a hider's facing ray, 2 m above the ground it stands on.
-        EXPECT_FALSE(engine::PhysicsWorld::Of(*world).Raycast({0, MonsterModels::FacingRayHeight, -3}, {0, 0, 1},
-                                                              nullptr, 6.0f, ~0, engine::QueryTriggers::Use));
+        EXPECT_FALSE(engine::PhysicsWorld::Of(*world).Raycast({0, MonsterModels::FacingRayHeight, -3},
+                                                              {0, 0, 1}, nullptr, 6.0f, ~0,
+                                                              engine::QueryTriggers::Use));
         EXPECT_FALSE(e->GetComponentsInChildren<engine::MeshRenderer>().empty());
         world->Destroy(e);
         Step();
@@ -280,9 +281,10 @@ TEST_F(LevelTemplatesTest, PlayersNibbetIsTheTaggedControlledCatchableHider) {
     EXPECT_EQ(player->ThirdPersonController(), e->GetComponent<ThirdPersonController>());
     ASSERT_NE(player->ThirdPersonController(), nullptr);
     EXPECT_TRUE(player->ThirdPersonController()->CameraTarget);
-    for (bool present : {e->GetComponent<CharacterInputs>() != nullptr, e->GetComponent<engine::PlayerInput>() != nullptr,
-                         e->GetComponent<PlayerDie>() != nullptr, e->GetComponent<Hider>() != nullptr,
-                         e->GetComponent<FlaskChecker>() != nullptr})
+    for (bool present :
+         {e->GetComponent<CharacterInputs>() != nullptr, e->GetComponent<engine::PlayerInput>() != nullptr,
+          e->GetComponent<PlayerDie>() != nullptr, e->GetComponent<Hider>() != nullptr,
+          e->GetComponent<FlaskChecker>() != nullptr})
         EXPECT_TRUE(present);
     ASSERT_NE(e->GetComponent<engine::PlayerInput>()->CurrentActionMap(), nullptr);
     auto* skin = e->GetComponentInChildren<CustomSkinActivator>();
@@ -326,18 +328,19 @@ TEST_F(LevelTemplatesTest, CanvasAndHudHoldEveryViewWithTheirPanelsHidden) {
     EXPECT_NE(canvasEntity->GetComponent<engine::Canvas>(), nullptr);
     auto* canvas = canvasEntity->GetComponent<GameplayHUD>();
     ASSERT_NE(canvas, nullptr);
-    ASSERT_TRUE(canvas->KeyCounter() && canvas->PeopleCounter() && canvas->Catcher() && canvas->FlaskCounter() &&
-                canvas->GameOver());
+    ASSERT_TRUE(canvas->KeyCounter() && canvas->PeopleCounter() && canvas->Catcher() &&
+                canvas->FlaskCounter() && canvas->GameOver());
     EXPECT_TRUE(canvas->KeyCounter()->_keyCounterText && canvas->PeopleCounter()->_keyCounterText);
     EXPECT_TRUE(canvas->FlaskCounter()->_text && canvas->FlaskCounter()->_icon);
     ASSERT_TRUE(canvas->Catcher()->_catcherRow);
     EXPECT_TRUE(canvas->Catcher()->_catcherRow->HasRootComponent<CatcherRow>());
     GameOver& result = *canvas->GameOver();
-    for (bool set : {bool(result._gameOverPanel), bool(result._victoryLabel), bool(result._defeatLabel),
-                     bool(result._victoryProfitLayout), bool(result._menu), bool(result._claim), bool(result._icon),
-                     bool(result._hotDogSprite), bool(result._peopleSprite), bool(result._keyProfitText),
-                     bool(result._keyCounterText), bool(result._victoryProfitText), bool(result._rewardText),
-                     bool(result._claimRewardText), bool(result._multyplySlider)})
+    for (bool set :
+         {bool(result._gameOverPanel), bool(result._victoryLabel), bool(result._defeatLabel),
+          bool(result._victoryProfitLayout), bool(result._menu), bool(result._claim), bool(result._icon),
+          bool(result._hotDogSprite), bool(result._peopleSprite), bool(result._keyProfitText),
+          bool(result._keyCounterText), bool(result._victoryProfitText), bool(result._rewardText),
+          bool(result._claimRewardText), bool(result._multyplySlider)})
         EXPECT_TRUE(set);
     EXPECT_FALSE(result._gameOverPanel->ActiveSelf());
     EXPECT_NE(result._menu.Get(), result._claim.Get());
@@ -400,7 +403,8 @@ TEST_F(LevelTemplatesTest, BoosterFiresOnceTakesItsKindsColourAndHidesItsTrigger
     auto* booster = e->GetComponent<Booster>();
     booster->Construct({2.6f, 8.0f, BoostType::Jump});
     int applied = 0;
-    engine::Subscription sub = Booster::onApplyBoost.Subscribe([&](float, Booster& b) { applied += &b == booster; });
+    engine::Subscription sub =
+        Booster::onApplyBoost.Subscribe([&](float, Booster& b) { applied += &b == booster; });
     Step();
     auto* crystal = e->Transform().Find("Crystal")->GetEntity().GetComponent<engine::MeshRenderer>();
     const glm::vec4 jumpColour = crystal->GetMaterial()->color;
@@ -422,7 +426,12 @@ TEST_F(LevelTemplatesTest, BoosterFiresOnceTakesItsKindsColourAndHidesItsTrigger
     Entity* speed = Make(*LevelTemplates::BoosterTemplate(), {20, 0, 0});
     speed->GetComponent<Booster>()->Construct({9.0f, 6.0f, BoostType::Speed});
     Step();
-    EXPECT_NE(speed->Transform().Find("Crystal")->GetEntity().GetComponent<engine::MeshRenderer>()->GetMaterial()->color,
+    EXPECT_NE(speed->Transform()
+                  .Find("Crystal")
+                  ->GetEntity()
+                  .GetComponent<engine::MeshRenderer>()
+                  ->GetMaterial()
+                  ->color,
               jumpColour);
 }
 

@@ -75,8 +75,8 @@ TEST_F(MonsterModelsTest, FacingRayMeetsEveryAiMonstersRootCollider) {
             const glm::vec3 hider{0, hiderHeight, -4};
             const glm::vec3 up{0, MonsterModels::FacingRayHeight, 0};
             engine::RaycastHit hit;
-            ASSERT_TRUE(engine::PhysicsWorld::Of(*world).Raycast(hider + up, glm::vec3(0) - hider, &hit, 100.0f, ~0,
-                                                                 engine::QueryTriggers::Use))
+            ASSERT_TRUE(engine::PhysicsWorld::Of(*world).Raycast(hider + up, glm::vec3(0) - hider, &hit,
+                                                                 100.0f, ~0, engine::QueryTriggers::Use))
                 << hiderHeight;
             EXPECT_EQ(hit.entity.Get(), root);
         }

@@ -34,7 +34,8 @@ protected:
         engine::LogCapture log;
         Entity* e = PeripheryTemplates::TutorialTemplate()->Instantiate(*world);
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);  // every text key has its translations
-        for (auto* text : e->GetComponentsInChildren<LocalizationText>(true)) EXPECT_EQ(text->_translations.size(), 6u);
+        for (auto* text : e->GetComponentsInChildren<LocalizationText>(true))
+            EXPECT_EQ(text->_translations.size(), 6u);
         return e->GetComponent<TutorialSelector>();
     }
 };

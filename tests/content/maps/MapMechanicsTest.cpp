@@ -47,11 +47,14 @@ struct HiderMatch : OfflineGame {
         EXPECT_TRUE(StartLevel(level, GameplayType::Nibbet));
         // The monster spawns in the background: wait for it first.
         EXPECT_TRUE(RunUntil([&] { return world->FindObjectOfType<EnemyBehavior>() != nullptr; }, 10));
-        for (EnemyBehavior* monster : world->FindObjectsOfType<EnemyBehavior>()) monster->GetEntity().SetActive(false);
+        for (EnemyBehavior* monster : world->FindObjectsOfType<EnemyBehavior>())
+            monster->GetEntity().SetActive(false);
     }
     ThirdPersonController& Controller() { return *PlayerCharacter()->ThirdPersonController(); }
     void Place(glm::vec3 at) { PlayerCharacter()->Transform().SetPosition(at); }
-    void Run(double seconds) { RunUntil([] { return false; }, seconds); }
+    void Run(double seconds) {
+        RunUntil([] { return false; }, seconds);
+    }
     // Holds the jump button for a few frames while walking towards `direction` for `seconds`.
     void JumpTowards(glm::vec3 direction, double seconds) {
         Gamepad& pad = InputDevices::Of(*world).GetGamepad();
@@ -117,7 +120,8 @@ TEST(MapMechanics, TheMapsHoldEveryKindAsVolumesForCharactersAndPlatformsOffTheN
             auto* body = p->GetEntity().GetComponent<BoxCollider>();
             ASSERT_NE(body, nullptr);
             EXPECT_FALSE(body->IsTrigger());
-            EXPECT_NE(p->GetEntity().GetComponentInChildren<ParentController>(), nullptr) << p->GetEntity().Name();
+            EXPECT_NE(p->GetEntity().GetComponentInChildren<ParentController>(), nullptr)
+                << p->GetEntity().Name();
             const glm::vec3 ground = p->Transform().Position() * glm::vec3(1, 0, 1);
             for (int agent : {LevelScenes::HiderAgentType, LevelScenes::MonsterAgentType})
                 EXPECT_FALSE(NavMesh::SamplePosition(ground, 0.5f, NavMesh::AllAreas, agent).has_value())
@@ -167,8 +171,9 @@ TEST(TownMechanics, TheRoundaboutTurnsThePlayerWithItUntilItStepsOff) {
     game.Run(2.0);  // 90 degrees at its 45 a second
     const glm::vec3 to = game.PlayerPosition() - centre;
     EXPECT_NEAR(OfflineGame::Flat(to), OfflineGame::Flat(from), 0.1f);
-    const float turned = glm::degrees(std::acos(glm::clamp(glm::dot(glm::normalize(glm::vec2(from.x, from.z)),
-                                                                    glm::normalize(glm::vec2(to.x, to.z))), -1.0f, 1.0f)));
+    const float turned = glm::degrees(std::acos(
+        glm::clamp(glm::dot(glm::normalize(glm::vec2(from.x, from.z)), glm::normalize(glm::vec2(to.x, to.z))),
+                   -1.0f, 1.0f)));
     EXPECT_NEAR(turned, 90.0f, 10.0f);
 
     ASSERT_TRUE(game.WalkTo(centre + glm::vec3(0, 0, 5.0f), 0.6f, 5));
@@ -212,10 +217,12 @@ TEST(SaloonMechanics, TheTroughJumpIsDearAndPlainByTurns) {
     ASSERT_TRUE(link);
     ASSERT_NE(link->GetEntity().GetComponent<CostChanger>(), nullptr);
     std::vector<float> seen;
-    game.RunUntil([&] {
-        if (seen.empty() || seen.back() != link->CostModifier()) seen.push_back(link->CostModifier());
-        return seen.size() >= 4;
-    }, 12);
+    game.RunUntil(
+        [&] {
+            if (seen.empty() || seen.back() != link->CostModifier()) seen.push_back(link->CostModifier());
+            return seen.size() >= 4;
+        },
+        12);
     ASSERT_GE(seen.size(), 3u);
     for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_TRUE((seen[i] == 3.0f) != (seen[i - 1] == 3.0f));
     for (float cost : seen) EXPECT_TRUE(cost == 3.0f || cost == -1.0f) << cost;
@@ -237,18 +244,20 @@ TEST(CharacterEffects, EveryCharacterRaisesItsDustInTheSharedPoolAtItsFeet) {
     Gamepad& pad = InputDevices::Of(*game.world).GetGamepad();
     game.Steer({1, 0, 0});
     double t = 0;
-    game.RunUntil([&] {
-        t += OfflineGame::kDt;
-        pad.SetButton(GamepadButton::South, t > 1.0 && t < 1.1);
-        const glm::vec3 player = game.PlayerPosition();
-        playerSteps |= DustNear(*pool, FX_Type::Step, player, 1.5f);
-        playerJump |= DustNear(*pool, FX_Type::Jump, player, 2.5f);
-        for (People* h : hiders)
-            hiderDust |= h && DustNear(*pool, FX_Type::Step, h->Transform().Position(), 1.5f);
-        for (EnemyBehavior* m : monsters)
-            monsterDust |= m && DustNear(*pool, FX_Type::Step, m->Transform().Position(), 2.0f);
-        return hiderDust && monsterDust && playerSteps && playerJump;
-    }, 8);
+    game.RunUntil(
+        [&] {
+            t += OfflineGame::kDt;
+            pad.SetButton(GamepadButton::South, t > 1.0 && t < 1.1);
+            const glm::vec3 player = game.PlayerPosition();
+            playerSteps |= DustNear(*pool, FX_Type::Step, player, 1.5f);
+            playerJump |= DustNear(*pool, FX_Type::Jump, player, 2.5f);
+            for (People* h : hiders)
+                hiderDust |= h && DustNear(*pool, FX_Type::Step, h->Transform().Position(), 1.5f);
+            for (EnemyBehavior* m : monsters)
+                monsterDust |= m && DustNear(*pool, FX_Type::Step, m->Transform().Position(), 2.0f);
+            return hiderDust && monsterDust && playerSteps && playerJump;
+        },
+        8);
     game.Steer({0, 0, 0});
     EXPECT_TRUE(playerSteps);
     EXPECT_TRUE(playerJump);

@@ -9,12 +9,12 @@
 #include "content/levels/maps/MapTexts.h"
 #include "content/scenes/LevelScenes.h"
 #include "engine/core/Log.h"
-#include "engine/navigation/NavArea.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavArea.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/game/Layers.h"
 #include "game/level/Gameplay.h"
 #include "game/level/Map.h"
@@ -124,7 +124,8 @@ TEST_P(Maps, TheMonsterReachesItsPatrolAndEveryKeyFromItsSpawner) {
         for (const LayoutPose& p : Layout().Points(list)) {
             const auto onMesh = OnMesh(p.position, kMonster);
             ASSERT_TRUE(onMesh) << list << " " << Describe(p.position) << " is off the monsters' mesh";
-            EXPECT_TRUE(Reaches(spawner, *onMesh, NavMesh::AllAreas, kMonster)) << list << " " << Describe(p.position);
+            EXPECT_TRUE(Reaches(spawner, *onMesh, NavMesh::AllAreas, kMonster))
+                << list << " " << Describe(p.position);
         }
 }
 
@@ -242,7 +243,8 @@ TEST(MapTexts, TheGameCarriesTheCommittedLayouts) {
         EXPECT_EQ(MapTexts::Text(file), text.str()) << file;
     }
     EXPECT_TRUE(MapTexts::Text("Nowhere.json").empty());
-    for (Scenes level : LevelScenes::kLevels) EXPECT_FALSE(MapTexts::Text(LevelScenes::LayoutFile(level)).empty());
+    for (Scenes level : LevelScenes::kLevels)
+        EXPECT_FALSE(MapTexts::Text(LevelScenes::LayoutFile(level)).empty());
     EXPECT_TRUE(LevelScenes::LayoutFile(Scenes::Menu).empty());
     LogCapture log;
     EXPECT_FALSE(LevelScenes::LoadMap(Scenes::Menu));
@@ -262,7 +264,8 @@ TEST(MapLayout, RefusesDamagedMatchAndLevelFieldsNamingTheEntry) {
          "'keysesCount' must be a whole number from 0 to 100"},
         {R"({"match": {"keysesCount": 2, "flaskCount": 1, "peopleCount": 7}, )" + points + "}",
          "'peopleCount' must be a whole number from 1 to 6"},
-        {R"({"match": {"keysesCount": 2, "flaskCount": -1, "peopleCount": 2}, )" + points + "}", "'flaskCount'"},
+        {R"({"match": {"keysesCount": 2, "flaskCount": -1, "peopleCount": 2}, )" + points + "}",
+         "'flaskCount'"},
         {"{" + match + R"(, "points": {"enemySpawner": [[0, 0, 0]]}})", "'playerSpawn' needs at least one"},
         {"{" + match + R"(, "points": {"playerSpawn": [[0, 0, 0]]}})", "'enemySpawner' needs exactly one"},
         {"{" + match + ", " + points +
@@ -281,14 +284,17 @@ TEST(MapLayout, RefusesDamagedMatchAndLevelFieldsNamingTheEntry) {
         {"{" + match + ", " + points +
              R"(, "platforms": [{"name": "disc", "kind": "rotating", "position": [0,0,0], "size": [1,1,1], "rotationSpeed": "fast"}]})",
          "platform 'disc': 'rotationSpeed' must be a number"},
-        {"{" + match + ", " + points + R"(, "platforms": [{"name": "lift", "kind": "sliding", "position": [0,0,0], "size": [1,1,1]}]})",
+        {"{" + match + ", " + points +
+             R"(, "platforms": [{"name": "lift", "kind": "sliding", "position": [0,0,0], "size": [1,1,1]}]})",
          "platform 'lift': 'kind' must be \"moving\" or \"rotating\""},
-        {"{" + match + ", " + points + R"(, "platforms": [{"name": "lift", "kind": "moving", "position": [0,0,0], "size": [1,1,1]}]})",
+        {"{" + match + ", " + points +
+             R"(, "platforms": [{"name": "lift", "kind": "moving", "position": [0,0,0], "size": [1,1,1]}]})",
          "platform 'lift': 'waypoints' must list one point or more"},
         {"{" + match + ", " + points +
              R"(, "platforms": [{"name": "disc", "kind": "rotating", "position": [0,0,0], "size": [1,0,1]}]})",
          "platform 'disc': 'size' must be positive"},
-        {"{" + match + ", " + points + R"(, "costChangers": ["nowhere"]})", "'costChangers' names \"nowhere\""},
+        {"{" + match + ", " + points + R"(, "costChangers": ["nowhere"]})",
+         "'costChangers' names \"nowhere\""},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -404,7 +410,8 @@ TEST_P(Maps, DrawsEveryColouredPieceWithoutChangingItsCollider) {
         Transform* look = e->Transform().Find("Look");
         ASSERT_NE(look, nullptr) << g.name;
         const glm::vec3 top = look->TransformPoint({0, 0.5f, 0.5f});
-        const glm::vec3 highEnd = g.pose.position + g.pose.Rotation() * glm::vec3(0, g.size.y / 2, g.size.z / 2);
+        const glm::vec3 highEnd =
+            g.pose.position + g.pose.Rotation() * glm::vec3(0, g.size.y / 2, g.size.z / 2);
         EXPECT_LT(glm::distance(top, highEnd), 0.15f) << g.name;
     }
 }
@@ -464,8 +471,8 @@ TEST_P(MapWalks, AHiderWalksTheWholeKeyRouteAndTheMonsterItsPatrol) {
     EXPECT_FALSE(hider) << *hider;
     std::vector<glm::vec3> patrol = PositionsOf(Layout().Points("patrolPoints"));
     patrol.push_back(patrol.front());
-    const auto monster = Walk(kMonster, 0.7f, 2.4f, Layout().Points("enemySpawner")[0].position, patrol,
-                              NavMesh::AllAreas);
+    const auto monster =
+        Walk(kMonster, 0.7f, 2.4f, Layout().Points("enemySpawner")[0].position, patrol, NavMesh::AllAreas);
     EXPECT_FALSE(monster) << *monster;
 }
 

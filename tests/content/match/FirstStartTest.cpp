@@ -16,7 +16,9 @@ using testing_support::OfflineGame;
 
 namespace {
 
-TutorialSelector* Selector(const OfflineGame& game) { return game.world->FindObjectOfType<TutorialSelector>(); }
+TutorialSelector* Selector(const OfflineGame& game) {
+    return game.world->FindObjectOfType<TutorialSelector>();
+}
 
 void Press(const engine::Ref<engine::Button>& button) {
     ASSERT_TRUE(button && button->GetEntity().ActiveInHierarchy() && button->IsInteractable());
@@ -74,8 +76,8 @@ TEST(FirstStart, TeachesTheHiderInTheHouseAndThenTheMonster) {
     // Done: neither side shows a tutorial or a guide again.
     for (GameplayType side : {GameplayType::Nibbet, GameplayType::Monster}) {
         ASSERT_TRUE(game.RunUntil([&] { return !game.root->SceneLoader()->IsBusy(); }, 5));
-        ASSERT_TRUE(game.StartLevel(Scenes::Saloon, side, side == GameplayType::Monster ? MonsterType::Cat
-                                                                                          : MonsterType::None));
+        ASSERT_TRUE(game.StartLevel(Scenes::Saloon, side,
+                                    side == GameplayType::Monster ? MonsterType::Cat : MonsterType::None));
         game.RunUntil([] { return false; }, 1);
         EXPECT_EQ(Selector(game), nullptr);
         EXPECT_EQ(game.world->FindObjectOfType<PathRenderer>(), nullptr);

@@ -1,7 +1,7 @@
 // The offline game with a gamepad alone, headless from start-up: the south button answers the
-// consent question, the d-pad and the south button choose a side and start a match from the menu, the stick walks the character to the keys, the
-// south button claims the reward on the result screen and answers the menu's rating question, and the
-// menu takes the pad again.
+// consent question, the d-pad and the south button choose a side and start a match from the menu, the stick
+// walks the character to the keys, the south button claims the reward on the result screen and answers the
+// menu's rating question, and the menu takes the pad again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,7 +55,11 @@ Menu* TheMenu(const OfflineGame& game) { return game.world->FindObjectOfType<Men
 
 bool InMenu(OfflineGame& game) {
     return game.RunUntil(
-        [&] { return game.world->ActiveSceneName() == "Menu" && TheMenu(game) && !game.root->SceneLoader()->IsBusy(); }, 30);
+        [&] {
+            return game.world->ActiveSceneName() == "Menu" && TheMenu(game) &&
+                   !game.root->SceneLoader()->IsBusy();
+        },
+        30);
 }
 
 TEST(GamepadMenu, FromTheMenuThroughAMatchToItsResultAndBackWithTheGamepadAlone) {

@@ -37,8 +37,9 @@ void PrintTo(const LevelCase& c, std::ostream* os) {
 }
 
 bool OnAPoint(const glm::vec3& at, const PointList& points) {
-    return std::any_of(points.begin(), points.end(),
-                       [&](const engine::Ref<engine::Entity>& p) { return glm::distance(p->Transform().Position(), at) < 0.01f; });
+    return std::any_of(points.begin(), points.end(), [&](const engine::Ref<engine::Entity>& p) {
+        return glm::distance(p->Transform().Position(), at) < 0.01f;
+    });
 }
 
 class LevelBuild : public ::testing::TestWithParam<LevelCase> {
@@ -48,7 +49,8 @@ protected:
 
     void SetUp() override {
         const LevelCase c = GetParam();
-        ASSERT_TRUE(game.StartLevel(c.level, c.side, c.side == GameplayType::Monster ? MonsterType::Frog : MonsterType::None));
+        ASSERT_TRUE(game.StartLevel(c.level, c.side,
+                                    c.side == GameplayType::Monster ? MonsterType::Frog : MonsterType::None));
         map = Map::Instance();
         const std::size_t boosters = c.side == GameplayType::Monster ? 0 : BoosterKinds();
         ASSERT_TRUE(game.RunUntil(
@@ -83,7 +85,8 @@ TEST_P(LevelBuild, BuildsTheWholeMatchOfItsSide) {
     ASSERT_EQ(static_cast<int>(map->Players()->size()), people);
     auto* player = dynamic_cast<PlayerDie*>(map->Players()->back().Get());
     EXPECT_EQ(player != nullptr, !monsterSide);
-    EXPECT_EQ(Canvas().PeopleCounter()->_keyCounterText->Text(), std::to_string(people) + "/" + std::to_string(people));
+    EXPECT_EQ(Canvas().PeopleCounter()->_keyCounterText->Text(),
+              std::to_string(people) + "/" + std::to_string(people));
 
     if (monsterSide) {
         ASSERT_EQ(Live<PlayerMonsterVision>().size(), 1u);
@@ -101,7 +104,8 @@ TEST_P(LevelBuild, BuildsTheWholeMatchOfItsSide) {
         EXPECT_EQ(kinds, (std::vector<BoostType>{BoostType::Speed, BoostType::Jump, BoostType::Invisible}));
     }
     // Flasks on flask points; the level's flask counter starts from the saved amount.
-    for (Flask* flask : Live<Flask>()) EXPECT_TRUE(OnAPoint(flask->Transform().Position(), map->FlaskPoints()));
+    for (Flask* flask : Live<Flask>())
+        EXPECT_TRUE(OnAPoint(flask->Transform().Position(), map->FlaskPoints()));
     EXPECT_EQ(map->FlaskCounter()->Currency(), 5);
     EXPECT_FALSE(map->IsMatchOver());
 }
@@ -135,7 +139,8 @@ TEST_P(HiderPickups, AKeyReachedByTwoHidersInOneStepCountsOnceAndOnlyThePlayerTa
 }
 
 std::string CaseName(const ::testing::TestParamInfo<LevelCase>& info) {
-    return std::string(SceneName(info.param.level)) + (info.param.side == GameplayType::Monster ? "Monster" : "Nibbet");
+    return std::string(SceneName(info.param.level)) +
+           (info.param.side == GameplayType::Monster ? "Monster" : "Nibbet");
 }
 const LevelCase kHiderSide[] = {{Scenes::House, GameplayType::Nibbet},
                                 {Scenes::Farm, GameplayType::Nibbet},

@@ -41,8 +41,12 @@ bool Press(engine::Button* button) {
 Menu* TheMenu(const OfflineGame& game) { return game.world->FindObjectOfType<Menu>(); }
 
 bool InMenu(OfflineGame& game) {
-    return game.RunUntil([&] { return game.world->ActiveSceneName() == "Menu" && TheMenu(game) && !game.root->SceneLoader()->IsBusy(); },
-                         30);
+    return game.RunUntil(
+        [&] {
+            return game.world->ActiveSceneName() == "Menu" && TheMenu(game) &&
+                   !game.root->SceneLoader()->IsBusy();
+        },
+        30);
 }
 
 TEST(MenuLoop, FromStartUpThroughAMatchAndTheShopsToARestartWithEverythingKept) {
@@ -74,12 +78,13 @@ TEST(MenuLoop, FromStartUpThroughAMatchAndTheShopsToARestartWithEverythingKept) 
         ASSERT_TRUE(game->RunUntil(
             [&] {
                 Map* map = Map::Instance();
-                return game->world->ActiveSceneName() == "House" && !game->root->SceneLoader()->IsBusy() && map &&
-                       map->PeopleCounter() && game->PlayerCharacter();
+                return game->world->ActiveSceneName() == "House" && !game->root->SceneLoader()->IsBusy() &&
+                       map && map->PeopleCounter() && game->PlayerCharacter();
             },
             30));
         EXPECT_EQ(game->root->GameplayType, GameplayType::Nibbet);
-        ASSERT_TRUE(game->RunUntil([&] { return game->world->FindObjectOfType<EnemyBehavior>() != nullptr; }, 10));
+        ASSERT_TRUE(
+            game->RunUntil([&] { return game->world->FindObjectOfType<EnemyBehavior>() != nullptr; }, 10));
         game->world->FindObjectOfType<EnemyBehavior>()->GetEntity().SetActive(false);
 
         ASSERT_TRUE(game->CollectTheKeys());
@@ -104,8 +109,9 @@ TEST(MenuLoop, FromStartUpThroughAMatchAndTheShopsToARestartWithEverythingKept) 
         game->Step();
         CustomSkinItem* pick = nullptr;
         for (CustomSkinItem* cell : game->world->FindObjectsOfType<CustomSkinItem>())
-            if (!cell->IsPurchased() && cell->_data.priceType == PriceType::SoftCurrency && cell->_data.price > 0 &&
-                cell->_data.price <= money && (!pick || cell->_data.price < pick->_data.price))
+            if (!cell->IsPurchased() && cell->_data.priceType == PriceType::SoftCurrency &&
+                cell->_data.price > 0 && cell->_data.price <= money &&
+                (!pick || cell->_data.price < pick->_data.price))
                 pick = cell;
         ASSERT_NE(pick, nullptr) << "no part costs at most " << money;
         ASSERT_TRUE(Press(pick->_selectButton.Get()));
@@ -137,15 +143,18 @@ TEST(MenuLoop, FromStartUpThroughAMatchAndTheShopsToARestartWithEverythingKept) 
         SkinView* monster = nullptr;
         for (const auto& cell : menu->_monsterShop->_skins) {
             const PriceType kind = cell->PriceType();
-            if (cell->IsBrought() || (kind != PriceType::SoftCurrency && kind != PriceType::HardCurrency)) continue;
+            if (cell->IsBrought() || (kind != PriceType::SoftCurrency && kind != PriceType::HardCurrency))
+                continue;
             const auto& counter = kind == PriceType::SoftCurrency ? menu->SoftCounter() : menu->HardCounter();
             if (cell->Price() <= counter->Currency()) {
                 monster = cell.Get();
                 break;
             }
         }
-        ASSERT_NE(monster, nullptr) << "no monster on sale within " << menu->SoftCounter()->Currency() << " money";
-        const int moneyBefore = menu->SoftCounter()->Currency(), flasksBefore = menu->HardCounter()->Currency();
+        ASSERT_NE(monster, nullptr) << "no monster on sale within " << menu->SoftCounter()->Currency()
+                                    << " money";
+        const int moneyBefore = menu->SoftCounter()->Currency(),
+                  flasksBefore = menu->HardCounter()->Currency();
         ASSERT_TRUE(Press(monster->_button.Get()));
         EXPECT_FALSE(menu->_playView->_playButton->IsInteractable());
         ASSERT_TRUE(Press(menu->_monsterShop->_buyButton.Get()));

@@ -35,10 +35,11 @@ TEST(MenuScene, EveryPanelIsWiredAndEveryTextTranslated) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "no texts for"));
     Menu* menu = game.world->FindObjectOfType<Menu>();
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(menu->_currencyCounterView && menu->_flaskCounter && menu->_customSkinShop && menu->_monsterShop &&
-                menu->_notificationSender && menu->_dailyReward && menu->_ratePanel && menu->_playHideButton &&
-                menu->_playSeekButton && menu->_onlineButton && menu->_currencyTerminalView && menu->_playView &&
-                menu->_achivButton && menu->_settings && menu->_openSettingsButton && menu->_closeSettingsButton);
+    EXPECT_TRUE(menu->_currencyCounterView && menu->_flaskCounter && menu->_customSkinShop &&
+                menu->_monsterShop && menu->_notificationSender && menu->_dailyReward && menu->_ratePanel &&
+                menu->_playHideButton && menu->_playSeekButton && menu->_onlineButton &&
+                menu->_currencyTerminalView && menu->_playView && menu->_achivButton && menu->_settings &&
+                menu->_openSettingsButton && menu->_closeSettingsButton);
     EXPECT_EQ(menu->_terminalButtons.size(), 2u);
     EXPECT_EQ(menu->SoftCounter()->Currency(), 100);
 
@@ -60,8 +61,9 @@ TEST(MenuScene, EveryPanelIsWiredAndEveryTextTranslated) {
         const auto& cells = tab->panel->Transform().Children();
         ASSERT_FALSE(cells.empty());
         const CustomSkinType kind = cells[0]->GetEntity().GetComponent<CustomSkinItem>()->_data.skinType;
-        const int expected = kind == CustomSkinType::Skin ? static_cast<int>(NibbetModel::SkinMaterials().size())
-                                                          : NibbetModel::ItemCount(kind);
+        const int expected = kind == CustomSkinType::Skin
+                                 ? static_cast<int>(NibbetModel::SkinMaterials().size())
+                                 : NibbetModel::ItemCount(kind);
         EXPECT_EQ(static_cast<int>(cells.size()), expected);
     }
     EXPECT_EQ(tabs, 6);
@@ -101,7 +103,7 @@ TEST(MenuScene, AnUnreadableRewardStampAndAStepBeyondTheListStillBuildTheWholeMe
     Menu* menu = game.world->FindObjectOfType<Menu>();
     ASSERT_NE(menu, nullptr);
     DailyReward& daily = *menu->_dailyReward;
-    ASSERT_TRUE(daily.IsOpen());  // counted as never claimed
+    ASSERT_TRUE(daily.IsOpen());               // counted as never claimed
     EXPECT_TRUE(daily._items[5]->IsActive());  // step 12 of 7 wraps to 5
     // Everything built after the daily reward is there as well.
     EXPECT_EQ(menu->_currencyTerminalView->ChangeSlots().size(), MenuScene::Exchanges().size());
@@ -121,13 +123,16 @@ TEST(MenuScene, TheOnlineButtonLeadsToTheLobbyWhoseCloseButtonLeadsBack) {
     Menu* menu = game.world->FindObjectOfType<Menu>();
     ASSERT_NE(menu, nullptr);
     menu->_onlineButton->onClick.Invoke();
-    ASSERT_TRUE(game.RunUntil([&] { return game.world->ActiveSceneName() == "OnlineLobby" && !game.root->SceneLoader()->IsBusy(); }, 30));
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return game.world->ActiveSceneName() == "OnlineLobby" && !game.root->SceneLoader()->IsBusy(); },
+        30));
     engine::Button* close = nullptr;
     for (engine::Button* b : game.world->FindObjectsOfType<engine::Button>())
         if (b->Name() == "Close") close = b;
     ASSERT_NE(close, nullptr);
     close->onClick.Invoke();
-    EXPECT_TRUE(game.RunUntil([&] { return game.world->ActiveSceneName() == "Menu" && !game.root->SceneLoader()->IsBusy(); }, 30));
+    EXPECT_TRUE(game.RunUntil(
+        [&] { return game.world->ActiveSceneName() == "Menu" && !game.root->SceneLoader()->IsBusy(); }, 30));
 }
 
 }  // namespace

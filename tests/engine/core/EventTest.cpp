@@ -16,7 +16,7 @@ TEST(Event, RaisesInSubscriptionOrderOverASnapshot) {
     SubscriptionId second = 0;
     e.Add([&](int v) {
         seen.push_back(v * 10 + 1);
-        e.Remove(second);                                    // removed during the raise: skipped
+        e.Remove(second);                                   // removed during the raise: skipped
         e.Add([&](int w) { seen.push_back(w * 10 + 9); });  // added during the raise: next time
     });
     second = e.Add([&](int v) { seen.push_back(v * 10 + 2); });

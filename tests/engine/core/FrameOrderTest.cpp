@@ -55,9 +55,9 @@ TEST_F(FrameOrder, PhasesRunInTheDocumentedOrder) {
     Destroy(world->FindEntity("d"));
     world->LoadScene("Next");
     Step(0.02);
-    EXPECT_EQ(gOrder, (std::vector<std::string>{"begin", "network", "fixed-hook", "physics", "frame-hook", "routine",
-                                                "animation", "net-render", "late-hook", "draw", "destroyed",
-                                                "scene-built", "end"}));
+    EXPECT_EQ(gOrder, (std::vector<std::string>{"begin", "network", "fixed-hook", "physics", "frame-hook",
+                                                "routine", "animation", "net-render", "late-hook", "draw",
+                                                "destroyed", "scene-built", "end"}));
 }
 
 TEST_F(FrameOrder, FixedStepsFollowScaledTimeAndLongStallsAreCapped) {

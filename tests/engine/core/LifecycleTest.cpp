@@ -46,8 +46,8 @@ TEST_F(Lifecycle, FirstFrameThenHooksInCreationOrderAndFixedStepsOnScaledTime) {
     AddRecorder(b, "B");
     gCalls.clear();
     Step(0.02);  // exactly one fixed step
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"A.first", "B.first", "A.fixed", "B.fixed", "A.frame", "B.frame",
-                                                 "A.late", "B.late"}));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"A.first", "B.first", "A.fixed", "B.fixed", "A.frame",
+                                                "B.frame", "A.late", "B.late"}));
     gCalls.clear();
     world->SetTimeScale(0);
     Step(0.1);
@@ -102,7 +102,8 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndRefsThenReadEmpty) {
     EXPECT_TRUE(refChild);  // still there until the frame ends
     Step(0.001);
     // Deactivation of the whole tree first, then OnDestroyed; no frame hooks once destroyed.
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"P.deactivate", "C.deactivate", "P.destroyed", "C.destroyed"}));
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"P.deactivate", "C.deactivate", "P.destroyed", "C.destroyed"}));
     EXPECT_FALSE(refChild);
     EXPECT_FALSE(refComp);
     EXPECT_EQ(refComp.Get(), nullptr);
@@ -155,7 +156,8 @@ TEST_F(Lifecycle, SceneLoadDestroysAllButKeptEntitiesAndTheirChildren) {
     Step(0.001);
     EXPECT_EQ(world->ActiveSceneName(), "Menu");
     EXPECT_FALSE(doomedRef);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"K.frame", "D.frame", "K.late", "D.late", "D.deactivate", "D.destroyed"}));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"K.frame", "D.frame", "K.late", "D.late", "D.deactivate",
+                                                "D.destroyed"}));
     EXPECT_NE(world->FindEntity("child"), nullptr);
     EXPECT_NE(world->FindEntity("menu-thing"), nullptr);
     // A child made later under a kept entity is kept too.
@@ -198,7 +200,7 @@ TEST(Worlds, CurrentWorldFollowsFramesAndSurvivesAnyOrderOfEnding) {
     World* seen = nullptr;
     a->AddSystem(Phase::BeginFrame, [&] { seen = World::Current(); });
     a->Frame();
-    EXPECT_EQ(seen, a.get());            // a world is current during its own frame
+    EXPECT_EQ(seen, a.get());              // a world is current during its own frame
     EXPECT_EQ(World::Current(), b.get());  // and the outer one comes back after
     a.reset();                             // the older one ends first
     EXPECT_EQ(World::Current(), b.get());

@@ -21,7 +21,8 @@ class Profiler : public testing_support::WorldFixture {};
 
 TEST_F(Profiler, BooksHooksSystemsAndScopesEachUnderItsOwnLabel) {
     world->CreateEntity("Walker")->AddComponent<Walker>();
-    world->AddSystem(engine::Phase::FixedStep, [] {}, "physics");
+    world->AddSystem(
+        engine::Phase::FixedStep, [] {}, "physics");
     Step();  // first frames run unprofiled
     engine::FrameProfiler profiler;
     world->SetProfiler(&profiler);

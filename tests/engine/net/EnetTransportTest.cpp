@@ -59,7 +59,8 @@ TEST_F(Loopback, ConnectsAndCarriesBothDeliveriesInTheOrderSentAndTheClosingReas
             atClient.push_back(e);
         }
     };
-    ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return peer != 0 && clientUp; }, record));
+    ASSERT_TRUE(PumpUntil(
+        {relay.get(), client.get()}, [&] { return peer != 0 && clientUp; }, record));
     const std::vector<std::uint8_t> up{1, 2, 3}, down{9}, after{4};
     EXPECT_TRUE(client->Send(kRelayPeer, up, Delivery::ReliableOrdered));
     EXPECT_TRUE(client->Send(kRelayPeer, down, Delivery::UnreliableSequenced));
@@ -70,8 +71,8 @@ TEST_F(Loopback, ConnectsAndCarriesBothDeliveriesInTheOrderSentAndTheClosingReas
     relay->Flush();
     atRelay.clear();
     atClient.clear();
-    ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return atRelay.size() == 3 && atClient.size() == 1; },
-                          record));
+    ASSERT_TRUE(PumpUntil(
+        {relay.get(), client.get()}, [&] { return atRelay.size() == 3 && atClient.size() == 1; }, record));
     EXPECT_EQ(atRelay[0].data, up);
     EXPECT_EQ(atRelay[0].peer, peer);
     EXPECT_EQ(atRelay[0].delivery, Delivery::ReliableOrdered);
@@ -83,7 +84,8 @@ TEST_F(Loopback, ConnectsAndCarriesBothDeliveriesInTheOrderSentAndTheClosingReas
 
     relay->Disconnect(peer, DisconnectReason::OverLimit);
     atClient.clear();
-    ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return !atClient.empty(); }, record));
+    ASSERT_TRUE(PumpUntil(
+        {relay.get(), client.get()}, [&] { return !atClient.empty(); }, record));
     EXPECT_EQ(atClient[0].type, Type::Disconnected);
     EXPECT_EQ(atClient[0].disconnectReason, DisconnectReason::OverLimit);
     EXPECT_EQ(relay->ConnectionCount(), 0u);
@@ -100,7 +102,8 @@ TEST_F(Loopback, ConnectFailuresNameTheirReason) {
     auto failed = [&](EnetTransport*, const TransportEvent& e) {
         if (e.type == Type::ConnectFailed) why = e.connectFailedReason;
     };
-    ASSERT_TRUE(PumpUntil({lost.get()}, [&] { return why != ConnectFailedReason::None; }, failed));
+    ASSERT_TRUE(PumpUntil(
+        {lost.get()}, [&] { return why != ConnectFailedReason::None; }, failed));
     EXPECT_EQ(why, ConnectFailedReason::RelayUnreachable);
 
     // A relay that takes one connection refuses the second.
@@ -109,16 +112,18 @@ TEST_F(Loopback, ConnectFailuresNameTheirReason) {
     auto small = EnetTransport::Listen({"127.0.0.1", 0}, one);
     auto first = EnetTransport::Connect({"127.0.0.1", small->Port()}, Quick());
     bool firstUp = false;
-    ASSERT_TRUE(PumpUntil({small.get(), first.get()}, [&] { return firstUp; },
-                          [&](EnetTransport* t, const TransportEvent& e) {
-                              firstUp = firstUp || (t == first.get() && e.type == Type::Connected);
-                          }));
+    ASSERT_TRUE(PumpUntil(
+        {small.get(), first.get()}, [&] { return firstUp; },
+        [&](EnetTransport* t, const TransportEvent& e) {
+            firstUp = firstUp || (t == first.get() && e.type == Type::Connected);
+        }));
     auto second = EnetTransport::Connect({"127.0.0.1", small->Port()}, Quick());
     why = ConnectFailedReason::None;
-    ASSERT_TRUE(PumpUntil({small.get(), first.get(), second.get()}, [&] { return why != ConnectFailedReason::None; },
-                          [&](EnetTransport* t, const TransportEvent& e) {
-                              if (t == second.get()) failed(t, e);
-                          }));
+    ASSERT_TRUE(PumpUntil(
+        {small.get(), first.get(), second.get()}, [&] { return why != ConnectFailedReason::None; },
+        [&](EnetTransport* t, const TransportEvent& e) {
+            if (t == second.get()) failed(t, e);
+        }));
     EXPECT_EQ(why, ConnectFailedReason::RelayFull);
     EXPECT_EQ(small->ConnectionCount(), 1u);
 }
@@ -128,20 +133,24 @@ TEST_F(Loopback, APeerThatFallsSilentIsDroppedAfterTheTimeOut) {
     auto client = EnetTransport::Connect(At(), Quick());
     PeerId peer = 0;
     bool up = false;
-    ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return peer && up; },
-                          [&](EnetTransport* t, const TransportEvent& e) {
-                              if (e.type != Type::Connected) return;
-                              if (t == relay.get()) peer = e.peer;
-                              else up = true;
-                          }));
+    ASSERT_TRUE(PumpUntil(
+        {relay.get(), client.get()}, [&] { return peer && up; },
+        [&](EnetTransport* t, const TransportEvent& e) {
+            if (e.type != Type::Connected) return;
+            if (t == relay.get())
+                peer = e.peer;
+            else
+                up = true;
+        }));
     // The client stops answering (its process hangs or is killed): only the relay is polled.
     DisconnectReason why = DisconnectReason::None;
     const std::vector<std::uint8_t> ping{1};
     relay->Send(peer, ping, Delivery::ReliableOrdered);
-    ASSERT_TRUE(PumpUntil({relay.get()}, [&] { return why != DisconnectReason::None; },
-                          [&](EnetTransport*, const TransportEvent& e) {
-                              if (e.type == Type::Disconnected) why = e.disconnectReason;
-                          }));
+    ASSERT_TRUE(PumpUntil(
+        {relay.get()}, [&] { return why != DisconnectReason::None; },
+        [&](EnetTransport*, const TransportEvent& e) {
+            if (e.type == Type::Disconnected) why = e.disconnectReason;
+        }));
     EXPECT_EQ(why, DisconnectReason::ConnectionLost);
 }
 
@@ -161,7 +170,8 @@ TEST(Bundle, SplitsWhatWasAppendedAndRefusesMalformedFraming) {
     std::vector<std::span<const std::uint8_t>> parts;
     ASSERT_TRUE(SplitBundle(bundle, parts));
     ASSERT_EQ(parts.size(), messages.size());
-    for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(Bytes(parts[i].begin(), parts[i].end()), messages[i]) << i;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        EXPECT_EQ(Bytes(parts[i].begin(), parts[i].end()), messages[i]) << i;
 
     Bytes lone;  // one message may be longer than a bundle; many together may not
     AppendToBundle(lone, Bytes(70000, 9));
@@ -177,12 +187,13 @@ TEST(Bundle, SplitsWhatWasAppendedAndRefusesMalformedFraming) {
         const char* what;
         Bytes bundle;
     };
-    for (const Case& c : std::initializer_list<Case>{{"length past the end", {3, 1, 2}},
-                                                     {"second length past the end", {1, 1, 2, 1}},
-                                                     {"length cut off", {1, 1, 0x80}},
-                                                     {"length of six bytes", {0x80, 0x80, 0x80, 0x80, 0x80, 0}},
-                                                     {"huge length", {0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 1}},
-                                                     {"many tiny messages over a bundle's size", tooMany}}) {
+    for (const Case& c :
+         std::initializer_list<Case>{{"length past the end", {3, 1, 2}},
+                                     {"second length past the end", {1, 1, 2, 1}},
+                                     {"length cut off", {1, 1, 0x80}},
+                                     {"length of six bytes", {0x80, 0x80, 0x80, 0x80, 0x80, 0}},
+                                     {"huge length", {0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 1}},
+                                     {"many tiny messages over a bundle's size", tooMany}}) {
         parts.assign(1, {});
         EXPECT_FALSE(SplitBundle(c.bundle, parts)) << c.what;
         EXPECT_TRUE(parts.empty()) << c.what;
@@ -200,7 +211,8 @@ TEST_F(Loopback, ManyReliableMessagesArriveWholeAndInOrderAcrossBundles) {
         if (e.type == Type::Connected) atRelayEnd ? void(peer = e.peer) : void(up = true);
         if (e.type == Type::Received) (atRelayEnd ? atRelay : atClient).push_back(e.data);
     };
-    ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return peer && up; }, record));
+    ASSERT_TRUE(PumpUntil(
+        {relay.get(), client.get()}, [&] { return peer && up; }, record));
     // Sizes that fill bundles exactly, overflow them, and one far larger than a bundle in between.
     std::vector<std::vector<std::uint8_t>> sent;
     for (int i = 0; i < 400; ++i) {
@@ -212,12 +224,14 @@ TEST_F(Loopback, ManyReliableMessagesArriveWholeAndInOrderAcrossBundles) {
     }
     client->Flush();
     relay->Flush();
-    ASSERT_TRUE(PumpUntil({relay.get(), client.get()},
-                          [&] { return atRelay.size() >= sent.size() && atClient.size() >= sent.size(); }, record));
+    ASSERT_TRUE(PumpUntil(
+        {relay.get(), client.get()},
+        [&] { return atRelay.size() >= sent.size() && atClient.size() >= sent.size(); }, record));
     EXPECT_EQ(atRelay, sent);
     EXPECT_EQ(atClient, sent);
     // More than the relay's end takes in or sends is refused at once, not dropped later.
-    EXPECT_FALSE(relay->Send(peer, std::vector<std::uint8_t>(4 * protocol::kMaxMessageBytes), Delivery::ReliableOrdered));
+    EXPECT_FALSE(relay->Send(peer, std::vector<std::uint8_t>(4 * protocol::kMaxMessageBytes),
+                             Delivery::ReliableOrdered));
 }
 
 TEST_F(Loopback, AnUnreliableMessageTooLargeOrTooManyInARowForENetStillArrivesWhole) {
@@ -235,33 +249,37 @@ TEST_F(Loopback, AnUnreliableMessageTooLargeOrTooManyInARowForENetStillArrivesWh
             up = up || e.type == Type::Connected;
         }
     };
-    ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return peer != 0 && up; }, record));
+    ASSERT_TRUE(PumpUntil(
+        {relay.get(), client.get()}, [&] { return peer != 0 && up; }, record));
 
     // Over one fragment: ENet would send it reliably.
     std::vector<std::uint8_t> big(5000);
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 7);
     ASSERT_TRUE(client->Send(kRelayPeer, big, Delivery::UnreliableSequenced));
     client->Flush();
-    ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return !got.empty(); }, record));
+    ASSERT_TRUE(PumpUntil(
+        {relay.get(), client.get()}, [&] { return !got.empty(); }, record));
     EXPECT_EQ(got[0].data, big);
 
     // The 65,536th unreliable packet in a row on a channel: ENet would send that one reliably.
     got.clear();
     constexpr std::uint32_t kCount = 0x10000 + 16;
     auto bytes = [](std::uint32_t i) {
-        return std::vector<std::uint8_t>{static_cast<std::uint8_t>(i >> 16), static_cast<std::uint8_t>(i >> 8),
-                                         static_cast<std::uint8_t>(i)};
+        return std::vector<std::uint8_t>{static_cast<std::uint8_t>(i >> 16),
+                                         static_cast<std::uint8_t>(i >> 8), static_cast<std::uint8_t>(i)};
     };
     for (std::uint32_t i = 0; i < kCount; ++i) {
         ASSERT_TRUE(client->Send(kRelayPeer, bytes(i), Delivery::UnreliableSequenced));
         if (i % 500 == 499) {
             client->Flush();
-            PumpUntil({relay.get(), client.get()}, [] { return false; }, record, 0.002);
+            PumpUntil(
+                {relay.get(), client.get()}, [] { return false; }, record, 0.002);
         }
     }
     client->Flush();
-    ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return !got.empty() && got.back().data == bytes(kCount - 1); },
-                          record));
+    ASSERT_TRUE(PumpUntil(
+        {relay.get(), client.get()}, [&] { return !got.empty() && got.back().data == bytes(kCount - 1); },
+        record));
     EXPECT_FALSE(gone);
     for (std::size_t i = 1; i < got.size(); ++i) {
         ASSERT_EQ(got[i].data.size(), 3u) << "at " << i;
@@ -280,14 +298,16 @@ TEST_F(Loopback, AnUnreliableMessageWaitsForTheReliableOneSentBeforeIt) {
         if (t == relay.get() && e.type == Type::Received) got.push_back(e);
         if (t != relay.get()) up = up || e.type == Type::Connected;
     };
-    ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return peer != 0 && up; }, record));
+    ASSERT_TRUE(PumpUntil(
+        {relay.get(), client.get()}, [&] { return peer != 0 && up; }, record));
     // A reliable message of many fragments takes several round trips (ENet's window); the small
     // unreliable one after it must not be handed out first.
     const std::vector<std::uint8_t> large(200000, 5), small{9};
     ASSERT_TRUE(client->Send(kRelayPeer, large, Delivery::ReliableOrdered));
     ASSERT_TRUE(client->Send(kRelayPeer, small, Delivery::UnreliableSequenced));
     client->Flush();
-    ASSERT_TRUE(PumpUntil({relay.get(), client.get()}, [&] { return got.size() == 2; }, record));
+    ASSERT_TRUE(PumpUntil(
+        {relay.get(), client.get()}, [&] { return got.size() == 2; }, record));
     EXPECT_EQ(got[0].data, large);
     EXPECT_EQ(got[1].data, small);
 }
@@ -297,7 +317,8 @@ struct RawEnd {
     ENetHost* host;
     ENetPeer* peer = nullptr;
     std::optional<std::uint32_t> closedWith;  // the data of the disconnection, once it came
-    explicit RawEnd(const ENetAddress* listen = nullptr) : host(enet_host_create(listen, 1, kEnetChannels, 0, 0)) {}
+    explicit RawEnd(const ENetAddress* listen = nullptr)
+        : host(enet_host_create(listen, 1, kEnetChannels, 0, 0)) {}
     ~RawEnd() {
         if (host) enet_host_destroy(host);
     }
@@ -316,7 +337,8 @@ struct RawEnd {
         return e.type;
     }
     void Send(std::uint8_t channel, const std::vector<std::uint8_t>& data) {
-        enet_peer_send(peer, channel, enet_packet_create(data.data(), data.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_peer_send(peer, channel,
+                       enet_packet_create(data.data(), data.size(), ENET_PACKET_FLAG_RELIABLE));
         enet_host_flush(host);
     }
 };
@@ -338,7 +360,8 @@ TEST_F(Loopback, AClientWithAnotherHandshakeOrAMalformedBundleIsClosedAndTheOthe
         if (e.type == Type::Disconnected) gone.emplace_back(e.peer, e.disconnectReason);
         if (e.type == Type::Received && e.peer == goodPeer) fromGood.push_back(e.data);
     };
-    ASSERT_TRUE(PumpUntil({relay.get(), good.get()}, [&] { return goodUp && connected.size() == 1; }, record));
+    ASSERT_TRUE(PumpUntil(
+        {relay.get(), good.get()}, [&] { return goodUp && connected.size() == 1; }, record));
     goodPeer = connected[0];
 
     ENetAddress a{};
@@ -348,16 +371,24 @@ TEST_F(Loopback, AClientWithAnotherHandshakeOrAMalformedBundleIsClosedAndTheOthe
     for (std::uint32_t handshake : {(kEnetHandshake & ~0xFF00u) | 0x100u, 0x12345678u}) {
         RawEnd raw;
         enet_host_connect(raw.host, &a, kEnetChannels, handshake);
-        ASSERT_TRUE(PumpUntil({relay.get()}, [&] { return raw.Service(), raw.closedWith.has_value(); }, record));
+        ASSERT_TRUE(PumpUntil(
+            {relay.get()}, [&] { return raw.Service(), raw.closedWith.has_value(); }, record));
         EXPECT_EQ(connected.size(), 1u) << std::hex << handshake;
     }
 
     RawEnd raw;
     enet_host_connect(raw.host, &a, kEnetChannels, kEnetHandshake);
-    ASSERT_TRUE(PumpUntil({relay.get()}, [&] { raw.Service(); return connected.size() == 2; }, record));
+    ASSERT_TRUE(PumpUntil(
+        {relay.get()},
+        [&] {
+            raw.Service();
+            return connected.size() == 2;
+        },
+        record));
     const PeerId rawPeer = connected[1];
     raw.Send(kEnetSessionChannel, {5, 1, 2});  // a length past the end
-    ASSERT_TRUE(PumpUntil({relay.get()}, [&] { return raw.Service(), raw.closedWith && !gone.empty(); }, record));
+    ASSERT_TRUE(PumpUntil(
+        {relay.get()}, [&] { return raw.Service(), raw.closedWith && !gone.empty(); }, record));
     ASSERT_EQ(gone.size(), 1u);
     EXPECT_EQ(gone[0].first, rawPeer);
     EXPECT_EQ(gone[0].second, DisconnectReason::IncompatibleVersion);
@@ -367,7 +398,8 @@ TEST_F(Loopback, AClientWithAnotherHandshakeOrAMalformedBundleIsClosedAndTheOthe
     const std::vector<std::uint8_t> still{1, 2, 3};
     good->Send(kRelayPeer, still, Delivery::ReliableOrdered);
     good->Flush();
-    ASSERT_TRUE(PumpUntil({relay.get(), good.get()}, [&] { return !fromGood.empty(); }, record));
+    ASSERT_TRUE(PumpUntil(
+        {relay.get(), good.get()}, [&] { return !fromGood.empty(); }, record));
     EXPECT_EQ(fromGood[0], still);
 }
 
@@ -381,16 +413,19 @@ TEST(LoopbackClient, ARelayThatSendsAMalformedBundleIsLeftWithTheReason) {
     ASSERT_TRUE(client);
     std::vector<TransportEvent> seen;
     auto record = [&](EnetTransport*, const TransportEvent& e) { seen.push_back(e); };
-    ASSERT_TRUE(PumpUntil({client.get()},
-                          [&] {
-                              if (relay.Service() == ENET_EVENT_TYPE_CONNECT) relay.Send(kEnetHandshakeChannel, {protocol::kVersion});
-                              return !seen.empty();
-                          },
-                          record));
+    ASSERT_TRUE(PumpUntil(
+        {client.get()},
+        [&] {
+            if (relay.Service() == ENET_EVENT_TYPE_CONNECT)
+                relay.Send(kEnetHandshakeChannel, {protocol::kVersion});
+            return !seen.empty();
+        },
+        record));
     ASSERT_EQ(seen[0].type, Type::Connected);
     relay.Send(kEnetSessionChannel, {1, 9, 0x80});  // a whole message, then a length cut off
     seen.clear();
-    ASSERT_TRUE(PumpUntil({client.get()}, [&] { return relay.Service(), relay.closedWith && !seen.empty(); }, record));
+    ASSERT_TRUE(PumpUntil(
+        {client.get()}, [&] { return relay.Service(), relay.closedWith && !seen.empty(); }, record));
     ASSERT_EQ(seen.size(), 1u);  // nothing of the malformed bundle is handed out
     EXPECT_EQ(seen[0].type, Type::Disconnected);
     EXPECT_EQ(seen[0].disconnectReason, DisconnectReason::IncompatibleVersion);

@@ -97,7 +97,9 @@ TEST_F(InProcessNetworkTest, BothKindsFormOneSequenceSoNoUnreliableDatagramOvert
     std::size_t reliable = 0;
     for (std::size_t i = 0; i < got.size(); ++i) {
         if (got[i].delivery == Delivery::ReliableOrdered) ++reliable;
-        if (i > 0) EXPECT_GT(Number(got[i]), Number(got[i - 1])) << "at " << i;  // nothing goes backwards
+        if (i > 0) {  // nothing goes backwards
+            EXPECT_GT(Number(got[i]), Number(got[i - 1])) << "at " << i;
+        }
     }
     EXPECT_EQ(reliable, 100u);  // and every reliable one arrived
     EXPECT_GT(got.size(), 130u);

@@ -68,7 +68,8 @@ TEST_F(OnlineConnectorTest, TwoGamesOnOneMachineFindEachOtherThroughTheFirstOnes
     a.reset();
     first.reset();
     ASSERT_TRUE(Until({second.get()}, {b.get()}, [&] { return b->R().IsShutDown(); }));
-    EXPECT_TRUE(b->recorder->Has("disconnected ClosedByRemote") || b->recorder->Has("disconnected ConnectionLost"));
+    EXPECT_TRUE(b->recorder->Has("disconnected ClosedByRemote") ||
+                b->recorder->Has("disconnected ConnectionLost"));
 }
 
 TEST_F(OnlineConnectorTest, ARunnerWhoseRelayIsSilentGoesToTheEmbeddedOneInstead) {
@@ -120,7 +121,8 @@ TEST_F(OnlineConnectorTest, AWorldThatGoesFirstLeavesTheConnectorWhole) {
 }
 
 TEST_F(OnlineConnectorTest, TheSettingsFileNamesTheRelayAndTheLauncherOptionWins) {
-    const auto file = std::filesystem::temp_directory_path() / ("nibbet-online-" + std::to_string(getpid()) + ".cfg");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("nibbet-online-" + std::to_string(getpid()) + ".cfg");
     {
         std::ofstream out(file);
         out << "# where the relay is\n\nvolume = 3\nrelay = 10.0.0.7:9000  # the house server\nnonsense\n";

@@ -55,7 +55,8 @@ public:
         const auto until = Steady::now() + std::chrono::duration<double>(seconds);
         while (true) {
             if (Has(fragment)) return true;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Steady::now()).count();
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - Steady::now()).count();
             if (left <= 0) return false;
             pollfd p{out_, POLLIN, 0};
             if (poll(&p, 1, static_cast<int>(left)) <= 0) continue;
@@ -128,8 +129,8 @@ Process StartRelay(std::uint16_t port) {
     return Fork([port](int, int out) {
         dup2(out, STDERR_FILENO);
         const std::string p = std::to_string(port);
-        execl(NIBBET_RELAY_EXE, "nibbet-relay", "--port", p.c_str(), "--region", "test-region", "--timeout-ms",
-              "1000", static_cast<char*>(nullptr));
+        execl(NIBBET_RELAY_EXE, "nibbet-relay", "--port", p.c_str(), "--region", "test-region",
+              "--timeout-ms", "1000", static_cast<char*>(nullptr));
         _exit(127);
     });
 }
@@ -142,7 +143,8 @@ EnetOptions ClientOptions() {
 }
 
 // The headless client: a world and a runner, driven by commands, reporting what it sees.
-void Client(int in, int out, const std::function<NetworkSettings(std::shared_ptr<const NetworkPrefabTable>)>& settings,
+void Client(int in, int out,
+            const std::function<NetworkSettings(std::shared_ptr<const NetworkPrefabTable>)>& settings,
             const std::shared_ptr<OnlineConnector>& connector = nullptr) {
     Log::SetEcho(false);
     fcntl(in, F_SETFL, O_NONBLOCK);
@@ -162,7 +164,7 @@ void Client(int in, int out, const std::function<NetworkSettings(std::shared_ptr
                 std::to_string(connector && connector->EmbeddedRunning()));
     };
     Ref<NetworkObject> mine;
-    std::map<std::int32_t, int> seenValues;      // by player: the last value of its avatar
+    std::map<std::int32_t, int> seenValues;         // by player: the last value of its avatar
     std::map<std::int32_t, std::size_t> seenCalls;  // by player: calls its avatar has run here
     std::string pending;
     bool quitting = false;
@@ -197,7 +199,8 @@ void Client(int in, int out, const std::function<NetworkSettings(std::shared_ptr
         for (auto it = seenValues.begin(); it != seenValues.end();) {  // avatars despawned here
             bool present = false;
             for (NetworkObject* o : peer->world->FindObjectsOfType<NetworkObject>())
-                present = present || (!o->IsSceneObject() && o->IsValid() && o->StateAuthority().PlayerId() == it->first);
+                present = present || (!o->IsSceneObject() && o->IsValid() &&
+                                      o->StateAuthority().PlayerId() == it->first);
             if (present) {
                 ++it;
                 continue;
@@ -214,7 +217,8 @@ void Client(int in, int out, const std::function<NetworkSettings(std::shared_ptr
                 say("value " + p.ToString() + " " + std::to_string(v));
             seenValues[p.PlayerId()] = v;
             for (std::size_t i = seenCalls[p.PlayerId()]; i < probe->calls.size(); ++i)
-                say("call " + std::to_string(probe->calls[i].value) + " from " + probe->calls[i].source.ToString());
+                say("call " + std::to_string(probe->calls[i].value) + " from " +
+                    probe->calls[i].source.ToString());
             seenCalls[p.PlayerId()] = probe->calls.size();
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -251,7 +255,8 @@ TEST(RealProcess, ThreeClientsPlayThroughTheRelayAndOneKilledMidSessionIsDropped
         ASSERT_TRUE(c[i].WaitFor("spawned"));
     }
     for (auto& p : c)
-        for (const char* v : {"value #1 10", "value #2 20", "value #3 30"}) EXPECT_TRUE(p.WaitFor(v)) << p.Lines();
+        for (const char* v : {"value #1 10", "value #2 20", "value #3 30"})
+            EXPECT_TRUE(p.WaitFor(v)) << p.Lines();
 
     c[1].Command("call 5");
     for (auto& p : c) EXPECT_TRUE(p.WaitFor("call 5 from #2")) << p.Lines();
@@ -317,8 +322,9 @@ TEST(RealProcess, TheFirstGameStartsARelayAndTheSecondGameFindsIt) {
             options.enet = ClientOptions();
             options.checkTimeoutMs = 500;
             auto connector = OnlineConnector::Create(options);
-            Client(in, out, [&](std::shared_ptr<const NetworkPrefabTable> p) { return connector->Settings(p); },
-                   connector);
+            Client(
+                in, out, [&](std::shared_ptr<const NetworkPrefabTable> p) { return connector->Settings(p); },
+                connector);
         });
     };
     Process first = game();

@@ -53,8 +53,9 @@ TEST_F(RelayLimitsTest, AnOversizedMessageClosesItsSendersConnectionWithItsName)
     EXPECT_TRUE(log.Contains(LogLevel::Error, "oversized message"));
     EXPECT_TRUE(log.Contains("peer 2"));
     bool closed = false;
-    while (raw->Poll(e)) closed = closed || (e.type == TransportEvent::Type::Disconnected &&
-                                             e.disconnectReason == DisconnectReason::OverLimit);
+    while (raw->Poll(e))
+        closed = closed || (e.type == TransportEvent::Type::Disconnected &&
+                            e.disconnectReason == DisconnectReason::OverLimit);
     EXPECT_TRUE(closed);
     EXPECT_TRUE(a.R().IsRunning());
 }

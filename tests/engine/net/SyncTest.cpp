@@ -54,7 +54,8 @@ protected:
         auto n = net;
         auto counts = sent;
         peers.push_back(BuildPeer(
-            clock, {[n, counts] { return std::make_unique<CountingTransport>(n->Connect(), counts); }, prefabs}));
+            clock,
+            {[n, counts] { return std::make_unique<CountingTransport>(n->Connect(), counts); }, prefabs}));
         return *peers.back();
     }
 
@@ -176,7 +177,7 @@ TEST_F(SyncTest, ALateJoinerStartsFromTheKeyframeAndFollowsTheUpdates) {
         if (!theirs) theirs = b.ProbeOf(mine->Id());
     }
     ASSERT_TRUE(theirs);
-    EXPECT_EQ(sent->keyframes, 0);  // it joined on the relay's keyframe, the spawn's words
+    EXPECT_EQ(sent->keyframes, 0);       // it joined on the relay's keyframe, the spawn's words
     EXPECT_GT(theirs->value.Get(), 45);  // and then followed the updates
     StepFor(0.5);
     EXPECT_EQ(theirs->value.Get(), 90);

@@ -116,9 +116,9 @@ TEST(Wire, VariableLengthNumbersRoundTripAndRefuseOverlongOnes) {
         EXPECT_TRUE(r.AtEnd());
     }
     const std::vector<std::vector<std::uint8_t>> bad = {
-        {0x80},                          // cut off
+        {0x80},                                // cut off
         {0x80, 0x80, 0x80, 0x80, 0x80, 0x01},  // six bytes
-        {0xFF, 0xFF, 0xFF, 0xFF, 0x1F},  // past 32 bits
+        {0xFF, 0xFF, 0xFF, 0xFF, 0x1F},        // past 32 bits
     };
     for (const auto& bytes : bad) {
         WireReader r(bytes);

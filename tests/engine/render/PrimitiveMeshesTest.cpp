@@ -48,15 +48,17 @@ TEST(PrimitiveMeshesTest, EachPrimitiveFillsTheUnitCubeWithOutwardNormalsAndWind
         for (std::size_t t = 0; t < m.indices.size(); t += 3) {
             const std::uint32_t a = m.indices[t], b = m.indices[t + 1], c = m.indices[t + 2];
             ASSERT_LT(std::max({a, b, c}), m.positions.size());
-            const glm::vec3 face = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
+            const glm::vec3 face =
+                glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
             if (glm::length(face) < 1e-9f) continue;  // a sliver at a pole
             const glm::vec3 normal = m.normals[a] + m.normals[b] + m.normals[c];
             if (glm::dot(face, normal) <= 0.0f) ++facing;
             // The surface's normal points away from the shape's centre line (the plane: up).
             const glm::vec3 centre = (m.positions[a] + m.positions[b] + m.positions[c]) / 3.0f;
-            const glm::vec3 axisPoint = shape.mesh == PrimitiveMesh::Box || shape.mesh == PrimitiveMesh::Sphere
-                                            ? glm::vec3(0)
-                                            : glm::vec3(0, centre.y, 0);
+            const glm::vec3 axisPoint =
+                shape.mesh == PrimitiveMesh::Box || shape.mesh == PrimitiveMesh::Sphere
+                    ? glm::vec3(0)
+                    : glm::vec3(0, centre.y, 0);
             glm::vec3 out = centre - axisPoint;
             if (shape.mesh == PrimitiveMesh::Plane || glm::length(out) < 1e-4f) out = normal;
             if (glm::dot(normal, out) < -1e-4f && std::abs(normal.y) < 0.99f) ++inward;

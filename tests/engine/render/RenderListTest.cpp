@@ -4,19 +4,20 @@
 
 #include <memory>
 
-#include "support/WorldFixture.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderList.h"
+#include "support/WorldFixture.h"
 
 namespace {
 
 class RenderListTest : public testing_support::WorldFixture {
 protected:
-    engine::MeshRenderer* Mesh(const char* name, glm::vec3 at, glm::vec4 color, engine::Entity* parent = nullptr) {
+    engine::MeshRenderer* Mesh(const char* name, glm::vec3 at, glm::vec4 color,
+                               engine::Entity* parent = nullptr) {
         engine::Entity* e = world->CreateEntity(name, parent);
         e->Transform().SetPosition(at);
         auto* r = e->AddComponent<engine::MeshRenderer>();
@@ -65,7 +66,8 @@ TEST_F(RenderListTest, LinesAreInWorldSpaceWithTheirLoopClosedAndParticlesDrawWh
     line->positions = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
     line->useWorldSpace = false;
     line->loop = true;
-    world->CreateEntity("Dot")->AddComponent<engine::LineRenderer>()->positions = {{0, 0, 0}};  // one point: nothing
+    world->CreateEntity("Dot")->AddComponent<engine::LineRenderer>()->positions = {
+        {0, 0, 0}};  // one point: nothing
 
     auto* sparks = world->CreateEntity("Sparks")->AddComponent<engine::ParticleSystem>();
     sparks->burstCount = 5;

@@ -22,7 +22,8 @@ protected:
 TEST_F(SpriteArtTest, NamesFindTheirPictureThenTheirFoldersThenABadge) {
     SpriteArt::Register("Coin", {{SpriteArt::Circle({0.5f, 0.5f}, 0.5f, {1, 0.8f, 0, 1})}});
     SpriteArt::Register("Outfit/", {{SpriteArt::Rect({0, 0}, {1, 1}, {1, 1, 1, 1}, true)}});
-    SpriteArt::Register("Outfit/Hat/", {{SpriteArt::Triangle({0, 0}, {1, 0}, {0.5f, 1}, {1, 1, 1, 1}, true)}});
+    SpriteArt::Register("Outfit/Hat/",
+                        {{SpriteArt::Triangle({0, 0}, {1, 0}, {0.5f, 1}, {1, 1, 1, 1}, true)}});
 
     EXPECT_EQ(SpriteArt::Find("Coin").shapes.front().kind, SpriteShape::Kind::Circle);
     EXPECT_EQ(SpriteArt::Find("Outfit/Vest").shapes.front().kind, SpriteShape::Kind::Rect);

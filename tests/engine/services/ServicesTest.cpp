@@ -145,8 +145,10 @@ TEST_F(ServicesWithFolder, NotificationsAreKeptAndShownOnceDue) {
         n->RequestPermission("post");
         EXPECT_TRUE(n->HasPermission("post"));
         n->RegisterChannel({"default_channel", "Default Channel", "Reward", 3});
-        n->Schedule({"Take the Reward", "Ready", now + std::chrono::seconds(60), "icon_0", "icon_1", "default_channel"});
-        n->Schedule({"Second", "Later", now + std::chrono::seconds(120), "icon_0", "icon_1", "default_channel"});
+        n->Schedule({"Take the Reward", "Ready", now + std::chrono::seconds(60), "icon_0", "icon_1",
+                     "default_channel"});
+        n->Schedule(
+            {"Second", "Later", now + std::chrono::seconds(120), "icon_0", "icon_1", "default_channel"});
     }
     auto n = std::make_shared<LocalNotifications>(folder.Path());
     ASSERT_EQ(n->Pending().size(), 2u);

@@ -48,7 +48,8 @@ TEST_F(LayoutTest, ExpandKeepsTheWholeReferenceOnEveryScreenShape) {
         float scale;
     };
     // 4:3 is narrower than the reference, 21:9 wider, a phone held upright far narrower.
-    const Case cases[] = {{{1920, 1080}, 1.0f}, {{800, 600}, 800.0f / 1920}, {{2560, 1080}, 1.0f}, {{1080, 1920}, 0.5625f}};
+    const Case cases[] = {
+        {{1920, 1080}, 1.0f}, {{800, 600}, 800.0f / 1920}, {{2560, 1080}, 1.0f}, {{1080, 1920}, 0.5625f}};
     Canvas* canvas = MakeCanvas();
     canvas->SetScaleMode(engine::CanvasScaleMode::Expand);
     auto* corner = world->CreateEntity("Corner", &canvas->GetEntity())->AddComponent<RectTransform>();

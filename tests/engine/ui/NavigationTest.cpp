@@ -28,8 +28,9 @@ protected:
     std::vector<std::string> clicks;
 
     NavigationTest() {
-        const std::pair<const char*, glm::vec2> layout[] = {{"A", {100, 600}}, {"B", {400, 600}}, {"C", {700, 600}},
-                                                            {"D", {100, 300}}, {"E", {400, 300}}, {"F", {650, 300}}};
+        const std::pair<const char*, glm::vec2> layout[] = {{"A", {100, 600}}, {"B", {400, 600}},
+                                                            {"C", {700, 600}}, {"D", {100, 300}},
+                                                            {"E", {400, 300}}, {"F", {650, 300}}};
         for (const auto& [name, at] : layout) Add(canvas->GetEntity(), name, at);
     }
     Button* Add(engine::Entity& parent, const std::string& name, glm::vec2 at) {
@@ -53,14 +54,26 @@ TEST_F(NavigationTest, AStepGoesToTheNearestReachableNeighbourAheadAndStopsAtThe
         const char* to;
     };
     const Case cases[] = {
-        {"A", kRight, E::Shown, "B"},    {"B", kRight, E::Shown, "C"},    {"C", kRight, E::Shown, "C"},
-        {"A", kDown, E::Shown, "D"},     {"D", kUp, E::Shown, "A"},       {"A", kUp, E::Shown, "A"},
-        {"A", kLeft, E::Shown, "A"},     {"B", kDown, E::Shown, "E"},     {"D", kRight, E::Shown, "E"},
-        {"F", kLeft, E::Shown, "E"},     {"C", kLeft, E::Shown, "B"},     {"F", kUp, E::Shown, "C"},
-        {"B", kDown, E::Disabled, "F"},  {"D", kRight, E::Disabled, "F"}, {"F", kLeft, E::Disabled, "D"},
-        {"B", kDown, E::Hidden, "F"},    {"D", kRight, E::Hidden, "F"},
+        {"A", kRight, E::Shown, "B"},
+        {"B", kRight, E::Shown, "C"},
+        {"C", kRight, E::Shown, "C"},
+        {"A", kDown, E::Shown, "D"},
+        {"D", kUp, E::Shown, "A"},
+        {"A", kUp, E::Shown, "A"},
+        {"A", kLeft, E::Shown, "A"},
+        {"B", kDown, E::Shown, "E"},
+        {"D", kRight, E::Shown, "E"},
+        {"F", kLeft, E::Shown, "E"},
+        {"C", kLeft, E::Shown, "B"},
+        {"F", kUp, E::Shown, "C"},
+        {"B", kDown, E::Disabled, "F"},
+        {"D", kRight, E::Disabled, "F"},
+        {"F", kLeft, E::Disabled, "D"},
+        {"B", kDown, E::Hidden, "F"},
+        {"D", kRight, E::Hidden, "F"},
         // The larger axis of a slanted push decides.
-        {"A", {0.9f, -0.3f}, E::Shown, "B"}, {"A", {0.3f, -0.9f}, E::Shown, "D"},
+        {"A", {0.9f, -0.3f}, E::Shown, "B"},
+        {"A", {0.3f, -0.9f}, E::Shown, "D"},
     };
     for (const Case& c : cases) {
         buttons["E"]->SetInteractable(c.e != E::Disabled);
@@ -136,8 +149,8 @@ TEST_F(NavigationTest, SubmitPressesTheSelectedOnceAndClosingAPanelReturnsToItsO
     events->Submit();
     EXPECT_EQ(clicks, std::vector<std::string>{"B"});
     EXPECT_EQ(SelectedName(), "none");  // B lies under the panel now
-    events->Submit();                    // selects on the panel
-    events->Submit();                    // closes it
+    events->Submit();                   // selects on the panel
+    events->Submit();                   // closes it
     EXPECT_EQ(clicks, (std::vector<std::string>{"B", "Close"}));
     events->Navigate(kLeft);  // the selection went with the panel: back to the button that opened it
     EXPECT_EQ(SelectedName(), "B");
@@ -195,7 +208,8 @@ TEST_F(NavigationTest, TogglesFlipSlidersTakeSidewaysStepsAndDropdownsChooseFrom
     for (const char* name : {"A", "B", "C", "D", "E", "F"}) buttons[name]->GetEntity().SetActive(false);
     engine::Entity& root = canvas->GetEntity();
 
-    auto* toggle = MakeRect(root, {100, 800}, {100, 100}, "Toggle")->GetEntity().AddComponent<engine::Toggle>();
+    auto* toggle =
+        MakeRect(root, {100, 800}, {100, 100}, "Toggle")->GetEntity().AddComponent<engine::Toggle>();
     toggle->GetEntity().AddComponent<engine::Image>();
     events->SetSelected(toggle);
     events->Submit();
@@ -233,7 +247,7 @@ TEST_F(NavigationTest, TogglesFlipSlidersTakeSidewaysStepsAndDropdownsChooseFrom
     events->Submit();
     EXPECT_EQ(dropdown->Value(), 2);
     EXPECT_FALSE(dropdown->IsExpanded());
-    Step();  // the closed list is destroyed
+    Step();                   // the closed list is destroyed
     events->Navigate(kDown);  // back on the dropdown the list came from
     EXPECT_EQ(SelectedName(), "Dropdown");
 }

@@ -15,7 +15,8 @@ class SdlGamepadTest : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");  // only the virtual pads of this test
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) GTEST_SKIP() << "no game controllers: " << SDL_GetError();
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            GTEST_SKIP() << "no game controllers: " << SDL_GetError();
         Pump();
     }
     void TearDown() override {

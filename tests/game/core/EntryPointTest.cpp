@@ -1,14 +1,14 @@
 // Start-up of the composition root on an in-memory store and fake platform services.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/services/Fakes.h"
+#include "engine/services/PlatformServices.h"
+#include "game/assets/ObjectSpawnerSystem.h"
 #include "game/core/ApplicationPause.h"
 #include "game/core/EntryPoint.h"
-#include "engine/assets/Assets.h"
-#include "engine/services/Fakes.h"
-#include "game/assets/ObjectSpawnerSystem.h"
-#include "engine/services/PlatformServices.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/services/AdController.h"
 #include "game/services/GamesService.h"
@@ -82,7 +82,8 @@ TEST_F(StartUp, AFailingTemplateDatabaseStillSavesAndAsksForAScene) {
 
 TEST_F(StartUp, OnlineRootIsMadeOnceAndASpawnThatArrivesAfterClearOnlineIsDropped) {
     auto online = std::make_shared<engine::ObjectTemplate>("OnlineInterfaceManager");
-    engine::Assets::Database().Register<engine::ObjectTemplate>("Templates/Online", [online] { return online; });
+    engine::Assets::Database().Register<engine::ObjectTemplate>("Templates/Online",
+                                                                [online] { return online; });
     engine::Assets::Database().Register<PrefabManagement::PrefabDatabase>("PrefabDataBase", [] {
         return std::make_shared<PrefabManagement::PrefabDatabase>(PrefabManagement::PrefabDatabase{
             {{"OnlineInterfaceManager", engine::TemplateRef("Templates/Online")}}});
@@ -151,9 +152,10 @@ TEST_F(StartUp, ProgressStaysOneObjectAfterAReset) {
 
 TEST_F(StartUp, SceneByMapAndMonsterLookUps) {
     EntryPoint* root = Boot();
-    const std::pair<MapType, Scenes> maps[] = {
-        {MapType::Town, Scenes::House}, {MapType::Farm, Scenes::Farm},
-        {MapType::Saloon, Scenes::Saloon}, {MapType::Western, Scenes::Menu}};
+    const std::pair<MapType, Scenes> maps[] = {{MapType::Town, Scenes::House},
+                                               {MapType::Farm, Scenes::Farm},
+                                               {MapType::Saloon, Scenes::Saloon},
+                                               {MapType::Western, Scenes::Menu}};
     for (auto [map, scene] : maps) {
         root->currentMap = map;
         EXPECT_EQ(root->GetSceneByMap(), scene);

@@ -143,9 +143,7 @@ TEST_F(GameOverTest, EachWayOutHasDisabledItsButtonsBeforeTheSave) {
         Fresh();
         screen->ShowGameOver(true, false);
         std::vector<bool> atSave;
-        watched->onSave = [&] {
-            atSave = {screen->_menu->Interactable(), screen->_claim->Interactable()};
-        };
+        watched->onSave = [&] { atSave = {screen->_menu->Interactable(), screen->_claim->Interactable()}; };
         Press(claim ? screen->_claim.Get() : screen->_menu.Get());
         EXPECT_EQ(atSave, (std::vector<bool>{false, false}));
         watched->onSave = nullptr;
@@ -223,8 +221,8 @@ TEST_F(GameOverTest, TheResultOpensOncePerMatch) {
 TEST_F(GameOverTest, TheClaimTakesTheMultiplierAsItStandsWhenPressed) {
     struct Case {
         const char* name;
-        float before;   // the template's value, never reported
-        float moved;    // NaN: the slider never moves
+        float before;  // the template's value, never reported
+        float moved;   // NaN: the slider never moves
         int claimed;
     };
     const float never = std::numeric_limits<float>::quiet_NaN();

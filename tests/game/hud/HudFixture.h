@@ -34,8 +34,10 @@ protected:
     std::shared_ptr<engine::FakeGamesPlatform> games = std::make_shared<engine::FakeGamesPlatform>();
     std::shared_ptr<engine::FakeNotifications> notifications = std::make_shared<engine::FakeNotifications>();
     engine::ScopedPlatformServices scoped{{ads, analytics, games, notifications}};
-    std::shared_ptr<AchivConfigsData> achievements = std::make_shared<AchivConfigsData>(AchivConfigsData{
-        {{AchivTypes::Beginner, "beginner"}, {AchivTypes::Professional, "professional"}, {AchivTypes::Legend, "legend"}}});
+    std::shared_ptr<AchivConfigsData> achievements =
+        std::make_shared<AchivConfigsData>(AchivConfigsData{{{AchivTypes::Beginner, "beginner"},
+                                                             {AchivTypes::Professional, "professional"},
+                                                             {AchivTypes::Legend, "legend"}}});
 
     void BeforeStart(EntryPoint& entry) override {
         entry._adController = world->CreateEntity("Ads", &entry.GetEntity())->AddComponent<AdController>();

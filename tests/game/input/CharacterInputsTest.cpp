@@ -79,8 +79,9 @@ TEST_F(CharacterInputsTest, TouchReachesItThroughTheOnScreenControls) {
     container->joystick = stick;
     CharacterInputs* holder = inputs;
     container->Construct(
-        *inputs, [holder](glm::vec2 v) { holder->MoveInput(v); }, [holder](glm::vec2 v) { holder->LookInput(v); },
-        [holder](bool b) { holder->JumpInput(b); }, [holder](bool b) { holder->PauseInput(b); });
+        *inputs, [holder](glm::vec2 v) { holder->MoveInput(v); },
+        [holder](glm::vec2 v) { holder->LookInput(v); }, [holder](bool b) { holder->JumpInput(b); },
+        [holder](bool b) { holder->PauseInput(b); });
     Step();
 
     events->PointerDown(0, {300, 300});

@@ -15,7 +15,8 @@ namespace input_testing {
 
 class ControlsFixture : public testing_support::UiFixture {
 protected:
-    std::shared_ptr<engine::MemoryPreferencesStore> store = std::make_shared<engine::MemoryPreferencesStore>();
+    std::shared_ptr<engine::MemoryPreferencesStore> store =
+        std::make_shared<engine::MemoryPreferencesStore>();
     std::shared_ptr<engine::FakeApplicationServices> platform =
         std::make_shared<engine::FakeApplicationServices>();
     engine::ScopedPreferences scopedStore{store};

@@ -62,8 +62,20 @@ TEST_F(JoystickTest, ADragReportsTheOffsetInRadiiWithinTheDeadZoneAndTheRim) {
         {"inside the dead zone", 0.2f, 1, AxisOptions::Both, {10, 0}, {0, 0}, {0, 0}},
         {"on the dead zone's edge", 0.2f, 1, AxisOptions::Both, {20, 0}, {0, 0}, {0, 0}},
         {"half way: the raw vector", 0.2f, 1, AxisOptions::Both, {30, 40}, {0.3f, 0.4f}, {30, 40}},
-        {"beyond the rim: the unit vector", 0.2f, 1, AxisOptions::Both, {300, -400}, {0.6f, -0.8f}, {60, -80}},
-        {"the knob travels handleRange radii", 0, 0.5f, AxisOptions::Both, {300, 400}, {0.6f, 0.8f}, {30, 40}},
+        {"beyond the rim: the unit vector",
+         0.2f,
+         1,
+         AxisOptions::Both,
+         {300, -400},
+         {0.6f, -0.8f},
+         {60, -80}},
+        {"the knob travels handleRange radii",
+         0,
+         0.5f,
+         AxisOptions::Both,
+         {300, 400},
+         {0.6f, 0.8f},
+         {30, 40}},
         {"horizontal only", 0, 1, AxisOptions::Horizontal, {30, 40}, {0.3f, 0}, {30, 0}},
         {"horizontal only, beyond the rim", 0, 1, AxisOptions::Horizontal, {-250, 90}, {-1, 0}, {-100, 0}},
         {"vertical only", 0, 1, AxisOptions::Vertical, {30, 40}, {0, 0.4f}, {0, 40}},
@@ -108,10 +120,10 @@ TEST_F(JoystickTest, SnappedReadingsFollowTheAngleFromUp) {
         glm::vec2 offset;
         glm::vec2 snapped;
     } cases[] = {
-        {AxisOptions::Both, {30, 40}, {1, 1}},     // 37 degrees from up: both
-        {AxisOptions::Both, {10, 90}, {0, 1}},     // 6 degrees: vertical only
-        {AxisOptions::Both, {-90, 10}, {-1, 0}},   // 84 degrees: horizontal only
-        {AxisOptions::Both, {0, -50}, {0, -1}},    // straight down; a zero component stays 0
+        {AxisOptions::Both, {30, 40}, {1, 1}},        // 37 degrees from up: both
+        {AxisOptions::Both, {10, 90}, {0, 1}},        // 6 degrees: vertical only
+        {AxisOptions::Both, {-90, 10}, {-1, 0}},      // 84 degrees: horizontal only
+        {AxisOptions::Both, {0, -50}, {0, -1}},       // straight down; a zero component stays 0
         {AxisOptions::Horizontal, {10, 90}, {1, 0}},  // one axis: the sign
     };
     joystick->SetSnapX(true);
@@ -165,9 +177,17 @@ TEST_F(JoystickTest, NoSizeEverTurnsIntoANaN) {
         glm::vec2 screen;
         glm::vec2 output;  // for a drag 50 pixels right and 50 up of the centre
     } cases[] = {
-        {"a background of no size", [&] { return MakeJoystick(canvas->GetEntity(), {0, 0}); }, {1920, 1080},
+        {"a background of no size",
+         [&] {
+             return MakeJoystick(canvas->GetEntity(), {0, 0});
+         },
+         {1920, 1080},
          {0, 0}},
-        {"a background of no height", [&] { return MakeJoystick(canvas->GetEntity(), {200, 0}); }, {1920, 1080},
+        {"a background of no height",
+         [&] {
+             return MakeJoystick(canvas->GetEntity(), {200, 0});
+         },
+         {1920, 1080},
          {0.5f, 0}},
         {"a world canvas of no size",
          [&] {
@@ -178,14 +198,15 @@ TEST_F(JoystickTest, NoSizeEverTurnsIntoANaN) {
              e->AddComponent<engine::RectTransform>()->SetSizeDelta({0, 0});
              FixedJoystick* stick = MakeJoystick(*e);
              // The stick and its background stretched over the canvas: over nothing.
-             for (engine::RectTransform* r : {stick->GetEntity().GetComponent<engine::RectTransform>(),
-                                              stick->background.Get()}) {
+             for (engine::RectTransform* r :
+                  {stick->GetEntity().GetComponent<engine::RectTransform>(), stick->background.Get()}) {
                  r->SetAnchors({0, 0}, {1, 1});
                  r->SetSizeDelta({0, 0});
              }
              return stick;
          },
-         {1920, 1080}, {0, 0}},
+         {1920, 1080},
+         {0, 0}},
         {"a screen of no size", [&] { return MakeJoystick(canvas->GetEntity()); }, {0, 0}, {0, 0}},
     };
     for (const Case& c : cases) {

@@ -24,7 +24,8 @@ using engine::Key;
 namespace {
 
 std::string ContentFile() {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../../content/input/PlayerControls.json";
+    const auto path =
+        std::filesystem::path(__FILE__).parent_path() / "../../../content/input/PlayerControls.json";
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path.string());
     std::ostringstream text;
@@ -34,10 +35,14 @@ std::string ContentFile() {
 
 const char* PhaseName(InputActionPhase phase) {
     switch (phase) {
-        case InputActionPhase::Started: return "started";
-        case InputActionPhase::Performed: return "performed";
-        case InputActionPhase::Canceled: return "canceled";
-        default: return "other";
+        case InputActionPhase::Started:
+            return "started";
+        case InputActionPhase::Performed:
+            return "performed";
+        case InputActionPhase::Canceled:
+            return "canceled";
+        default:
+            return "other";
     }
 }
 
@@ -121,12 +126,24 @@ TEST_F(PlayerInputActionsTest, NamesEveryActionOfBothMapsInDescriptionOrder) {
                                              ui.RightClick(),
                                              ui.TrackedDevicePosition(),
                                              ui.TrackedDeviceOrientation()};
-    const std::vector<std::string> names = {"Move",       "Look",        "Jump",
-                                            "Pause",      "Fire",        "Touch0",
-                                            "Touch0Delta", "Touch1Delta", "Touch",
-                                            "Navigate",   "Submit",      "Cancel",
-                                            "Point",      "Click",       "ScrollWheel",
-                                            "MiddleClick", "RightClick",  "TrackedDevicePosition",
+    const std::vector<std::string> names = {"Move",
+                                            "Look",
+                                            "Jump",
+                                            "Pause",
+                                            "Fire",
+                                            "Touch0",
+                                            "Touch0Delta",
+                                            "Touch1Delta",
+                                            "Touch",
+                                            "Navigate",
+                                            "Submit",
+                                            "Cancel",
+                                            "Point",
+                                            "Click",
+                                            "ScrollWheel",
+                                            "MiddleClick",
+                                            "RightClick",
+                                            "TrackedDevicePosition",
                                             "TrackedDeviceOrientation"};
     EXPECT_EQ(named, actions.Actions());
     ASSERT_EQ(named.size(), names.size());
@@ -211,19 +228,25 @@ TEST_F(PlayerInputActionsTest, ListenersGetEveryPhaseOnceAndGoWhenRemoved) {
         std::function<void()> change;
         std::vector<std::string> listener, other;
     } cases[] = {
-        {"added twice: once", [&] {
+        {"added twice: once",
+         [&] {
              actions.Player.AddCallbacks(listener);
              actions.Player.AddCallbacks(listener);
              actions.Player.AddCallbacks(nullptr);
          },
-         kMoveTapped, {}},
+         kMoveTapped,
+         {}},
         {"a second listener", [&] { actions.Player.AddCallbacks(other); }, kMoveTapped, kMoveTapped},
         {"removed", [&] { actions.Player.RemoveCallbacks(listener); }, {}, kMoveTapped},
-        {"removing an absent one changes nothing", [&] { actions.Player.RemoveCallbacks(listener); }, {},
+        {"removing an absent one changes nothing",
+         [&] { actions.Player.RemoveCallbacks(listener); },
+         {},
          kMoveTapped},
         {"set replaces them all", [&] { actions.Player.SetCallbacks(listener); }, kMoveTapped, {}},
         // W also navigates the UI map, a pass-through action: performed on the press and the release.
-        {"the other map's listeners are apart", [&] { actions.UI.AddCallbacks(other); }, kMoveTapped,
+        {"the other map's listeners are apart",
+         [&] { actions.UI.AddCallbacks(other); },
+         kMoveTapped,
          {"OnNavigate performed", "OnNavigate performed"}},
     };
     for (const Case& c : cases) {

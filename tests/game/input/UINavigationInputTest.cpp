@@ -18,7 +18,8 @@ namespace {
 
 class UINavigationInputTest : public testing_support::UiFixture {
 protected:
-    std::shared_ptr<engine::FakeApplicationServices> platform = std::make_shared<engine::FakeApplicationServices>();
+    std::shared_ptr<engine::FakeApplicationServices> platform =
+        std::make_shared<engine::FakeApplicationServices>();
     engine::ScopedApplicationServices scopedPlatform{platform};
     engine::InputDevices& devices = engine::InputDevices::Of(*world);
     engine::Gamepad& pad = devices.GetGamepad();
@@ -94,7 +95,8 @@ TEST_F(UINavigationInputTest, TheStickStepsOnceThenRepeatsWhileHeldAndTheSouthBu
 TEST_F(UINavigationInputTest, TheRepeatKeepsItsPaceAtTimeScaleZero) {
     // Panels pause the game: the repeat runs on real time.
     for (const char* name : {"S", "T", "U", "V"})
-        MakeButton(canvas->GetEntity(), {1000.0f + 180.0f * static_cast<float>(name[0] - 'S'), 500}, {150, 100}, name);
+        MakeButton(canvas->GetEntity(), {1000.0f + 180.0f * static_cast<float>(name[0] - 'S'), 500},
+                   {150, 100}, name);
     world->SetTimeScale(0.0f);
     events->SetSelected(nullptr);
     PressSouth();

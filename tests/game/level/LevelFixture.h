@@ -31,6 +31,7 @@
 #include "game/hud/CatcherView.h"
 #include "game/hud/CounterView.h"
 #include "game/hud/GameplayHUD.h"
+#include "game/hud/HudFixture.h"
 #include "game/input/CharacterInputs.h"
 #include "game/level/Flask.h"
 #include "game/level/FlaskChecker.h"
@@ -52,7 +53,6 @@
 #include "game/rules/PeopleDie.h"
 #include "game/rules/PlayerDie.h"
 #include "game/rules/Trigger.h"
-#include "game/hud/HudFixture.h"
 
 namespace level_test {
 
@@ -91,8 +91,8 @@ protected:
         achievements->achievements.push_back({AchivTypes::GlimmokWin, "monster_win"});
         achievements->achievements.push_back({AchivTypes::Defeat, "defeat"});
         RegisterTemplates();
-        entry._objectSpawner =
-            world->CreateEntity("Spawner", &entry.GetEntity())->AddComponent<PrefabManagement::ObjectSpawnerSystem>();
+        entry._objectSpawner = world->CreateEntity("Spawner", &entry.GetEntity())
+                                   ->AddComponent<PrefabManagement::ObjectSpawnerSystem>();
         entry._boostersConfig = boosters;
         entry._player = HiderTemplate();
         entry._playerHud = HudTemplate();
@@ -130,7 +130,9 @@ protected:
         floor->Transform().SetPosition({0, -0.5f, 0});
         auto* box = floor->AddComponent<engine::BoxCollider>();
         box->SetSize({30, 1, 30});
-        world->CreateEntity("NavSurface")->AddComponent<engine::NavMeshSurface>()->Construct({nav_test::Bake(source)});
+        world->CreateEntity("NavSurface")
+            ->AddComponent<engine::NavMeshSurface>()
+            ->Construct({nav_test::Bake(source)});
 
         engine::Entity* spawnerEntity = world->CreateEntity("EnemySpawner");
         spawnerEntity->Transform().SetPosition(spec.enemySpawner);
@@ -186,7 +188,8 @@ protected:
         return ids;
     }
     void FindAllKeys() {
-        while (map->KeyCounter()->Count() < map->KeyCounter()->MaxCount()) map->KeyCounter()->AddCounter(true);
+        while (map->KeyCounter()->Count() < map->KeyCounter()->MaxCount())
+            map->KeyCounter()->AddCounter(true);
     }
 
     // ---- the templates ----
@@ -203,7 +206,8 @@ protected:
             for (const std::string& key : templateKeys) {
                 const bool monster = key != "Key" && key != "Flask" && key != "People" && key != "Booster" &&
                                      key != "GameplayCanvas" && key != "PathRenderer" && key != "Tutorial";
-                database->entries.push_back({key, engine::TemplateRef(monster ? "Templates/Monster" : "Templates/" + key)});
+                database->entries.push_back(
+                    {key, engine::TemplateRef(monster ? "Templates/Monster" : "Templates/" + key)});
             }
             return database;
         });

@@ -17,7 +17,8 @@ using engine::LogLevel;
 namespace {
 
 bool NearAny(const glm::vec3& p, const std::vector<glm::vec3>& points) {
-    return std::any_of(points.begin(), points.end(), [&](const glm::vec3& q) { return glm::distance(p, q) < 0.01f; });
+    return std::any_of(points.begin(), points.end(),
+                       [&](const glm::vec3& q) { return glm::distance(p, q) < 0.01f; });
 }
 
 class MapBuild : public LevelFixture {};
@@ -110,7 +111,8 @@ TEST_F(MapBuild, RouteStartsStepByOneOrTwoAndWrapToTheFirstPoint) {
     Play(spec);
     std::vector<int> starts;
     for (const auto& hider : *map->Players())
-        if (auto* people = hider->GetEntity().GetComponent<People>()) starts.push_back(people->CurrentPoint());
+        if (auto* people = hider->GetEntity().GetComponent<People>())
+            starts.push_back(people->CurrentPoint());
     // 0, then 0 + 2, then 2 + 2 = 4 past the last point wraps to 0, then 0 + 1.
     EXPECT_EQ(starts, (std::vector<int>{0, 2, 0, 1}));
 }
@@ -189,16 +191,17 @@ TEST_P(MissingTemplate, EndsItsConstructionRoutineThereWithALoggedError) {
     EXPECT_EQ(static_cast<int>(All<Booster>().size()), c.boosters);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Prefab with key '" + std::string(c.key) + "' not found."));
     if (!c.runFails) {
-        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("the template '") + c.key + "' could not be spawned"));
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Error, std::string("the template '") + c.key + "' could not be spawned"));
     }
 }
-INSTANTIATE_TEST_SUITE_P(
-    Map, MissingTemplate,
-    ::testing::Values(MissingCase{"GameplayCanvas", 0, 0, 0, 0, 0, false, false, false, true},
-                      MissingCase{"Key", 0, 0, 0, 0, 0, true, false, false, false},
-                      MissingCase{"People", 3, 0, 0, 0, 0, true, false, false, false},
-                      MissingCase{"Flask", 3, 2, 1, 0, 3, false, true, false, false},
-                      MissingCase{"Booster", 3, 2, 1, 2, 0, false, false, true, false}));
+INSTANTIATE_TEST_SUITE_P(Map, MissingTemplate,
+                         ::testing::Values(MissingCase{"GameplayCanvas", 0, 0, 0, 0, 0, false, false, false,
+                                                       true},
+                                           MissingCase{"Key", 0, 0, 0, 0, 0, true, false, false, false},
+                                           MissingCase{"People", 3, 0, 0, 0, 0, true, false, false, false},
+                                           MissingCase{"Flask", 3, 2, 1, 0, 3, false, true, false, false},
+                                           MissingCase{"Booster", 3, 2, 1, 2, 0, false, false, true, false}));
 
 TEST_F(MapBuild, TutorialTemplatesArePlacedOnlyWhenTheDatabaseHasThem) {
     // Without them (this database) nothing is spawned and nothing is reported missing.
@@ -216,7 +219,8 @@ protected:
         templateKeys.push_back("Tutorial");
         for (const char* key : {"PathRenderer", "Tutorial"})
             engine::Assets::Database().Register<engine::ObjectTemplate>(
-                std::string("Templates/") + key, [key] { return std::make_shared<engine::ObjectTemplate>(key); });
+                std::string("Templates/") + key,
+                [key] { return std::make_shared<engine::ObjectTemplate>(key); });
         LevelFixture::SetUp();
     }
     int Named(const std::string& name) const {

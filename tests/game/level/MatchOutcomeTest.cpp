@@ -31,8 +31,12 @@ class Outcome : public LevelFixture, public ::testing::WithParamInterface<Outcom
 protected:
     void Do(Act act) {
         switch (act) {
-            case Act::AllKeys: FindAllKeys(); break;
-            case Act::PlayerCaught: PlayerHider().Die(false); break;
+            case Act::AllKeys:
+                FindAllKeys();
+                break;
+            case Act::PlayerCaught:
+                PlayerHider().Die(false);
+                break;
             case Act::ComputerHidersCaught:
                 for (const auto& hider : *map->Players())
                     if (!dynamic_cast<PlayerDie*>(hider.Get())) hider->Die(false);
@@ -86,13 +90,30 @@ TEST_P(Outcome, EndsTheMatchOnceWithItsResult) {
 INSTANTIATE_TEST_SUITE_P(
     Map, Outcome,
     ::testing::Values(
-        OutcomeCase{"HiderFindsAllKeys", GameplayType::Nibbet, Act::AllKeys, true, true, 0, {"nibbet_win"}, 1, 0},
-        OutcomeCase{"HiderIsCaught", GameplayType::Nibbet, Act::PlayerCaught, true, false, 0.5f, {"defeat"}, 0, 0},
-        OutcomeCase{"HiderSideComputerHidersCaught", GameplayType::Nibbet, Act::ComputerHidersCaught, false, false, 0,
-                    {}, 0, 0},
-        OutcomeCase{"MonsterCatchesEveryone", GameplayType::Monster, Act::AllHidersCaughtByMonster, true, true, 0,
-                    {"monster_win"}, 1, 3},
-        OutcomeCase{"MonsterSideKeysFound", GameplayType::Monster, Act::AllKeys, true, false, 0, {"defeat"}, 0, 0}),
+        OutcomeCase{
+            "HiderFindsAllKeys", GameplayType::Nibbet, Act::AllKeys, true, true, 0, {"nibbet_win"}, 1, 0},
+        OutcomeCase{
+            "HiderIsCaught", GameplayType::Nibbet, Act::PlayerCaught, true, false, 0.5f, {"defeat"}, 0, 0},
+        OutcomeCase{"HiderSideComputerHidersCaught",
+                    GameplayType::Nibbet,
+                    Act::ComputerHidersCaught,
+                    false,
+                    false,
+                    0,
+                    {},
+                    0,
+                    0},
+        OutcomeCase{"MonsterCatchesEveryone",
+                    GameplayType::Monster,
+                    Act::AllHidersCaughtByMonster,
+                    true,
+                    true,
+                    0,
+                    {"monster_win"},
+                    1,
+                    3},
+        OutcomeCase{
+            "MonsterSideKeysFound", GameplayType::Monster, Act::AllKeys, true, false, 0, {"defeat"}, 0, 0}),
     [](const ::testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
 
 class MatchEnd : public Outcome {};

@@ -62,7 +62,9 @@ protected:
         return e;
     }
     static void Place(engine::Entity* e, glm::vec3 at) { e->Transform().SetPosition(at); }
-    static float Jump(engine::Entity* e) { return e->GetComponent<ThirdPersonController>()->CurrentJumpHeight(); }
+    static float Jump(engine::Entity* e) {
+        return e->GetComponent<ThirdPersonController>()->CurrentJumpHeight();
+    }
     void Frame() { Step(kStep); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "game/mechanics/DeadZone.h"
 #include "game/mechanics/JumpModifier.h"
+#include "game/mechanics/MechanicsFixture.h"
 #include "game/mechanics/MoveForce.h"
 #include "game/mechanics/MovingPlatform.h"
 #include "game/mechanics/ParentController.h"
@@ -16,7 +17,6 @@
 #include "game/rules/Counter.h"
 #include "game/rules/PeopleDie.h"
 #include "game/rules/PlayerDie.h"
-#include "game/mechanics/MechanicsFixture.h"
 
 namespace {
 

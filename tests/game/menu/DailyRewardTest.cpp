@@ -6,10 +6,10 @@
 
 #include "engine/core/Log.h"
 #include "game/menu/DailyReward.h"
+#include "game/menu/MenuFixture.h"
 #include "game/menu/RewardItem.h"
 #include "game/persistence/UtcStamp.h"
 #include "game/services/NotificationSender.h"
-#include "game/menu/MenuFixture.h"
 
 namespace menu_test {
 namespace {
@@ -89,7 +89,8 @@ TEST_F(DailyRewardTest, FreshProgressShowsTheFirstStepAndAClaimPaysStampsAdvance
     EXPECT_EQ(stored.rewardProgress.rewardCounter, 1);
     EXPECT_EQ(stored.globalProgress.softCurrency, 100);
     ASSERT_EQ(notifications->scheduled.size(), 1u);
-    EXPECT_NEAR(duration<double>(notifications->scheduled[0].fireTime - system_clock::now()).count(), 86400.0, 5.0);
+    EXPECT_NEAR(duration<double>(notifications->scheduled[0].fireTime - system_clock::now()).count(), 86400.0,
+                5.0);
 }
 
 TEST_F(DailyRewardTest, ThePanelIsDueOncePeriodHasPassed) {

@@ -48,7 +48,8 @@ protected:
         entry._gamesService = world->CreateEntity("Games", &entry.GetEntity())->AddComponent<GamesService>();
         auto achievements = std::make_shared<AchivConfigsData>();
         for (int a = 0; a <= static_cast<int>(AchivTypes::Legend); ++a)
-            achievements->achievements.push_back({static_cast<AchivTypes>(a), "achievement" + std::to_string(a)});
+            achievements->achievements.push_back(
+                {static_cast<AchivTypes>(a), "achievement" + std::to_string(a)});
         entry._achivConfigsData = achievements;
         entry._currencyConfigs = std::make_shared<CurrencyConfigs>(
             CurrencyConfigs{kMoney, kFlask, kVideo, kSoftColor, kHardColor, kVideoColor});
@@ -69,7 +70,8 @@ protected:
     // "achievementN" of every report, in order.
     std::vector<AchivTypes> Achievements() const {
         std::vector<AchivTypes> out;
-        for (const auto& [id, percent] : games->reports) out.push_back(static_cast<AchivTypes>(std::stoi(id.substr(11))));
+        for (const auto& [id, percent] : games->reports)
+            out.push_back(static_cast<AchivTypes>(std::stoi(id.substr(11))));
         return out;
     }
     int CountOf(AchivTypes type) const {
@@ -82,7 +84,6 @@ protected:
         for (const auto& r : record) n += r == "sound " + name;
         return n;
     }
-
 };
 
 }  // namespace menu_test

@@ -7,9 +7,9 @@
 #include "game/currency/CurrencyCounterView.h"
 #include "game/menu/MapSelectionView.h"
 #include "game/menu/Menu.h"
+#include "game/menu/MenuFixture.h"
 #include "game/menu/PlayView.h"
 #include "game/menu/UrlButton.h"
-#include "game/menu/MenuFixture.h"
 
 namespace menu_test {
 namespace {
@@ -130,7 +130,8 @@ TEST_F(MenuTest, TheMapSelectorLocksMapsBelowTheirThreshold) {
         Saved().globalProgress.keysCount = c.keys;
         Saved().globalProgress.nibbetsCount = c.caught;
         root->currentMap = MapType::Western;
-        Run({{MapType::Town, kTownSprite, 0, GameplayType::Nibbet}, {MapType::Farm, kFarmSprite, c.threshold, c.side}});
+        Run({{MapType::Town, kTownSprite, 0, GameplayType::Nibbet},
+             {MapType::Farm, kFarmSprite, c.threshold, c.side}});
         maps->SelectNextMap();
         EXPECT_EQ(maps->_lockedPanel->ActiveSelf(), c.locked);
         EXPECT_EQ(maps->_requiredImage->Sprite().get(), c.icon);
@@ -184,7 +185,8 @@ TEST_F(MenuTest, ThePlayPanelCallsTheShopThatOpenedItAndKeepsTheSideUntilTheNext
     Run();
     int closes = 0, plays = 0, oldCloses = 0;
     play->ShowPanel(GameplayType::Nibbet, [&] { ++oldCloses; }, {});
-    play->ShowPanel(GameplayType::Monster, [&] { ++closes; }, [&] { ++plays; });
+    play->ShowPanel(
+        GameplayType::Monster, [&] { ++closes; }, [&] { ++plays; });
     EXPECT_EQ(root->GameplayType, GameplayType::Monster);
     EXPECT_TRUE(play->_panel->ActiveSelf());
     EXPECT_FALSE(maps->_mapPanel->ActiveSelf());

@@ -2,8 +2,8 @@
 // its reward once, records the rating and opens the store page.
 #include <gtest/gtest.h>
 
-#include "game/menu/RatePanel.h"
 #include "game/menu/MenuFixture.h"
+#include "game/menu/RatePanel.h"
 
 namespace menu_test {
 namespace {

@@ -25,7 +25,9 @@ protected:
         booster->Construct({1.0f, 0.0f, type});
         return booster;
     }
-    static float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+    static float Flat(const glm::vec3& a, const glm::vec3& b) {
+        return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+    }
 };
 
 }  // namespace
@@ -54,7 +56,7 @@ TEST_F(EnemyBehaviorTest, WaitsWhereItWasSpawnedThenWalksTheRouteFromPointOneAnd
             const glm::vec3 at = monster->Transform().Position();
             reached.push_back(Flat(at, route[0]->Transform().Position()) < 0.5f   ? 0
                               : Flat(at, route[1]->Transform().Position()) < 0.5f ? 1
-                                                                                   : -1);
+                                                                                  : -1);
         }
         last = now;
     }
@@ -123,11 +125,16 @@ TEST_F(EnemyBehaviorTest, EventsSwitchTheStateFromEveryState) {
     auto expected = [](BehaviorType from, Cue cue) {
         switch (cue) {
             case Cue::Sound:
-                return from == BehaviorType::Chase || from == BehaviorType::Attack ? from : BehaviorType::CheckSound;
-            case Cue::Invisible: return from == BehaviorType::Chase ? BehaviorType::Wait : from;
-            case Cue::Speed: return from;
-            case Cue::KeysFull: return BehaviorType::Empty;
-            case Cue::Sighting: return BehaviorType::Chase;
+                return from == BehaviorType::Chase || from == BehaviorType::Attack ? from
+                                                                                   : BehaviorType::CheckSound;
+            case Cue::Invisible:
+                return from == BehaviorType::Chase ? BehaviorType::Wait : from;
+            case Cue::Speed:
+                return from;
+            case Cue::KeysFull:
+                return BehaviorType::Empty;
+            case Cue::Sighting:
+                return BehaviorType::Chase;
         }
         return from;
     };
@@ -137,11 +144,23 @@ TEST_F(EnemyBehaviorTest, EventsSwitchTheStateFromEveryState) {
             monster->ChangeBehavior(from, here + glm::vec3(4, 0, 0), far);
             ASSERT_EQ(monster->ActiveBehavior(), from);
             switch (cue) {
-                case Cue::Sound: pooler->PlaySound(SoundType::Branch, here + glm::vec3(1, 0, 1)); break;
-                case Cue::Invisible: invisible->ApplyBooster(); break;
-                case Cue::Speed: speed->ApplyBooster(); break;
-                case Cue::KeysFull: keys->AddCounter(false); keys->AddCounter(false); keys->AddCounter(false); break;
-                case Cue::Sighting: monster->Vision->OnSawPlayer.Raise(*far); break;
+                case Cue::Sound:
+                    pooler->PlaySound(SoundType::Branch, here + glm::vec3(1, 0, 1));
+                    break;
+                case Cue::Invisible:
+                    invisible->ApplyBooster();
+                    break;
+                case Cue::Speed:
+                    speed->ApplyBooster();
+                    break;
+                case Cue::KeysFull:
+                    keys->AddCounter(false);
+                    keys->AddCounter(false);
+                    keys->AddCounter(false);
+                    break;
+                case Cue::Sighting:
+                    monster->Vision->OnSawPlayer.Raise(*far);
+                    break;
             }
             EXPECT_EQ(monster->ActiveBehavior(), expected(from, cue));
             Step(0.2);  // let the pooled sound end
@@ -160,7 +179,8 @@ TEST_F(EnemyBehaviorTest, ChasesAHiderInSightCatchesItAndWaitsASecondLater) {
     ASSERT_TRUE(StepUntilState(*monster, BehaviorType::Attack, 120));
     EXPECT_TRUE(hider->IsDie());
     EXPECT_EQ(hidersLeft->Count(), -1);
-    EXPECT_LE(glm::distance(monster->Transform().Position(), hider->Transform().Position()), data->attackDistance + 0.5f);
+    EXPECT_LE(glm::distance(monster->Transform().Position(), hider->Transform().Position()),
+              data->attackDistance + 0.5f);
     const double attackAt = engine::Time::TimeSinceStart();
     ASSERT_TRUE(StepUntilState(*monster, BehaviorType::Wait, 120));
     EXPECT_NEAR(engine::Time::TimeSinceStart() - attackAt, 1.0, 0.05);
@@ -205,7 +225,8 @@ TEST_F(EnemyBehaviorTest, KeysFullOrInvisibilityStopAChaseUntilTheNextSighting) 
 TEST_F(EnemyBehaviorTest, AGoneMonsterLeavesTheCounterTheBoostersAndTheSoundService) {
     EnemyBehavior* monster = Monster();
     ASSERT_NE(monster, nullptr);
-    const int onMax = keys->OnMax.Count(), onBoost = Booster::onApplyBoost.Count(), onSound = pooler->OnSound.Count();
+    const int onMax = keys->OnMax.Count(), onBoost = Booster::onApplyBoost.Count(),
+              onSound = pooler->OnSound.Count();
     world->Destroy(&monster->GetEntity());
     Step();
     EXPECT_EQ(keys->OnMax.Count(), onMax - 1);

@@ -51,7 +51,8 @@ protected:
     void SetUp() override {
         for (const char* name : {"Boot", "Menu", "House"}) world->RegisterScene(name, [](engine::Scene&) {});
         world->SetBuildList({"Boot"});
-        engine::Assets::Database().Register<engine::ObjectTemplate>("Templates/Shark", [] { return SharkTemplate(); });
+        engine::Assets::Database().Register<engine::ObjectTemplate>("Templates/Shark",
+                                                                    [] { return SharkTemplate(); });
         engine::Assets::Database().Register<PrefabManagement::PrefabDatabase>("PrefabDataBase", [] {
             return std::make_shared<PrefabManagement::PrefabDatabase>(
                 PrefabManagement::PrefabDatabase{{{"Shark", engine::TemplateRef("Templates/Shark")}}});
@@ -104,7 +105,9 @@ protected:
         nav_test::AddFloor(source, 18, -3, 24, 3);
         Static("Floor", {0, -0.5f, 0}, {30, 1, 30});
         Static("Island", {21, -0.5f, 0}, {6, 1, 6});
-        world->CreateEntity("NavSurface")->AddComponent<engine::NavMeshSurface>()->Construct({nav_test::Bake(source)});
+        world->CreateEntity("NavSurface")
+            ->AddComponent<engine::NavMeshSurface>()
+            ->Construct({nav_test::Bake(source)});
         spawner = world->CreateEntity("EnemySpawner")->AddComponent<EnemySpawner>();
         spawner->data = data;
     }

@@ -58,7 +58,8 @@ TEST_F(SensesTest, SightCases) {
         SCOPED_TRACE(c.name);
         hider->Transform().SetPosition(Around(*monster, c.distance, c.degrees));
         hider->GetEntity().SetLayer(c.hidden ? Layers::Hide : Layers::Hider);
-        wall->Transform().SetPosition(c.wall ? Around(*monster, 3, 0) + glm::vec3(0, 1, 0) : glm::vec3(0, -50, 0));
+        wall->Transform().SetPosition(c.wall ? Around(*monster, 3, 0) + glm::vec3(0, 1, 0)
+                                             : glm::vec3(0, -50, 0));
         const std::vector<BaseDie*> seen = Search(*monster);
         EXPECT_EQ(seen, c.seen ? std::vector<BaseDie*>{hider} : std::vector<BaseDie*>{});
         EXPECT_EQ(monster->Vision->WorkingAngle(), c.distance <= 2 ? 360u : 80u);
@@ -85,8 +86,10 @@ TEST_F(SensesTest, TheNearerHiderInTheLineIsChasedAndTheExaminedOneIsTold) {
     ASSERT_NE(monster, nullptr);
     std::vector<BaseDie*> targeted;
     std::vector<engine::Subscription> subs;
-    for (BaseDie* die : {static_cast<BaseDie*>(farther), static_cast<BaseDie*>(nearer), static_cast<BaseDie*>(later)})
-        subs.push_back(die->onTarget.Subscribe([&targeted, die](EnemyBehavior&) { targeted.push_back(die); }));
+    for (BaseDie* die :
+         {static_cast<BaseDie*>(farther), static_cast<BaseDie*>(nearer), static_cast<BaseDie*>(later)})
+        subs.push_back(
+            die->onTarget.Subscribe([&targeted, die](EnemyBehavior&) { targeted.push_back(die); }));
     EXPECT_EQ(Search(*monster), std::vector<BaseDie*>{nearer});
     EXPECT_EQ(targeted, std::vector<BaseDie*>{farther});  // and the search ended there
     Step();
@@ -115,7 +118,8 @@ TEST_F(SensesTest, AHiderFacingTheMonsterWithAClearRayIsToldWhetherSeenOrNot) {
         SCOPED_TRACE(c.name);
         monster->ChangeBehavior(BehaviorType::Wait, monster->Transform().Position(), nullptr);
         hider->Transform().SetPositionAndRotation(Around(*monster, c.distance, 0), Yaw(c.hiderYaw));
-        wall->Transform().SetPosition(c.wall ? Around(*monster, 8, 0) + glm::vec3(0, 3, 0) : glm::vec3(0, -50, 0));
+        wall->Transform().SetPosition(c.wall ? Around(*monster, 8, 0) + glm::vec3(0, 3, 0)
+                                             : glm::vec3(0, -50, 0));
         int told = 0;
         auto sub = hider->onSeeMonster.Subscribe([&] { ++told; });
         Search(*monster);

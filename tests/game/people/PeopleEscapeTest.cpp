@@ -116,7 +116,8 @@ TEST_F(PeopleEscapeTest, FacingTheMonsterSendsItToTheNearestHidingPlaceUntilNoEn
 
     monster->Transform().SetPosition({-8, 0, 8});
     int frames = 0;
-    ASSERT_TRUE(StepUntil([&] { return people->State() == People::PeopleState::normalState || ++frames > 80; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return people->State() == People::PeopleState::normalState || ++frames > 80; }));
     EXPECT_LE(frames, 70);  // the next check, at most a second later
     EXPECT_FALSE(people->PlaceFinded());
     EXPECT_FALSE(people->IsCheckingEnemies());

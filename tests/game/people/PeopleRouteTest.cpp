@@ -57,7 +57,7 @@ TEST_F(PeopleRouteTest, WalksTheRouteInOrderFromItsStartIndex) {
     } cases[] = {
         {2, {2, 0, 1, 2, 0}},
         {0, {0, 1, 2, 0}},
-        {5, {2, 0, 1}},   // wrapped into the route
+        {5, {2, 0, 1}},  // wrapped into the route
         {-1, {2, 0, 1}},
     };
     for (const Case& c : cases) {

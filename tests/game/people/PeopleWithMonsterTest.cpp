@@ -20,7 +20,8 @@ protected:
 
     EnemyBehavior* SeeingMonster(const glm::vec3& feet) {
         EnemyBehavior* monster = Monster(feet);
-        auto* box = monster->GetEntity().AddComponent<engine::BoxCollider>();  // tall enough for the facing ray
+        auto* box =
+            monster->GetEntity().AddComponent<engine::BoxCollider>();  // tall enough for the facing ray
         box->SetSize({1, 4, 1});
         box->SetCenter({0, 2, 0});
         engine::Entity* eye = world->CreateEntity("Eye", &monster->GetEntity());
@@ -52,7 +53,8 @@ TEST_F(PeopleWithMonsterTest, SeenFromBehindItRunsAway) {
 
 TEST_F(PeopleWithMonsterTest, FacingTheMonsterItRunsToHide) {
     SeeingMonster({0, 0, -6});
-    People* people = ListedHider({0, 0, 0}, 180, Points({{0, 0, -9}}), Points({{6, 0, 0}, {-8, 0, 8}}, "HidePlace"));
+    People* people =
+        ListedHider({0, 0, 0}, 180, Points({{0, 0, -9}}), Points({{6, 0, 0}, {-8, 0, 8}}, "HidePlace"));
     ASSERT_TRUE(StepUntil([&] { return people->State() == People::PeopleState::escapeState; }, 30));
     EXPECT_FALSE(people->IsTryEscape());  // facing it came first in the same look: no detour
     EXPECT_EQ(people->Target(), glm::vec3(6, 0, 0));

@@ -74,7 +74,9 @@ TEST_F(ProgressTest, DamagedOrPartialStoredTexts) {
         {"invalid utf-8", "{\"globalProgress\":{\"playerNickName\":\"\xff\"}}", true, 0},
         {"missing members", R"({"globalProgress":{"softCurrency":5}})", false, 5},
         {"extra keys", R"({"future":1,"globalProgress":{"softCurrency":6,"newField":[1,2]}})", false, 6},
-        {"wrong types", R"({"globalProgress":{"softCurrency":"lots","hardCurrency":2},"settings":{"music":"loud"}})", false, 0},
+        {"wrong types",
+         R"({"globalProgress":{"softCurrency":"lots","hardCurrency":2},"settings":{"music":"loud"}})", false,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,8 +102,9 @@ TEST_F(ProgressTest, DamagedOrPartialStoredTexts) {
 
 TEST_F(ProgressTest, MissingKindsAreAddedAndANanVolumeTakesItsDefault) {
     // A NaN volume is stored as null.
-    store->SetString("Progress",
-                     R"({"settings":{"music":null,"sounds":0.5},"skinProgress":{"equipped":[{"type":2,"id":7}],"purchased":[]}})");
+    store->SetString(
+        "Progress",
+        R"({"settings":{"music":null,"sounds":0.5},"skinProgress":{"equipped":[{"type":2,"id":7}],"purchased":[]}})");
     SaveLoad saveLoad;
     const auto& skins = saveLoad.Progress().skinProgress;
     ASSERT_EQ(skins.equipped.size(), 5u);
@@ -142,13 +145,20 @@ TEST(SkinProgressTest, BuyEquipAndQueries) {
 
 TEST(DataExtentionsTest, ToCashAndToTime) {
     const std::pair<int, const char*> cash[] = {
-        {0, "0"},          {999, "999"},         {1000, "1,000"},         {1500, "1,500"},
-        {12345678, "12,345,678"}, {1000000000, "1,000,000,000"}, {-2500, "-2,500"},
-        {INT_MAX, "2,147,483,647"}, {INT_MIN, "-2,147,483,648"},
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {1500, "1,500"},
+        {12345678, "12,345,678"},
+        {1000000000, "1,000,000,000"},
+        {-2500, "-2,500"},
+        {INT_MAX, "2,147,483,647"},
+        {INT_MIN, "-2,147,483,648"},
     };
     for (auto [v, text] : cash) EXPECT_EQ(DataExtentions::ToCash(v), text) << v;
     const std::pair<float, const char*> times[] = {
-        {59.9f, "00:59"}, {60.0f, "01:00"}, {6000.0f, "100:00"}, {-0.5f, "-01:-01"}, {0.0f, "00:00"}, {61.5f, "01:01"},
+        {59.9f, "00:59"},   {60.0f, "01:00"}, {6000.0f, "100:00"},
+        {-0.5f, "-01:-01"}, {0.0f, "00:00"},  {61.5f, "01:01"},
     };
     for (auto [v, text] : times) EXPECT_EQ(DataExtentions::ToTime(v), text) << v;
 }
@@ -156,10 +166,10 @@ TEST(DataExtentionsTest, ToCashAndToTime) {
 TEST(LanguageTest, FreshSettingsFollowTheSystemLanguage) {
     using engine::SystemLanguage;
     const std::pair<SystemLanguage, Language> table[] = {
-        {SystemLanguage::French, Language::French},       {SystemLanguage::Portuguese, Language::Portuguese},
-        {SystemLanguage::Russian, Language::Russian},     {SystemLanguage::Spanish, Language::Spanish},
-        {SystemLanguage::Turkish, Language::Turkish},     {SystemLanguage::English, Language::English},
-        {SystemLanguage::German, Language::English},      {SystemLanguage::Unknown, Language::English},
+        {SystemLanguage::French, Language::French},   {SystemLanguage::Portuguese, Language::Portuguese},
+        {SystemLanguage::Russian, Language::Russian}, {SystemLanguage::Spanish, Language::Spanish},
+        {SystemLanguage::Turkish, Language::Turkish}, {SystemLanguage::English, Language::English},
+        {SystemLanguage::German, Language::English},  {SystemLanguage::Unknown, Language::English},
     };
     for (auto [system, expected] : table) {
         auto fake = std::make_shared<engine::FakeApplicationServices>();

@@ -48,7 +48,7 @@ TEST_F(PlayerFixture, ABoosterTakenAgainWhileRunningCountsOnceAndItsCountdownEnd
     input->MoveInput({0, 1});
     Steps(50);
     EXPECT_NEAR(mover->Velocity().z, 10.0f, 0.05f);  // the boost is what the character runs at
-    Steps(20);                                      // past the restarted second
+    Steps(20);                                       // past the restarted second
     EXPECT_FALSE(BoosterOf(a).IsRunning());
     EXPECT_FLOAT_EQ(controller->MoveSpeed(), 6.0f);
     Steps(60);

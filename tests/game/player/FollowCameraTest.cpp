@@ -4,9 +4,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "PlayerFixture.h"
 #include "engine/render/Camera.h"
 #include "game/player/FollowCamera.h"
-#include "PlayerFixture.h"
 
 using player_test::PlayerFixture;
 
@@ -46,8 +46,9 @@ TEST_F(FollowCameraTest, StaysBehindAndAboveTheTargetAndTurnsWithItTheSameFrame)
     input->LookInput({0, 0});
     input->MoveInput({0, 1});
     Steps(30);
-    EXPECT_NEAR(glm::distance(CameraPosition(), Pivot() + cameraTarget->Transform().Rotation() * follow->Offset),
-                0.0f, 1e-3f);
+    EXPECT_NEAR(
+        glm::distance(CameraPosition(), Pivot() + cameraTarget->Transform().Rotation() * follow->Offset),
+        0.0f, 1e-3f);
 }
 
 TEST_F(FollowCameraTest, AWallBehindPullsTheCameraInFrontOfItAndItEasesBackOutWhenItGoes) {
@@ -59,7 +60,7 @@ TEST_F(FollowCameraTest, AWallBehindPullsTheCameraInFrontOfItAndItEasesBackOutWh
     Box("Volume", {0, 1, -1.0f}, {10, 6, 0.2f})->SetIsTrigger(true);
     Box("Key", {0, 1, -1.5f}, {10, 6, 0.2f}, /*pickup layer*/ 11);
     Step();
-    EXPECT_LT(CameraPosition().z, -1.7f);                         // past the volume and the key
+    EXPECT_LT(CameraPosition().z, -1.7f);                                // past the volume and the key
     EXPECT_GT(CameraPosition().z, -2.0f + 0.5f * follow->CameraRadius);  // room kept before the face
     EXPECT_LT(follow->CurrentDistance(), 2.1f);
 

@@ -57,7 +57,11 @@ protected:
         engine::Entity* model = world->CreateEntity("Model", character);
         animator = model->AddComponent<engine::Animator>();
         auto graph = std::make_shared<engine::AnimatorController>();
-        graph->AddFloat("Speed").AddBool("Grounded").AddBool("Jump").AddBool("FreeFall").AddFloat("MotionSpeed");
+        graph->AddFloat("Speed")
+            .AddBool("Grounded")
+            .AddBool("Jump")
+            .AddBool("FreeFall")
+            .AddFloat("MotionSpeed");
         animator->SetController(graph);
         controller = character->AddComponent<ThirdPersonController>();
         controller->CameraTarget = cameraTarget;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "PlayerFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
@@ -12,7 +13,6 @@
 #include "game/player/Player.h"
 #include "game/player/UICanvasControllerInput.h"
 #include "support/AudioFixture.h"
-#include "PlayerFixture.h"
 
 using player_test::PlayerFixture;
 
@@ -67,17 +67,18 @@ TEST(ThirdPersonControllerSpeed, StepsTowardsTheTargetAndRoundsToThreeDecimals) 
         float current, target, magnitude, deltaTime, expected;
     };
     const Case cases[] = {
-        {5.95f, 6.0f, 1.0f, 0.016f, 6.0f},   // within 0.1: exactly the target
+        {5.95f, 6.0f, 1.0f, 0.016f, 6.0f},  // within 0.1: exactly the target
         {6.05f, 6.0f, 1.0f, 0.016f, 6.0f},
-        {5.0f, 6.0f, 1.0f, 0.016f, 5.16f},   // 5 + (6 - 5) * 0.16
+        {5.0f, 6.0f, 1.0f, 0.016f, 5.16f},  // 5 + (6 - 5) * 0.16
         {0.0f, 6.0f, 1.0f, 0.0123f, 0.738f},
         {0.0f, 6.0f, 1.0f, 0.0001234f, 0.007f},  // 0.0074 rounds to three decimals
-        {0.0f, 6.0f, 0.5f, 1.0f, 3.0f},     // the rate never overshoots; a half stick aims at half
-        {6.0f, 0.0f, 1.0f, 0.05f, 3.0f},    // slowing down
+        {0.0f, 6.0f, 0.5f, 1.0f, 3.0f},          // the rate never overshoots; a half stick aims at half
+        {6.0f, 0.0f, 1.0f, 0.05f, 3.0f},         // slowing down
     };
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(ThirdPersonController::SpeedTowards(c.current, c.target, c.magnitude, c.deltaTime, 10.0f),
-                        c.expected)
+        EXPECT_FLOAT_EQ(
+            ThirdPersonController::SpeedTowards(c.current, c.target, c.magnitude, c.deltaTime, 10.0f),
+            c.expected)
             << c.current << " -> " << c.target;
 }
 
@@ -217,7 +218,7 @@ TEST_F(PlayerFixture, AtTimeScaleZeroLookChangesNothingButPauseIsStillAToggle) {
     input->PauseInput(true);
     Step();
     EXPECT_FALSE(input->pause);  // consumed
-    world->SetTimeScale(0.0f);  // the HUD accepted the pause
+    world->SetTimeScale(0.0f);   // the HUD accepted the pause
     input->LookInput({40, 20});
     Steps(5);
     EXPECT_EQ(controller->CameraTargetYaw(), 0.0f);

@@ -75,7 +75,7 @@ TEST_F(Chest, CountsRealSecondsWhilePausedAndPaysItsItemOnce) {
     MakeChest(120, RewardType::Flasks, 5);
     EXPECT_EQ(item->_rewardText->Text(), "5");
     EXPECT_EQ(item->_rewardImage->Sprite()->Name(), "Flasks");
-    Step(0.25);  // the chest's first frame starts its count
+    Step(0.25);                 // the chest's first frame starts its count
     world->SetTimeScale(0.0f);  // the chest counts on regardless
     RealSeconds(1);
     EXPECT_EQ(item->_timerText->Text(), "01:59");
@@ -134,7 +134,8 @@ TEST_F(Chest, TheTriggerOpensThePanelAndClosingItResumesAndSaves) {
 class CoolDown : public Rewards {
 protected:
     ClaimTimer* timer = nullptr;
-    const UtcStamp::TimePoint now = UtcStamp::TimePoint(std::chrono::sys_days{std::chrono::year{2026} / 12 / 26}) + 2h;
+    const UtcStamp::TimePoint now =
+        UtcStamp::TimePoint(std::chrono::sys_days{std::chrono::year{2026} / 12 / 26}) + 2h;
 
     void MakeTimer() {
         Entity* e = UiEntity("ClaimTimer", nullptr);
@@ -176,7 +177,10 @@ TEST_F(CoolDown, StandsStillWhilePausedAndOldOrUnreadableStampsCountAsAbsent) {
     struct Case {
         std::string stamp;
         bool warns;
-    } cases[] = {{"", false}, {UtcStamp::Format(now - 600s), false}, {"not a time", true}, {"13/45/2026 9:00:00", true}};
+    } cases[] = {{"", false},
+                 {UtcStamp::Format(now - 600s), false},
+                 {"not a time", true},
+                 {"13/45/2026 9:00:00", true}};
     for (const Case& c : cases) {
         Saved().rewardTimer = c.stamp;
         MakeTimer();
@@ -295,11 +299,20 @@ TEST(UtcStampText, WritesIsoAndReadsEitherForm) {
         const char* text;
         bool valid;
     } cases[] = {
-        {"2026-12-25T21:51:39Z", true},   {"2026-12-25T21:51:39.250Z", true}, {"2026-12-25T21:51:39+00:00", true},
-        {"12/25/2026 9:51:39 PM", true},  {"25.12.2026 21:51:39", true},      {"25/12/2026 21:51:39", true},
-        {"2026-12-25T21:51:39", false},   {"2026-02-30T10:00:00Z", false},    {"12/25/2026 13:51:39 PM", false},
-        {"25/12/2026 25:00:00", false},   {"", false},                         {"yesterday", false},
-        {"25.12.2026", false},            {"99999-12-25T21:51:39Z", false},
+        {"2026-12-25T21:51:39Z", true},
+        {"2026-12-25T21:51:39.250Z", true},
+        {"2026-12-25T21:51:39+00:00", true},
+        {"12/25/2026 9:51:39 PM", true},
+        {"25.12.2026 21:51:39", true},
+        {"25/12/2026 21:51:39", true},
+        {"2026-12-25T21:51:39", false},
+        {"2026-02-30T10:00:00Z", false},
+        {"12/25/2026 13:51:39 PM", false},
+        {"25/12/2026 25:00:00", false},
+        {"", false},
+        {"yesterday", false},
+        {"25.12.2026", false},
+        {"99999-12-25T21:51:39Z", false},
     };
     for (const Case& c : cases) {
         const auto parsed = UtcStamp::Parse(c.text);
@@ -308,7 +321,8 @@ TEST(UtcStampText, WritesIsoAndReadsEitherForm) {
             EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(*parsed), t) << c.text;
         }
     }
-    EXPECT_EQ(UtcStamp::Parse("12/25/2026 12:00:00 AM").value(), UtcStamp::TimePoint(sys_days{year{2026} / 12 / 25}));
+    EXPECT_EQ(UtcStamp::Parse("12/25/2026 12:00:00 AM").value(),
+              UtcStamp::TimePoint(sys_days{year{2026} / 12 / 25}));
     EXPECT_FLOAT_EQ(UtcStamp::SecondsSince("2026-12-25T21:51:09Z", t, "test"), 30.0f);
     EXPECT_FLOAT_EQ(UtcStamp::SecondsSince("", t, "test"), 0.0f);
 }

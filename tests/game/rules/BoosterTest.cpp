@@ -101,7 +101,8 @@ TEST_F(BoosterTest, ARestartDropsTheRunningCountdownAndEndsWithOneStop) {
     b->ApplyBooster();
     Step(kFrame);
     b->ApplyBooster();
-    EXPECT_EQ(Take(), (Record{"apply Speed 7", "timer 0.25/0.5", "timer 0/0.5", "apply Speed 7", "timer 0.25/0.5"}));
+    EXPECT_EQ(Take(),
+              (Record{"apply Speed 7", "timer 0.25/0.5", "timer 0/0.5", "apply Speed 7", "timer 0.25/0.5"}));
     Steps(4, kFrame);
     EXPECT_EQ(Take(), (Record{"timer 0/0.5", "stop Speed"}));
 }

@@ -9,8 +9,8 @@
 #include "game/rules/Counter.h"
 #include "game/rules/PeopleDie.h"
 #include "game/rules/PlayerDie.h"
-#include "game/rules/Trigger.h"
 #include "game/rules/RulesFixture.h"
+#include "game/rules/Trigger.h"
 
 namespace {
 
@@ -34,8 +34,12 @@ TEST(Counter, RaisesEveryChangeAndEveryEndReached) {
     };
     const Case cases[] = {
         {"fills up, then passes the maximum",
-         0, 3, "aaaa",
-         {"change 1/3", "change 2/3", "change 3/3", "max", "change 4/3", "max"}, 4, 0},
+         0,
+         3,
+         "aaaa",
+         {"change 1/3", "change 2/3", "change 3/3", "max", "change 4/3", "max"},
+         4,
+         0},
         {"own share of the adds", 0, 3, "AAa", {"change 1/3", "change 2/3", "change 3/3", "max"}, 3, 2},
         {"own removals count as own too", 2, 2, "RR", {"change 1/2", "change 0/2", "min"}, 0, 2},
         {"maximum of zero", 0, 0, "a", {"change 1/0", "max"}, 1, 0},
@@ -108,7 +112,8 @@ TEST_F(CatchTest, ACaughtHiderLeavesTheCounterOnceThenSoundsThenDies) {
             BaseDie* die = player ? static_cast<BaseDie*>(e->AddComponent<PlayerDie>())
                                   : static_cast<BaseDie*>(e->AddComponent<PeopleDie>());
             auto counter = std::make_shared<Counter>(2, 2);
-            counter->OnChange.Add([&](int count, int) { record.push_back("change " + std::to_string(count)); });
+            counter->OnChange.Add(
+                [&](int count, int) { record.push_back("change " + std::to_string(count)); });
             die->OnDie.AddListener([&] { record.push_back("die"); });
             die->Construct(counter);
             EXPECT_FALSE(die->IsDie());

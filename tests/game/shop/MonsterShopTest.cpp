@@ -42,8 +42,9 @@ protected:
         hiderPreview = world->CreateEntity("HiderPreview")->AddComponent<CustomSkinActivator>();
         preview = world->CreateEntity("MonsterPreview")->AddComponent<SkinActivator>();
         for (const SkinData& offer : offers)
-            preview->_skins.push_back({offer.skin, world->CreateEntity(std::string(MonsterTypeName(offer.skin)),
-                                                                       &preview->GetEntity())});
+            preview->_skins.push_back(
+                {offer.skin,
+                 world->CreateEntity(std::string(MonsterTypeName(offer.skin)), &preview->GetEntity())});
         preview->GetEntity().SetActive(false);
     }
     // One menu visit's shop, constructed as the menu does.
@@ -263,7 +264,8 @@ struct MonsterPurchase {
     int left;
 };
 
-class MonsterPurchaseTest : public MonsterShopFixture, public ::testing::WithParamInterface<MonsterPurchase> {};
+class MonsterPurchaseTest : public MonsterShopFixture,
+                            public ::testing::WithParamInterface<MonsterPurchase> {};
 
 TEST_P(MonsterPurchaseTest, BuysWithEnoughCurrencyOnly) {
     const MonsterPurchase& c = GetParam();
@@ -293,13 +295,14 @@ TEST_P(MonsterPurchaseTest, BuysWithEnoughCurrencyOnly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ByPriceAndBalance, MonsterPurchaseTest,
-                         ::testing::Values(MonsterPurchase{"MoneyShort", MonsterType::Monkey, 499, false, 499},
-                                           MonsterPurchase{"MoneyExact", MonsterType::Monkey, 500, true, 0},
-                                           MonsterPurchase{"MoneyPlenty", MonsterType::Monkey, 2000, true, 1500},
-                                           MonsterPurchase{"FlasksShort", MonsterType::Cat, 9, false, 9},
-                                           MonsterPurchase{"FlasksExact", MonsterType::Cat, 10, true, 0}),
-                         [](const ::testing::TestParamInfo<MonsterPurchase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ByPriceAndBalance, MonsterPurchaseTest,
+    ::testing::Values(MonsterPurchase{"MoneyShort", MonsterType::Monkey, 499, false, 499},
+                      MonsterPurchase{"MoneyExact", MonsterType::Monkey, 500, true, 0},
+                      MonsterPurchase{"MoneyPlenty", MonsterType::Monkey, 2000, true, 1500},
+                      MonsterPurchase{"FlasksShort", MonsterType::Cat, 9, false, 9},
+                      MonsterPurchase{"FlasksExact", MonsterType::Cat, 10, true, 0}),
+    [](const ::testing::TestParamInfo<MonsterPurchase>& info) { return std::string(info.param.name); });
 
 class RotationPanelTest : public MenuFixture {};
 

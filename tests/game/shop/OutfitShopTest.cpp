@@ -5,8 +5,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/menu/Menu.h"
-#include "game/menu/PlayView.h"
 #include "game/menu/MenuFixture.h"
+#include "game/menu/PlayView.h"
 #include "game/shop/CustomSkinFolder.h"
 #include "game/shop/CustomSkinItem.h"
 #include "game/shop/CustomSkinShop.h"
@@ -54,12 +54,13 @@ protected:
         shop->_priceImg = NewImage("PriceIcon", &shop->_buyButton->GetEntity());
         shop->_buyButton->GetEntity().SetActive(false);
         shop->_skinActivator = preview;
-        hatsTab = AddTab(panel, "Hats", CustomSkinType::Hats,
-                         {{PriceType::SoftCurrency, 0}, {PriceType::SoftCurrency, 300}, {PriceType::Video, 0}}, hats);
+        hatsTab = AddTab(
+            panel, "Hats", CustomSkinType::Hats,
+            {{PriceType::SoftCurrency, 0}, {PriceType::SoftCurrency, 300}, {PriceType::Video, 0}}, hats);
         glassTab = AddTab(panel, "Glass", CustomSkinType::Glass,
                           {{PriceType::SoftCurrency, 0}, {PriceType::HardCurrency, 5, true}}, glasses);
-        AddTab(panel, "Colours", CustomSkinType::Skin, {{PriceType::SoftCurrency, 0}, {PriceType::SoftCurrency, 100}},
-               colours);
+        AddTab(panel, "Colours", CustomSkinType::Skin,
+               {{PriceType::SoftCurrency, 0}, {PriceType::SoftCurrency, 100}}, colours);
         glassTab->panel->SetActive(false);
         panel->SetActive(false);
 
@@ -72,7 +73,8 @@ protected:
     }
     void AddCategory(engine::Entity* model, CustomSkinType type, int count) {
         engine::Entity* parent = world->CreateEntity("Kind", model);
-        for (int i = 0; i < count; ++i) world->CreateEntity("Item" + std::to_string(i), parent)->SetActive(i == 0);
+        for (int i = 0; i < count; ++i)
+            world->CreateEntity("Item" + std::to_string(i), parent)->SetActive(i == 0);
         preview->_skins.push_back({type, parent});
     }
     CustomSkinFolder* AddTab(engine::Entity* panel, const std::string& name, CustomSkinType type,
@@ -222,7 +224,8 @@ TEST_F(OutfitShopTest, APartIsPaidForOnceWhateverIsPressedOrCompletesLate) {
     buy();
     EXPECT_EQ(money->Currency(), 700);
     EXPECT_EQ(CountOf(AchivTypes::Shopping), 1);
-    EXPECT_EQ(Stored().skinProgress.purchased[static_cast<int>(CustomSkinType::Hats)].ids, (std::vector<int>{0, 1}));
+    EXPECT_EQ(Stored().skinProgress.purchased[static_cast<int>(CustomSkinType::Hats)].ids,
+              (std::vector<int>{0, 1}));
 
     // An advert for the free hat completes after the player moved on to a glass part: the hat is
     // granted once, and the buy button still offers the glass part.
@@ -239,7 +242,7 @@ TEST_F(OutfitShopTest, APartIsPaidForOnceWhateverIsPressedOrCompletesLate) {
     EXPECT_TRUE(BuyShown());
     EXPECT_EQ(shop->_priceText->Text(), "5");
     ads->FinishOpenRewarded(true);  // the replaced advert's completion grants nothing
-    shop->OnReward();  // a stray repeat of the completion
+    shop->OnReward();               // a stray repeat of the completion
     EXPECT_EQ(CountOf(AchivTypes::Shopping), 2);
     EXPECT_EQ(flasks->Currency(), 0);
 }
@@ -309,16 +312,24 @@ TEST_P(OutfitPurchaseTest, BuysOnlyWithEnoughOrAfterACompletedAdvert) {
 }
 
 using engine::RewardedOutcome;
-INSTANTIATE_TEST_SUITE_P(
-    ByPriceAndBalance, OutfitPurchaseTest,
-    ::testing::Values(PurchaseCase{"MoneyShort", PriceType::SoftCurrency, 299, RewardedOutcome::Completed, false, 299, 0, false},
-                      PurchaseCase{"MoneyExact", PriceType::SoftCurrency, 300, RewardedOutcome::Completed, true, 0, 1, false},
-                      PurchaseCase{"MoneyPlenty", PriceType::SoftCurrency, 1000, RewardedOutcome::Completed, true, 700, 1, false},
-                      PurchaseCase{"FlasksShort", PriceType::HardCurrency, 4, RewardedOutcome::Completed, false, 4, 0, false},
-                      PurchaseCase{"FlasksExactSpecial", PriceType::HardCurrency, 5, RewardedOutcome::Completed, true, 0, 1, true},
-                      PurchaseCase{"AdvertCompleted", PriceType::Video, 0, RewardedOutcome::Completed, true, 0, 0, false},
-                      PurchaseCase{"AdvertClosedEarly", PriceType::Video, 0, RewardedOutcome::ClosedEarly, false, 0, 0, false}),
-    [](const ::testing::TestParamInfo<PurchaseCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ByPriceAndBalance, OutfitPurchaseTest,
+                         ::testing::Values(PurchaseCase{"MoneyShort", PriceType::SoftCurrency, 299,
+                                                        RewardedOutcome::Completed, false, 299, 0, false},
+                                           PurchaseCase{"MoneyExact", PriceType::SoftCurrency, 300,
+                                                        RewardedOutcome::Completed, true, 0, 1, false},
+                                           PurchaseCase{"MoneyPlenty", PriceType::SoftCurrency, 1000,
+                                                        RewardedOutcome::Completed, true, 700, 1, false},
+                                           PurchaseCase{"FlasksShort", PriceType::HardCurrency, 4,
+                                                        RewardedOutcome::Completed, false, 4, 0, false},
+                                           PurchaseCase{"FlasksExactSpecial", PriceType::HardCurrency, 5,
+                                                        RewardedOutcome::Completed, true, 0, 1, true},
+                                           PurchaseCase{"AdvertCompleted", PriceType::Video, 0,
+                                                        RewardedOutcome::Completed, true, 0, 0, false},
+                                           PurchaseCase{"AdvertClosedEarly", PriceType::Video, 0,
+                                                        RewardedOutcome::ClosedEarly, false, 0, 0, false}),
+                         [](const ::testing::TestParamInfo<PurchaseCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace menu_test

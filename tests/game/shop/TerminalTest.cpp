@@ -20,26 +20,28 @@ protected:
 
     std::shared_ptr<engine::ObjectTemplate> RewardedSlot() {
         auto t = std::make_shared<engine::ObjectTemplate>("RewardedSlot");
-        t->WithRoot<engine::RectTransform>().WithRoot<RewardedCurrencySlot>().Build([this](engine::Entity& root) {
-            made.push_back("rewarded");
-            auto* slot = root.GetComponent<RewardedCurrencySlot>();
-            slot->_rewardText = NewLabel("Reward", &root);
-            slot->_rewardImage = NewImage("Icon", &root);
-            slot->_rewardButton = NewButton("Button", &root);
-        });
+        t->WithRoot<engine::RectTransform>().WithRoot<RewardedCurrencySlot>().Build(
+            [this](engine::Entity& root) {
+                made.push_back("rewarded");
+                auto* slot = root.GetComponent<RewardedCurrencySlot>();
+                slot->_rewardText = NewLabel("Reward", &root);
+                slot->_rewardImage = NewImage("Icon", &root);
+                slot->_rewardButton = NewButton("Button", &root);
+            });
         return t;
     }
     std::shared_ptr<engine::ObjectTemplate> ChangeSlot() {
         auto t = std::make_shared<engine::ObjectTemplate>("ChangeSlot");
-        t->WithRoot<engine::RectTransform>().WithRoot<ChangeCurrencySlot>().Build([this](engine::Entity& root) {
-            made.push_back("change");
-            auto* slot = root.GetComponent<ChangeCurrencySlot>();
-            slot->_softText = NewLabel("Soft", &root);
-            slot->_hardText = NewLabel("Hard", &root);
-            slot->_softImage = NewImage("SoftIcon", &root);
-            slot->_hardImage = NewImage("HardIcon", &root);
-            slot->_changeButton = NewButton("Button", &root);
-        });
+        t->WithRoot<engine::RectTransform>().WithRoot<ChangeCurrencySlot>().Build(
+            [this](engine::Entity& root) {
+                made.push_back("change");
+                auto* slot = root.GetComponent<ChangeCurrencySlot>();
+                slot->_softText = NewLabel("Soft", &root);
+                slot->_hardText = NewLabel("Hard", &root);
+                slot->_softImage = NewImage("SoftIcon", &root);
+                slot->_hardImage = NewImage("HardIcon", &root);
+                slot->_changeButton = NewButton("Button", &root);
+            });
         return t;
     }
     void SetUp() override {
@@ -51,7 +53,8 @@ protected:
         terminal->_closeButton = NewButton("Close", panel);
         terminal->_rewardedSlotPrefab = RewardedSlot();
         terminal->_rewardSlotsParent = UiEntity("RewardedSlots", panel);
-        terminal->_rewardedSlots = {{100, PriceType::SoftCurrency}, {5, PriceType::Video}, {3, PriceType::HardCurrency}};
+        terminal->_rewardedSlots = {
+            {100, PriceType::SoftCurrency}, {5, PriceType::Video}, {3, PriceType::HardCurrency}};
         terminal->_changeSlotPrefab = ChangeSlot();
         terminal->_changeSlotsParent = UiEntity("ChangeSlots", panel);
         terminal->_changeSlots = {{10, 1000, kBag}, {50, 6000, kBag}};
@@ -74,7 +77,8 @@ TEST_F(TerminalTest, SlotsAreMadeRewardedFirstEachInItsListsOrderAndShowTheirAmo
     ASSERT_EQ(terminal->ChangeSlots().size(), 2u);
     const auto& rewarded = terminal->_rewardSlotsParent->Transform().Children();
     ASSERT_EQ(rewarded.size(), 3u);
-    EXPECT_EQ(rewarded[0]->GetEntity().GetComponent<RewardedCurrencySlot>(), terminal->RewardedSlots()[0].Get());
+    EXPECT_EQ(rewarded[0]->GetEntity().GetComponent<RewardedCurrencySlot>(),
+              terminal->RewardedSlots()[0].Get());
     EXPECT_EQ(terminal->RewardedSlots()[0]->_rewardText->Text(), "100");
     EXPECT_EQ(terminal->RewardedSlots()[0]->_rewardImage->Sprite(), kMoney);
     EXPECT_EQ(terminal->RewardedSlots()[1]->_rewardText->Text(), "5");

@@ -223,16 +223,21 @@ TEST_P(TutorialLevel, PlacesAndShowsWhatTheSideAndStepCallFor) {
     EXPECT_EQ(world->TimeScale(), c.panel != 0 ? 0.0f : 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TutorialLevel,
-    ::testing::Values(
-        PlaceCase{"HiderFirstGame", GameplayType::Nibbet, GameplayType::Nibbet, false, true, true, 1, true},
-        PlaceCase{"MonsterWhileHiderStepPending", GameplayType::Monster, GameplayType::Nibbet, false, true, false, 0, true},
-        PlaceCase{"HiderWhileMonsterStepPending", GameplayType::Nibbet, GameplayType::Monster, false, false, false, 0, true},
-        PlaceCase{"MonsterSecondStep", GameplayType::Monster, GameplayType::Monster, false, false, false, 2, true},
-        PlaceCase{"MonsterCompleted", GameplayType::Monster, GameplayType::Monster, true, false, false, 0, false},
-        PlaceCase{"HiderCompleted", GameplayType::Nibbet, GameplayType::Monster, true, false, false, 0, false}),
-    [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
-
+INSTANTIATE_TEST_SUITE_P(Table, TutorialLevel,
+                         ::testing::Values(PlaceCase{"HiderFirstGame", GameplayType::Nibbet,
+                                                     GameplayType::Nibbet, false, true, true, 1, true},
+                                           PlaceCase{"MonsterWhileHiderStepPending", GameplayType::Monster,
+                                                     GameplayType::Nibbet, false, true, false, 0, true},
+                                           PlaceCase{"HiderWhileMonsterStepPending", GameplayType::Nibbet,
+                                                     GameplayType::Monster, false, false, false, 0, true},
+                                           PlaceCase{"MonsterSecondStep", GameplayType::Monster,
+                                                     GameplayType::Monster, false, false, false, 2, true},
+                                           PlaceCase{"MonsterCompleted", GameplayType::Monster,
+                                                     GameplayType::Monster, true, false, false, 0, false},
+                                           PlaceCase{"HiderCompleted", GameplayType::Nibbet,
+                                                     GameplayType::Monster, true, false, false, 0, false}),
+                         [](const ::testing::TestParamInfo<PlaceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -72,7 +72,9 @@ protected:
         Step();
     }
 
-    nlohmann::json SavedSettings() const { return nlohmann::json::parse(store->GetString("Progress"))["settings"]; }
+    nlohmann::json SavedSettings() const {
+        return nlohmann::json::parse(store->GetString("Progress"))["settings"];
+    }
 };
 
 TEST_F(SettingsPanel, OpensOnTheSavedValuesWithoutReplayingThemAndSavesOnceWhenClosed) {
@@ -111,7 +113,8 @@ TEST_F(SettingsPanel, OpensOnTheSavedValuesWithoutReplayingThemAndSavesOnceWhenC
 }
 
 TEST_F(SettingsPanel, SavedValuesOutsideTheRangesAreClampedOnOpening) {
-    store->SetString("Progress", R"({"settings":{"music":7.0,"sounds":-1.0,"sensitivity":99.0,"trackNumber":9}})");
+    store->SetString("Progress",
+                     R"({"settings":{"music":7.0,"sounds":-1.0,"sensitivity":99.0,"trackNumber":9}})");
     root->SaveLoad().SetProgress(root->SaveLoad().LoadProgress());
     BuildPanel();
     root->Configs().isMobile = true;
