@@ -23,11 +23,11 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/net/EnetTransport.h"
-#include "engine/net/InProcessNetwork.h"
-#include "engine/net/Protocol.h"
-#include "engine/net/Relay.h"
-#include "engine/net/RelayLoop.h"
+#include "engine/net/relay/Relay.h"
+#include "engine/net/relay/RelayLoop.h"
+#include "engine/net/wire/EnetTransport.h"
+#include "engine/net/wire/InProcessNetwork.h"
+#include "engine/net/wire/Protocol.h"
 
 namespace {
 

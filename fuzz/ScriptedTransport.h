@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/net/EnetTransport.h"
-#include "engine/net/Transport.h"
+#include "engine/net/wire/EnetTransport.h"
+#include "engine/net/wire/Transport.h"
 
 namespace fuzz {
 

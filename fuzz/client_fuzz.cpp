@@ -10,11 +10,11 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/net/NetworkObject.h"
-#include "engine/net/NetworkRunner.h"
-#include "engine/net/Networked.h"
-#include "engine/net/Protocol.h"
-#include "engine/net/Rpc.h"
+#include "engine/net/session/NetworkObject.h"
+#include "engine/net/session/NetworkRunner.h"
+#include "engine/net/session/Networked.h"
+#include "engine/net/session/Rpc.h"
+#include "engine/net/wire/Protocol.h"
 
 namespace {
 using namespace engine;

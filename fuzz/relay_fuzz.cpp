@@ -7,8 +7,8 @@
 #include "ScriptedTransport.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/net/Protocol.h"
-#include "engine/net/Relay.h"
+#include "engine/net/relay/Relay.h"
+#include "engine/net/wire/Protocol.h"
 
 namespace {
 std::vector<std::uint8_t> Start(const char* name, std::int32_t scene) {

@@ -15,7 +15,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/net/OnlineConnector.h"
+#include "engine/net/session/OnlineConnector.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/LocalGamesPlatform.h"
 #include "engine/services/LocalNotifications.h"

@@ -11,9 +11,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/net/EnetTransport.h"
-#include "engine/net/Relay.h"
-#include "engine/net/RelayLoop.h"
+#include "engine/net/relay/Relay.h"
+#include "engine/net/relay/RelayLoop.h"
+#include "engine/net/wire/EnetTransport.h"
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;

@@ -1,0 +1,143 @@
+#pragma once
+// The session transport over UDP, on ENet. Two channels: 0 the session's messages, reliable
+// ordered (calls, keyframes and control of the session) and unreliable (state updates) in one
+// sequence, so an unreliable message never overtakes a reliable one sent before it and is dropped
+// rather than handed out after a reliable one sent after it; 1 the transport's own handshake. The
+// reliable messages sent to one peer between two flushes travel as one ENet packet (a bundle), so a relay
+// pass or a client's tick costs one datagram and one acknowledgement per peer, not one per
+// message; a peer whose bundle is malformed is closed (IncompatibleVersion) and reported
+// Disconnected here. A client reports Connected only once the relay's end has accepted it (wire
+// version and framing checked, room for one more connection); a refusal or no answer within the
+// time-out is ConnectFailed with its reason. A peer that stops answering for the time-out is
+// reported Disconnected (ConnectionLost), on both ends. IPv4 only (ENet 1.3). Not thread-safe: one
+// thread uses one transport.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/net/wire/Protocol.h"
+#include "engine/net/wire/Transport.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+struct _ENetEvent;
+
+namespace engine {
+
+constexpr std::uint16_t kDefaultRelayPort = 41750;
+
+// A relay's address: a host name or dotted IPv4 address and a UDP port.
+struct RelayAddress {
+    std::string host = "127.0.0.1";
+    std::uint16_t port = kDefaultRelayPort;
+
+    // "host" or "host:port"; a host of letters, digits, '.', '-' and '_' only. Empty on anything else
+    // (the reason in `error` when given).
+    static std::optional<RelayAddress> Parse(std::string_view text, std::string* error = nullptr);
+    std::string ToString() const { return host + ":" + std::to_string(port); }
+    bool IsLoopback() const;
+    friend bool operator==(const RelayAddress&, const RelayAddress&) = default;
+};
+
+// What a client offers in ENet's connect data: our mark (high half), the transport's framing
+// (2: bundles of reliable messages and lone unreliable ones on one channel) and the wire version it
+// speaks. A relay refuses any other.
+constexpr std::uint32_t kEnetHandshake = 0x4E420000u | (2u << 8) | protocol::kVersion;
+// The channels: the session's messages, both deliveries in one sequence (ENet hands out an
+// unreliable packet only after the reliable ones sent before it on its channel, and drops it once a
+// later reliable one has been handed out), and the transport's handshake.
+constexpr std::uint8_t kEnetSessionChannel = 0, kEnetHandshakeChannel = 1;
+constexpr std::size_t kEnetChannels = 2;
+
+// A bundle: each message preceded by its length (LEB128: one byte below 128).
+void AppendToBundle(std::vector<std::uint8_t>& bundle, std::span<const std::uint8_t> message);
+// The messages of a bundle, in order, as views into it; false (and `out` empty) when a length is
+// malformed or runs past the end, or when a bundle of several messages is over kBundleBytes.
+bool SplitBundle(std::span<const std::uint8_t> bundle, std::vector<std::span<const std::uint8_t>>& out);
+// A bundle of several messages is at most this long (one datagram at ENet's usual MTU); a longer
+// message travels alone, fragmented by ENet.
+constexpr std::size_t kBundleBytes = 1200;
+
+struct EnetOptions {
+    std::uint32_t timeoutMs = 5000;         // silence after which a peer counts as gone
+    std::uint32_t connectTimeoutMs = 3000;  // a client's wait for the relay to answer
+    std::size_t maxConnections = 1024;      // the listener's clients at once; more are refused
+};
+
+class EnetTransport final : public Transport {
+public:
+    // The relay's end, bound to `address` (port 0: any free port, see Port()). Null when the
+    // address cannot be resolved or bound; the reason in `error`.
+    static std::unique_ptr<EnetTransport> Listen(const RelayAddress& address, const EnetOptions& options = {},
+                                                 std::string* error = nullptr);
+    // A client's end: Connected or ConnectFailed follows through Poll. Null (reason in `error`) when
+    // the host name cannot be resolved or no socket can be opened.
+    static std::unique_ptr<EnetTransport> Connect(const RelayAddress& address,
+                                                  const EnetOptions& options = {},
+                                                  std::string* error = nullptr);
+    ~EnetTransport() override;
+
+    // Reliable messages wait in the peer's bundle until Flush or the next Poll; an unreliable one
+    // is handed to ENet after the bundle so far, to keep the order of the sends. An unreliable
+    // message over kBundleBytes, or after about 65,000 unreliable ones in a row, goes reliably.
+    bool Send(PeerId peer, std::span<const std::uint8_t> data, Delivery delivery) override;
+    bool Poll(TransportEvent& event) override;
+    void Disconnect(PeerId peer, DisconnectReason reason = DisconnectReason::ClosedByRemote) override;
+    void Flush() override;
+    std::string_view Address() const override { return address_; }
+
+    // Waits up to `ms` milliseconds for a datagram to arrive (Poll then hands out what it means);
+    // false when nothing came.
+    bool Wait(std::uint32_t ms);
+    // The bound UDP port (the listener's; a client's local one).
+    std::uint16_t Port() const;
+    // Connected peers (the listener's clients; 0 or 1 for a client).
+    std::size_t ConnectionCount() const { return peers_.size(); }
+    // UDP datagrams and their bytes (ENet's headers included, IP and UDP headers not) since the
+    // last call; counted by ENet in 32 bits, so read them at least every few minutes under load.
+    struct WireTotals {
+        std::uint64_t sentBytes = 0, sentDatagrams = 0, receivedBytes = 0, receivedDatagrams = 0;
+    };
+    WireTotals TakeTotals();
+    // Closes every connection with `reason` and sends the goodbyes before returning.
+    void CloseAll(DisconnectReason reason);
+
+private:
+    EnetTransport(_ENetHost* host, bool listener, std::string address, EnetOptions options);
+    struct Link {
+        _ENetPeer* peer = nullptr;
+        std::vector<std::uint8_t> bundle;    // reliable messages not yet handed to ENet
+        std::uint32_t unreliableInARow = 0;  // unreliable packets handed to ENet since the last reliable one
+    };
+    static constexpr std::uint32_t kMaxUnreliableInARow = 0xFF00;  // below ENet's 0xFFFF
+    // Handles one ENet event; queues what it means for Poll.
+    void Handle(const _ENetEvent& e);
+    // Queues a reliable packet of the received bundle's messages; false when it is malformed.
+    bool QueueBundle(PeerId from, std::span<const std::uint8_t> bundle);
+    // Closes the peer whose bundle was malformed and reports it Disconnected with the reason.
+    void CloseForMalformedBundle(PeerId from, std::size_t bytes);
+    // Hands a link's bundle to ENet as one reliable packet.
+    void Emit(Link& link);
+    void EmitAll();
+
+    _ENetHost* host_;
+    bool listener_;
+    std::string address_;
+    EnetOptions options_;
+    _ENetPeer* server_ = nullptr;  // a client's connection to the relay
+    bool welcomed_ = false;        // a client's: the relay accepted it
+    bool servicedThisRound_ = false;
+    PeerId nextPeer_ = 1;
+    std::unordered_map<PeerId, Link> peers_;  // accepted connections
+    std::vector<PeerId> pending_;             // peers whose bundle may hold messages
+    std::vector<std::span<const std::uint8_t>> parts_;
+    std::deque<TransportEvent> queue_;
+};
+
+}  // namespace engine
