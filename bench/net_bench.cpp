@@ -322,9 +322,11 @@ void RelayOverLoopback(benchmark::State& state) {
         groups[0].observed = true;
         groups[0].clients.resize(5);
         const int load = count - 5;
-        for (int g = 0; g < loadThreads; ++g)
-            groups[g + 1].clients.resize(static_cast<std::size_t>(
-                load / 5 / loadThreads * 5 + (g == 0 ? load - load / 5 / loadThreads * 5 * loadThreads : 0)));
+        for (int g = 0; g < loadThreads; ++g) {
+            const int share = load / 5 / loadThreads * 5;  // whole sessions; the first thread takes the rest
+            groups[g + 1].clients.resize(
+                static_cast<std::size_t>(share + (g == 0 ? load - share * loadThreads : 0)));
+        }
         std::vector<std::thread> threads;
         for (std::size_t g = 0; g < groups.size(); ++g)
             threads.emplace_back(

@@ -94,7 +94,8 @@ void PriceRow(World& world, Entity* parent, glm::vec2 at, engine::Ref<engine::Im
 
 // The grid position of cell `i` of `columns` per row.
 glm::vec2 GridAt(int i, int columns, glm::vec2 cell, glm::vec2 origin) {
-    return origin + glm::vec2((i % columns) * cell.x, -(i / columns) * cell.y);
+    return origin +
+           glm::vec2(static_cast<float>(i % columns) * cell.x, -static_cast<float>(i / columns) * cell.y);
 }
 
 // ---- main panel: map selector, play buttons, other games ----

@@ -123,9 +123,9 @@ int RoundToInt(float value) {
     const double fraction = static_cast<double>(value) - floor;
     double rounded = floor;
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floor, 2.0) != 0.0)) rounded += 1.0;
-    constexpr double lowest = std::numeric_limits<int>::lowest();
-    constexpr double highest = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(rounded, lowest, highest));
+    constexpr double kLowest = std::numeric_limits<int>::lowest();
+    constexpr double kHighest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(rounded, kLowest, kHighest));
 }
 
 bool Approximately(float a, float b) {

@@ -235,8 +235,8 @@ public:
     TaskSource() : state_(std::make_shared<detail::TaskState<T>>()) {}
     TaskSource(const TaskSource&) = delete;
     TaskSource& operator=(const TaskSource&) = delete;
-    TaskSource(TaskSource&&) = default;
-    TaskSource& operator=(TaskSource&&) = default;
+    TaskSource(TaskSource&&) noexcept = default;
+    TaskSource& operator=(TaskSource&&) noexcept = default;
     ~TaskSource() {
         if (state_ && !state_->done)
             SetException(

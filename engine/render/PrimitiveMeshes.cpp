@@ -78,7 +78,7 @@ void Disc(MeshData& m, float radius, float y, bool up) {
 // equator towards a pole.
 void Cap(std::vector<ProfilePoint>& out, float radius, float height, float cy, bool top) {
     for (int i = 0; i <= kRings / 2; ++i) {
-        const float t = glm::half_pi<float>() * static_cast<float>(i) / (kRings / 2);
+        const float t = glm::half_pi<float>() * static_cast<float>(i) / (0.5f * static_cast<float>(kRings));
         const bool pole = i == kRings / 2;  // exactly on the axis, so no sliver faces the wrong way
         const float c = pole ? 0.0f : std::cos(t),
                     s = pole ? (top ? 1.0f : -1.0f) : (top ? std::sin(t) : -std::sin(t));

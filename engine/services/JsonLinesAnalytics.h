@@ -9,8 +9,7 @@ namespace engine {
 
 class JsonLinesAnalytics final : public AnalyticsService {
 public:
-    explicit JsonLinesAnalytics(std::filesystem::path folder)
-        : path_(std::move(folder) / "analytics.jsonl") {}
+    explicit JsonLinesAnalytics(std::filesystem::path folder) : path_(folder / "analytics.jsonl") {}
     Task<DependencyStatus> CheckAndFixDependencies() override;
     void SetCollectionEnabled(bool enabled) override { collecting_ = enabled; }
     void LogEvent(const std::string& name,

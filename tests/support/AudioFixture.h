@@ -2,6 +2,7 @@
 // A headless world whose audio goes to a silent back end that tests can inspect, and small clips.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ namespace testing_support {
 
 // A mono clip of `seconds` at 1000 frames a second, a quiet square wave.
 inline std::shared_ptr<engine::AudioClip> TestClip(double seconds, std::string name = "clip") {
-    const auto frames = static_cast<std::size_t>(seconds * 1000.0 + 0.5);
+    const auto frames = static_cast<std::size_t>(std::llround(seconds * 1000.0));
     std::vector<float> samples(frames);
     for (std::size_t i = 0; i < frames; ++i) samples[i] = (i / 4) % 2 ? 0.25f : -0.25f;
     return engine::AudioClip::FromFloat(std::move(name), 1, 1000, std::move(samples));

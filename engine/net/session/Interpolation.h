@@ -54,11 +54,11 @@ public:
     }
 
 private:
-    struct Sample_ {
+    struct Entry {
         double time;
         T value;
     };
-    std::deque<Sample_> samples_;
+    std::deque<Entry> samples_;
     double lag_ = 0;
     bool hasLag_ = false;
 };

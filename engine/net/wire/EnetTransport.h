@@ -24,9 +24,10 @@
 #include "engine/net/wire/Protocol.h"
 #include "engine/net/wire/Transport.h"
 
-struct _ENetHost;
-struct _ENetPeer;
-struct _ENetEvent;
+// ENet's own struct names, declared here so its header stays out of ours.
+struct _ENetHost;   // NOLINT(bugprone-reserved-identifier)
+struct _ENetPeer;   // NOLINT(bugprone-reserved-identifier)
+struct _ENetEvent;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 

@@ -471,7 +471,7 @@ TEST_F(LevelTemplatesTest, CaughtFeedRowRemovesItselfAfterItsTime) {
     auto [feed, counter] = MakeCaughtFeed(*Make(*LevelCanvas::GameplayCanvasTemplate()));
     counter->RemoveCounter(false);
     Step();
-    auto rows = [&] { return feed->GetEntity().GetComponentsInChildren<CatcherRow>().size(); };
+    auto rows = [feed = feed] { return feed->GetEntity().GetComponentsInChildren<CatcherRow>().size(); };
     EXPECT_EQ(rows(), 1u);
     Steps(static_cast<int>(LevelCanvas::kRowSeconds * 60) - 30);
     EXPECT_EQ(rows(), 1u);

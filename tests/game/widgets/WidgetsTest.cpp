@@ -1,6 +1,7 @@
 // The settings panel and the shared result-screen widgets against a running composition root.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -169,7 +170,7 @@ TEST_F(SettingsPanel, APanelActiveWhenItsSceneEndsSavesOnDisableAndOnDestroy) {
 
 class DeclineButton : public testing_support::GameFixture {
 protected:
-    void StepFor(double seconds) { Steps(static_cast<int>(seconds * 60.0 + 0.5)); }
+    void StepFor(double seconds) { Steps(static_cast<int>(std::lround(seconds * 60.0))); }
 };
 
 TEST_F(DeclineButton, BecomesUsableThreeSecondsOfRealTimeAfterEachShowing) {

@@ -107,8 +107,8 @@ TEST_F(RpcTest, TheRelayStampsTheTrueSourceAndRefusesForgeries) {
     onA->calls.clear();
     log.Clear();
 
-    auto call = [&](protocol::Msg kind, std::uint8_t index, std::uint8_t sourceRule,
-                    const std::function<void(WireWriter&)>& args) {
+    auto call = [&, a = a](protocol::Msg kind, std::uint8_t index, std::uint8_t sourceRule,
+                           const std::function<void(WireWriter&)>& args) {
         WireWriter w;
         protocol::Begin(w, kind);
         if (kind == protocol::Msg::RpcFrom) w.I32(a->R().LocalPlayer().PlayerId());

@@ -89,9 +89,9 @@ TEST_F(SceneTest, ALateJoinerSeesTheCurrentSceneObjectsValuesAndPlayerObjects) {
 TEST_F(SceneTest, ACallSentWhileAPeerStillLoadsWaitsForTheScenesObjects) {
     auto [a, b] = TwoInRoom();
     a->R().LoadScene(kMatch);
-    ASSERT_TRUE(StepUntil([&] { return b->recorder->Has("load start Match"); }));
+    ASSERT_TRUE(StepUntil([b = b] { return b->recorder->Has("load start Match"); }));
     b->paused = true;  // B is slow to load
-    ASSERT_TRUE(StepUntil([&] { return a->recorder->Has("load done Match"); }));
+    ASSERT_TRUE(StepUntil([a = a] { return a->recorder->Has("load done Match"); }));
     Probe* clockA = a->SceneProbe(0);
     clockA->value = 9;
     EXPECT_TRUE(clockA->toAll(1));
