@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FilePreferencesStore.h"
+#include "support/WholeRecord.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -341,36 +342,10 @@ TEST_F(FilePreferencesStoreTest, OldTemporaryFilesOfKilledSavesAreRemovedAndNoth
     EXPECT_EQ(ReadText(folder_ / "victim"), "precious");
 }
 
-namespace {
-// A record whose parts must agree: a reader that sees a mix of two saves, or a cut one, can tell.
-std::string Payload(int writer, int count) {
-    return std::string(1 + (count * 7919 + writer * 104729) % 60000, static_cast<char>('a' + writer));
-}
-void FillRecord(FilePreferencesStore& store, int writer, int count) {
-    store.SetInt("writer", writer);
-    store.SetInt("count", count);
-    store.SetString("payload", Payload(writer, count));
-}
-// Empty when the text is one whole record as FillRecord writes it, else what is wrong with it.
-std::string CheckRecord(const std::string& text) {
-    std::string reason;
-    const auto entries = FilePreferencesStore::ParseText(text, reason);
-    if (!entries) return Str("not a whole record (", reason, ") in ", text.size(), " bytes");
-    const auto writer = entries->find("writer"), count = entries->find("count"),
-               payload = entries->find("payload");
-    if (writer == entries->end() || count == entries->end() || payload == entries->end())
-        return "a record without its parts";
-    if (std::get<std::string>(payload->second) !=
-        Payload(std::get<int>(writer->second), std::get<int>(count->second)))
-        return "a payload that belongs to another save";
-    return {};
-}
-}  // namespace
-
 TEST_F(FilePreferencesStoreTest, TwoGamesSavingIntoOneFolderNeverShowATornOrEmptyFile) {
     {
         FilePreferencesStore first(folder_);
-        FillRecord(first, 0, 0);
+        whole_record::Fill(first, 0, 0);
         ASSERT_TRUE(first.Save());
     }
     constexpr int kWriters = 2, kSaves = 150;
@@ -383,7 +358,7 @@ TEST_F(FilePreferencesStoreTest, TwoGamesSavingIntoOneFolderNeverShowATornOrEmpt
             FilePreferencesStore store(folder_);
             int failed = 0;
             for (int count = 1; count <= kSaves; ++count) {
-                FillRecord(store, writer, count);
+                whole_record::Fill(store, writer, count);
                 failed += store.Save() ? 0 : 1;
             }
             _exit(failed == 0 ? 0 : 1);
@@ -394,7 +369,7 @@ TEST_F(FilePreferencesStoreTest, TwoGamesSavingIntoOneFolderNeverShowATornOrEmpt
     std::vector<std::string> faults;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (running > 0 && std::chrono::steady_clock::now() < deadline) {
-        const std::string fault = CheckRecord(ReadText(File()));
+        const std::string fault = whole_record::Check(ReadText(File()));
         ++reads;
         if (!fault.empty() && faults.size() < 5) faults.push_back(fault);
         for (pid_t& pid : writers) {
@@ -415,7 +390,7 @@ TEST_F(FilePreferencesStoreTest, TwoGamesSavingIntoOneFolderNeverShowATornOrEmpt
     }
     EXPECT_EQ(faults, std::vector<std::string>()) << "in " << reads << " reads";
     EXPECT_GT(reads, kSaves);
-    EXPECT_EQ(CheckRecord(ReadText(File())), "");
+    EXPECT_EQ(whole_record::Check(ReadText(File())), "");
     EXPECT_EQ(Temps(folder_), std::vector<fs::path>());
 }
 
