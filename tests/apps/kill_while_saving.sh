@@ -11,7 +11,7 @@ dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "kill while saving: $*"; exit 1; }
 
-"$saver" --saves 1 "$dir/saver"
+"$saver" --saves 1 "$dir/saver" >/dev/null
 mkfifo "$dir/started"
 kills=120
 for ((i = 1; i <= kills; i++)); do
@@ -27,7 +27,7 @@ torn="$(find "$dir/saver" -name 'prefs.json.tmp-*' | wc -l)"
 [ "$torn" -gt 0 ] || fail "no kill of $kills landed inside a save"
 # Once old, what the killed saves left goes at the next start; prefs.json is kept.
 find "$dir/saver" -name 'prefs.json.tmp-*' -exec touch -d '1 hour ago' {} +
-"$saver" --saves 1 "$dir/saver"
+"$saver" --saves 1 "$dir/saver" >/dev/null
 left="$(find "$dir/saver" -name 'prefs.json.tmp-*' | wc -l)"
 [ "$left" -eq 0 ] || fail "$left temporary files of killed saves were kept"
 "$saver" --check "$dir/saver" || fail "prefs.json is not whole after the clean-up"
