@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)quiet;
     std::shared_ptr<engine::InputActionAsset> asset;
     try {
-        asset = engine::InputActionAsset::FromJson(std::string_view(reinterpret_cast<const char*>(data), size));
+        asset =
+            engine::InputActionAsset::FromJson(std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const engine::InputDescriptionError&) {
         return 0;
     }

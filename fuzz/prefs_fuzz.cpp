@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)quiet;
     using Store = engine::FilePreferencesStore;
     std::string reason;
-    const auto entries = Store::ParseText(std::string_view(reinterpret_cast<const char*>(data), size), reason);
+    const auto entries =
+        Store::ParseText(std::string_view(reinterpret_cast<const char*>(data), size), reason);
     if (!entries) {
         if (reason.empty()) std::abort();  // a refusal always says why
         return 0;
