@@ -49,7 +49,8 @@ public:
         const Json* v = Find(key, required);
         if (!v) return false;
         const double d = v->is_number() ? v->get<double>() : 0.5;
-        if (!v->is_number() || d != static_cast<double>(static_cast<long long>(d)) || d < min || d > max)
+        // The range first: a cast of a number beyond every integer (1e300) is undefined.
+        if (!v->is_number() || !(d >= min && d <= max) || d != std::trunc(d))
             Fail(std::string("'") + key + "' must be a whole number from " + std::to_string(min) + " to " +
                  std::to_string(max));
         out = static_cast<int>(d);

@@ -1,5 +1,8 @@
 #include "engine/services/LocalNotifications.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/Log.h"
 #include "engine/storage/Json.h"
 
@@ -9,6 +12,27 @@ constexpr const char* kScheduled = "scheduled";
 
 long long ToSeconds(std::chrono::system_clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
+}
+
+// The file is the user's to edit or damage: a field of the wrong kind reads as empty, never throws.
+std::string Text(const Json& notification, const char* key) {
+    const auto field = notification.find(key);
+    return field != notification.end() && field->is_string() ? field->get<std::string>() : std::string();
+}
+
+// Seconds since the epoch, within what the clock holds; anything but a whole number is due at once.
+std::chrono::system_clock::time_point FireTime(const Json& notification) {
+    using namespace std::chrono;
+    constexpr long long kLimit = duration_cast<seconds>(system_clock::duration::max()).count() - 1;
+    const auto field = notification.find("fireTime");
+    long long secondsSinceEpoch = 0;
+    if (field != notification.end() && field->is_number_unsigned()) {
+        secondsSinceEpoch =
+            static_cast<long long>(std::min<std::uint64_t>(field->get<std::uint64_t>(), kLimit));
+    } else if (field != notification.end() && field->is_number_integer()) {
+        secondsSinceEpoch = std::clamp(field->get<long long>(), -kLimit, kLimit);
+    }
+    return system_clock::time_point(duration_cast<system_clock::duration>(seconds(secondsSinceEpoch)));
 }
 }  // namespace
 
@@ -52,12 +76,12 @@ std::vector<ScheduledNotification> LocalNotifications::Pending() const {
     for (const Json& n : *json) {
         if (!n.is_object()) continue;
         ScheduledNotification s;
-        s.title = n.value("title", "");
-        s.text = n.value("text", "");
-        s.fireTime = std::chrono::system_clock::time_point(std::chrono::seconds(n.value("fireTime", 0LL)));
-        s.smallIcon = n.value("smallIcon", "");
-        s.largeIcon = n.value("largeIcon", "");
-        s.channelId = n.value("channel", "");
+        s.title = Text(n, "title");
+        s.text = Text(n, "text");
+        s.fireTime = FireTime(n);
+        s.smallIcon = Text(n, "smallIcon");
+        s.largeIcon = Text(n, "largeIcon");
+        s.channelId = Text(n, "channel");
         list.push_back(std::move(s));
     }
     return list;

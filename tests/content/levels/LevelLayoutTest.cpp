@@ -111,6 +111,8 @@ TEST(LevelLayoutLoader, RefusesDamagedLayoutsNamingFileAndEntry) {
          "'w': 'type' must be"},
         {R"({"geometry": [{"name": "w", "position": [0, 0, 0], "size": [1, 1, 1], "layer": 32}]})",
          "'w': 'layer' must be a whole number from 0 to 31"},
+        {R"({"geometry": [{"name": "w", "position": [0, 0, 0], "size": [1, 1, 1], "layer": -1e300}]})",
+         "'w': 'layer' must be a whole number from 0 to 31"},
         {R"({"geometry": [{"name": "w", "position": [0, 0, 0], "size": [1, 1, 1], "walkable": "yes"}]})",
          "'w': 'walkable' must be true or false"},
         {R"({"geometry": [{"name": "w", "position": [0, 0, 0], "size": [1, 1, 1], "area": 2.5}]})",

@@ -163,3 +163,37 @@ TEST_F(ServicesWithFolder, NotificationsAreKeptAndShownOnceDue) {
     EXPECT_FALSE(n->IsToastShown());
     n->Detach();
 }
+
+TEST_F(ServicesWithFolder, NotificationsFromADamagedFileReadWithoutThrowing) {
+    // Fields of the wrong kind read as empty; a fire time that is no whole number is due at once; one
+    // beyond what the clock holds is kept at its end instead of overflowing.
+    const Json scheduled = Json::array({
+        {{"title", 5}, {"text", Json::array()}, {"fireTime", "soon"}, {"channel", nullptr}},
+        {{"title", "Far"}, {"fireTime", 9223372036854775807LL}},
+        {{"title", "Past"}, {"fireTime", -9223372036854775807LL}},
+        {{"title", "Huge"}, {"fireTime", 18446744073709551615ULL}},
+        {{"title", "Float"}, {"fireTime", 1e300}},
+        "not an object",
+    });
+    std::filesystem::create_directories(folder.Path() / "notifications");
+    std::ofstream(folder.Path() / "notifications" / "prefs.json")
+        << DumpJson(Json{{"scheduled", DumpJson(scheduled)}});
+    auto n = std::make_shared<LocalNotifications>(folder.Path());
+    const auto pending = n->Pending();
+    ASSERT_EQ(pending.size(), 5u);
+    EXPECT_EQ(pending[0].title, "");
+    EXPECT_EQ(pending[0].text, "");
+    EXPECT_EQ(pending[0].channelId, "");
+    const auto epoch = std::chrono::system_clock::time_point();
+    EXPECT_EQ(pending[0].fireTime, epoch);
+    EXPECT_GT(pending[1].fireTime, epoch + std::chrono::hours(24 * 365 * 200));
+    EXPECT_LT(pending[2].fireTime, epoch);
+    EXPECT_EQ(pending[3].fireTime, pending[1].fireTime);
+    EXPECT_EQ(pending[4].fireTime, epoch);
+
+    const auto now = epoch + std::chrono::seconds(1'000'000);
+    n->Attach(*world, [&] { return now; });
+    Steps(3, 0.5);
+    EXPECT_TRUE(n->IsToastShown());
+    n->Detach();
+}
