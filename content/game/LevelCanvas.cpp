@@ -20,6 +20,7 @@
 #include "game/hud/CatcherRow.h"
 #include "game/hud/CatcherView.h"
 #include "game/hud/CounterView.h"
+#include "game/hud/FeedStack.h"
 #include "game/hud/GameOver.h"
 #include "game/hud/GameplayHUD.h"
 #include "game/hud/HUD.h"
@@ -220,22 +221,6 @@ void BuildPausePanel(World& world, Entity* hudRoot, HUD& hud) {
 }
 
 }  // namespace
-
-// The caught feed's rows stand one under the other, the oldest on top, so catches close together
-// stay readable; each row still removes itself after its time.
-class FeedStack final : public engine::Component {
-public:
-    float rowHeight = 60.0f;
-    void OnLateFrame() override {
-        float y = 0.0f;
-        for (engine::Transform* child : Transform().Children()) {
-            auto* rect = child->GetEntity().GetComponent<engine::RectTransform>();
-            if (!rect || !child->GetEntity().ActiveSelf()) continue;
-            rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
-            y -= rowHeight;
-        }
-    }
-};
 
 std::shared_ptr<engine::ObjectTemplate> CatcherRowTemplate() {
     auto t = std::make_shared<engine::ObjectTemplate>("CatcherRow");

@@ -1,8 +1,6 @@
 #include "content/game/LevelTemplates.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,6 +31,7 @@
 #include "game/assets/PrefabKeys.h"
 #include "game/core/EntryPoint.h"
 #include "game/effects/CharacterFxClient.h"
+#include "game/effects/PickupHover.h"
 #include "game/game/Layers.h"
 #include "game/input/CharacterInputs.h"
 #include "game/input/PlayerControls.h"
@@ -51,6 +50,7 @@
 #include "game/player/Player.h"
 #include "game/player/ThirdPersonController.h"
 #include "game/rules/Booster.h"
+#include "game/rules/BoosterLook.h"
 #include "game/rules/BoostersConfig.h"
 #include "game/rules/Hider.h"
 #include "game/rules/PeopleDie.h"
@@ -97,68 +97,6 @@ void HideOn(engine::BoundEvent<>& event, Entity& e) {
         if (self) self->SetActive(false);
     });
 }
-
-// ---- boosters: the crystal takes the colour of its kind once constructed ----
-glm::vec4 BoostColor(BoostType type) {
-    switch (type) {
-        case BoostType::Speed:
-            return {1.0f, 0.62f, 0.1f, 1};
-        case BoostType::Jump:
-            return {0.3f, 0.95f, 0.35f, 1};
-        case BoostType::Invisible:
-            return {0.7f, 0.45f, 1.0f, 0.6f};
-    }
-    return {1, 1, 1, 1};
-}
-
-// Colours a booster's crystal by the kind it was constructed with (the level builder constructs
-// it right after the spawn, before its first frame).
-class BoosterLook final : public engine::Component {
-public:
-    engine::Ref<engine::MeshRenderer> crystal;
-    void OnFirstFrame() override {
-        auto* booster = GetEntity().GetComponent<Booster>();
-        if (!booster || !crystal) return;
-        static const std::array<engine::MaterialRef, kBoostTypeCount> materials = {
-            Mat("Booster/Speed", BoostColor(BoostType::Speed)),
-            Mat("Booster/Jump", BoostColor(BoostType::Jump)),
-            Mat("Booster/Invisible", BoostColor(BoostType::Invisible))};
-        const int kind = static_cast<int>(booster->boosterType);
-        if (kind >= 0 && kind < kBoostTypeCount) crystal->SetMaterial(materials[kind]);
-    }
-};
-
-// ---- pick-ups: their models turn slowly and bob, so they catch the eye from afar ----
-// Only the model moves: the pick-up's trigger volume stays where the level put it. Scaled time, so
-// a paused game holds them still; the phase comes from the position, so a row of keys does not
-// bob in step.
-class PickupHover final : public engine::Component {
-public:
-    static constexpr float kDegreesPerSecond = 60.0f;
-    static constexpr float kBobHeight = 0.08f;  // metres either way
-    static constexpr float kBobSeconds = 1.6f;
-
-    void OnFirstFrame() override {
-        base_ = Transform().LocalPosition();
-        const glm::vec3 at = Transform().Position();
-        phase_ = at.x * 0.7f + at.z * 0.3f;
-    }
-    void OnFrame() override {
-        const float dt = GetWorld().GetTime().deltaTime;
-        if (dt <= 0.0f) return;
-        clock_ += dt;
-        glm::vec3 angles = Transform().LocalEulerAngles();
-        angles.y += kDegreesPerSecond * dt;
-        Transform().SetLocalEulerAngles(angles);
-        const float wave = std::sin(phase_ + clock_ * 6.2831853f / kBobSeconds);
-        Transform().SetLocalPosition(base_ + glm::vec3(0.0f, kBobHeight * wave, 0.0f));
-    }
-
-private:
-    glm::vec3 base_{0.0f};
-    float phase_ = 0.0f;
-    float clock_ = 0.0f;
-};
 
 // ---- characters ----
 Entity& CameraTarget(Entity& root, float height) {

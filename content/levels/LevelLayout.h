@@ -1,16 +1,19 @@
 #pragma once
 // A level's layout as a designer writes it (the JSON format is described in LevelLayoutLoader.h):
-// static geometry, the nav-mesh agent types and areas, named point lists, volumes and links.
+// static geometry, the nav-mesh agent types and areas, named point lists, volumes and links, and
+// what the level scenes build beyond them: the match values, the colours things are drawn in, the
+// volumes' mechanics, the platforms and the links whose cost changes.
 // Positions are world metres, rotations Euler angles in degrees (engine order: roll, pitch, yaw).
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/navigation/NavMeshSettings.h"
+#include "game/audio/SoundType.h"
 
 struct LayoutPose {
     glm::vec3 position{0.0f};
@@ -33,21 +36,44 @@ struct LayoutGeometry {
     int area = 0;          // the nav area of its walkable faces
     std::vector<glm::vec3> vertices;
     std::vector<int> indices;
-    nlohmann::ordered_json fields = nlohmann::ordered_json::object();  // keys the loader does not know
+    std::optional<glm::vec4> color;  // what it is drawn with (opaque); left undrawn without
 
     // Ramp and mesh triangles in the entry's local space, facing out of the solid (empty for a box).
     void LocalTriangles(std::vector<glm::vec3>& vertices, std::vector<int>& indices) const;
 };
 
 // A box volume of some kind ("hide", "sound", "navArea", ...) for the level builders; a "navArea"
-// volume marks `area` on the nav mesh. Keys the loader does not know are kept in `fields`.
+// volume marks `area` on the nav mesh, a "sound" volume makes `sound`, a "trampoline" throws
+// characters `jumpHeight` metres up (the trampoline's own default without one).
 struct LayoutVolume {
     std::string name;
     std::string kind;
     LayoutPose pose;
     glm::vec3 size{1.0f};
     int area = -1;
-    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    std::optional<glm::vec4> color;
+    std::optional<SoundType> sound;
+    std::optional<float> jumpHeight;
+};
+
+// A solid box that travels its waypoints (`moving`) or turns about its up axis.
+struct LayoutPlatform {
+    std::string name;
+    bool moving = false;
+    LayoutPose pose;
+    glm::vec3 size{1.0f};
+    std::optional<glm::vec4> color;
+    std::vector<glm::vec3> waypoints;  // moving: one or more
+    float speed = 1;                   // moving: metres a second
+    float delay = 1;                   // moving: seconds of waiting at each waypoint
+    float rotationSpeed = 30;          // turning: degrees a second
+};
+
+// The match values of a map.
+struct MatchSettings {
+    int keysesCount = 0;
+    int flaskCount = 0;
+    int peopleCount = 1;
 };
 
 struct LayoutLink {
@@ -77,8 +103,9 @@ struct LevelLayout {
     std::vector<std::pair<std::string, std::vector<LayoutPose>>> points;  // in file order
     std::vector<LayoutVolume> volumes;
     std::vector<LayoutLink> links;
-    // Top-level keys the loader does not know (a level builder's own settings, such as its match).
-    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    std::optional<MatchSettings> match;
+    std::vector<LayoutPlatform> platforms;
+    std::vector<std::string> costChangers;  // names of links whose cost changes
 
     // The named point list; empty when the layout has none of that name.
     const std::vector<LayoutPose>& Points(std::string_view list) const;

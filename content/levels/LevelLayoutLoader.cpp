@@ -1,8 +1,10 @@
 #include "content/levels/LevelLayoutLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <set>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -28,7 +30,6 @@ public:
     [[noreturn]] void Fail(const std::string& what) const { throw LayoutFault(where_ + ": " + what); }
     bool Has(const char* key) const { return json_.contains(key); }
     const Json& At(const char* key) const { return json_.at(key); }
-    const Json& Raw() const { return json_; }
     const std::string& Where() const { return where_; }
 
     const Json* Find(const char* key, bool required) const {
@@ -55,6 +56,25 @@ public:
                  std::to_string(max));
         out = static_cast<int>(d);
         return true;
+    }
+    // An optional number of at least `min`.
+    bool NumberAtLeast(const char* key, float& out, float min) const {
+        const Json* v = Find(key, false);
+        if (!v) return false;
+        if (!v->is_number() || !std::isfinite(v->get<float>()) || v->get<float>() < min)
+            Fail(engine::Str("'", key, "' must be a number of at least ", min));
+        out = v->get<float>();
+        return true;
+    }
+    // An optional "color": three numbers from 0 to 1, opaque.
+    std::optional<glm::vec4> Color() const {
+        const Json* c = Find("color", false);
+        if (!c) return std::nullopt;
+        bool ok = c->is_array() && c->size() == 3;
+        for (std::size_t i = 0; ok && i < 3; ++i)
+            ok = (*c)[i].is_number() && (*c)[i].get<float>() >= 0 && (*c)[i].get<float>() <= 1;
+        if (!ok) Fail("'color' must be three numbers from 0 to 1");
+        return glm::vec4((*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(), 1.0f);
     }
     bool Bool(const char* key, bool& out) const {
         const Json* v = Find(key, false);
@@ -172,10 +192,7 @@ LayoutGeometry ReadGeometry(const Entry& e, std::size_t index) {
     e.Int("layer", g.layer, 0, 31);
     e.Bool("walkable", g.walkable);
     e.Int("area", g.area, 0, engine::NavArea::Count - 1);
-    static const std::set<std::string> known = {"name",  "type",     "position", "rotation", "size",
-                                                "layer", "walkable", "area",     "vertices", "indices"};
-    for (const auto& [key, value] : e.Raw().items())
-        if (!known.contains(key)) g.fields[key] = value;
+    g.color = e.Color();
     return g;
 }
 
@@ -206,9 +223,16 @@ LayoutVolume ReadVolume(const Entry& e, std::size_t index) {
     e.Vec3("rotation", v.pose.rotation);
     e.PositiveSize(v.size);
     if (v.kind == "navArea") e.Int("area", v.area, 0, engine::NavArea::Count - 1, true);
-    static const std::set<std::string> known = {"name", "kind", "position", "rotation", "size"};
-    for (const auto& [key, value] : e.Raw().items())
-        if (!known.contains(key) && !(v.kind == "navArea" && key == "area")) v.fields[key] = value;
+    v.color = e.Color();
+    if (v.kind == "sound") {
+        const Json* sound = e.Find("sound", true);
+        for (int i = 0; i < kSoundTypeCount && sound->is_string(); ++i)
+            if (SoundTypeName(static_cast<SoundType>(i)) == sound->get<std::string>())
+                v.sound = static_cast<SoundType>(i);
+        if (!v.sound) e.Fail("'sound' " + sound->dump() + " is not a sound of the game");
+    }
+    if (float height = 0; v.kind == "trampoline" && e.NumberAtLeast("jumpHeight", height, 0.1f))
+        v.jumpHeight = height;
     return v;
 }
 
@@ -225,6 +249,56 @@ LayoutLink ReadLink(const Entry& e, std::size_t index) {
     e.Bool("enabled", l.enabled);
     e.Int("agentType", l.agentType, -1, 1000000);
     return l;
+}
+
+LayoutPlatform ReadPlatform(const Entry& e, std::size_t index) {
+    LayoutPlatform p;
+    p.name = e.NameOr("platform", index);
+    std::string kind;
+    e.String("kind", kind);
+    if (kind != "moving" && kind != "rotating") e.Fail("'kind' must be \"moving\" or \"rotating\"");
+    p.moving = kind == "moving";
+    e.Vec3("position", p.pose.position, true);
+    e.Vec3("rotation", p.pose.rotation);
+    e.PositiveSize(p.size);
+    p.color = e.Color();
+    if (p.moving) {
+        const Json* points = e.Find("waypoints", false);
+        if (!points || !points->is_array() || points->empty())
+            e.Fail("'waypoints' must list one point or more");
+        for (std::size_t k = 0; k < points->size(); ++k)
+            p.waypoints.push_back(e.ToVec3((*points)[k], "waypoints[" + std::to_string(k) + "]"));
+        e.NumberAtLeast("speed", p.speed, 0.01f);
+        e.NumberAtLeast("delay", p.delay, 0.0f);
+    } else {
+        e.Number("rotationSpeed", p.rotationSpeed);
+    }
+    return p;
+}
+
+MatchSettings ReadMatch(const Json& json) {
+    if (!json.is_object()) throw LayoutFault("'match' must be an object");
+    const Entry e(json, "match");
+    MatchSettings m;
+    e.Int("keysesCount", m.keysesCount, 0, 100, true);
+    e.Int("flaskCount", m.flaskCount, 0, 100, true);
+    e.Int("peopleCount", m.peopleCount, 1, 6, true);
+    return m;
+}
+
+std::vector<std::string> ReadCostChangers(const Json& list, const std::vector<LayoutLink>& links) {
+    if (!list.is_array()) throw LayoutFault("'costChangers' must be an array of link names");
+    std::vector<std::string> out;
+    for (const Json& name : list) {
+        const bool known =
+            name.is_string() && std::any_of(links.begin(), links.end(), [&](const LayoutLink& l) {
+                return l.name == name.get<std::string>();
+            });
+        if (!known)
+            throw LayoutFault("'costChangers' names " + name.dump() + ", which is not a link of the map");
+        out.push_back(name.get<std::string>());
+    }
+    return out;
 }
 
 LevelLayout ReadLayout(const Json& root) {
@@ -279,10 +353,15 @@ LevelLayout ReadLayout(const Json& root) {
             e.Fail("'agentType' " + std::to_string(l.agentType) + " is not one of the layout's agents");
         layout.links.push_back(std::move(l));
     }
-    static const std::set<std::string> known = {"name",   "agents",  "areas", "geometry",
-                                                "points", "volumes", "links"};
-    for (const auto& [key, value] : root.items())
-        if (!known.contains(key)) layout.fields[key] = value;
+    if (auto it = root.find("match"); it != root.end()) layout.match = ReadMatch(*it);
+
+    const Json& platforms = ArrayOrEmpty(root, "platforms");
+    for (std::size_t i = 0; i < platforms.size(); ++i)
+        layout.platforms.push_back(
+            ReadPlatform(Entry(platforms[i], EntryName(platforms[i], "platforms", i)), i));
+
+    if (auto it = root.find("costChangers"); it != root.end())
+        layout.costChangers = ReadCostChangers(*it, layout.links);
     return layout;
 }
 

@@ -1,6 +1,5 @@
 #include "content/scenes/LevelScenes.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "content/game/LevelTemplates.h"
@@ -31,163 +30,14 @@ using engine::Entity;
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 constexpr float RiderHeight = 1.0f;  // how far above a platform's top its riders are carried
 
-struct MapFault : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-int MatchInt(const Json& match, const char* key, int min, int max) {
-    auto it = match.find(key);
-    if (it == match.end()) throw MapFault(std::string("match: '") + key + "' is missing");
-    const double d = it->is_number() ? it->get<double>() : 0.5;
-    if (!it->is_number() || d != std::floor(d) || d < min || d > max)
-        throw MapFault(std::string("match: '") + key + "' must be a whole number from " +
-                       std::to_string(min) + " to " + std::to_string(max));
-    return static_cast<int>(d);
-}
-
-std::optional<glm::vec4> Color(const Json& fields, const std::string& where) {
-    auto it = fields.find("color");
-    if (it == fields.end()) return std::nullopt;
-    const Json& c = *it;
-    bool ok = c.is_array() && c.size() == 3;
-    for (std::size_t i = 0; ok && i < 3; ++i)
-        ok = c[i].is_number() && c[i].get<float>() >= 0 && c[i].get<float>() <= 1;
-    if (!ok) throw MapFault(where + ": 'color' must be three numbers from 0 to 1");
-    return glm::vec4(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), 1.0f);
-}
-
-std::optional<SoundType> SoundByName(std::string_view name) {
-    for (int i = 0; i < kSoundTypeCount; ++i)
-        if (SoundTypeName(static_cast<SoundType>(i)) == name) return static_cast<SoundType>(i);
-    return std::nullopt;
-}
-
-SoundType VolumeSound(const LayoutVolume& v) {
-    auto it = v.fields.find("sound");
-    const std::string where = "volume '" + v.name + "'";
-    if (it == v.fields.end()) throw MapFault(where + ": 'sound' is missing");
-    const auto sound = it->is_string() ? SoundByName(it->get<std::string>()) : std::nullopt;
-    if (!sound) throw MapFault(where + ": 'sound' " + it->dump() + " is not a sound of the game");
-    return *sound;
-}
-
-// An optional number of at least `min` (any finite number without one).
-float Number(const Json& fields, const char* key, float fallback, const std::string& where,
-             std::optional<float> min = std::nullopt) {
-    auto it = fields.find(key);
-    if (it == fields.end()) return fallback;
-    const float v = it->is_number() ? it->get<float>() : NAN;
-    if (!std::isfinite(v) || (min && v < *min))
-        throw MapFault(where + ": '" + key + "' must be a number" +
-                       (min ? engine::Str(" of at least ", *min) : ""));
-    return v;
-}
-
-glm::vec3 Vec3(const Json& v, const std::string& what) {
-    bool ok = v.is_array() && v.size() == 3;
-    for (std::size_t i = 0; ok && i < 3; ++i) ok = v[i].is_number() && std::isfinite(v[i].get<float>());
-    if (!ok) throw MapFault(what + " must be three numbers");
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-}
-
-float TrampolineHeight(const LayoutVolume& v) {
-    return Number(v.fields, "jumpHeight", JumpModifier{}.jumpHeithtModifier, "volume '" + v.name + "'", 0.1f);
-}
-
-// A platform of the map's "platforms" list, read and checked.
-struct PlatformSpec {
-    std::string name;
-    bool moving = false;
-    LayoutPose pose;
-    glm::vec3 size{1.0f};
-    std::optional<glm::vec4> color;
-    std::vector<glm::vec3> waypoints;
-    float speed = 1, delay = 1, rotationSpeed = 30;
-};
-
-std::vector<PlatformSpec> ReadPlatforms(const LevelLayout& layout) {
-    std::vector<PlatformSpec> out;
-    auto list = layout.fields.find("platforms");
-    if (list == layout.fields.end()) return out;
-    if (!list->is_array()) throw MapFault("'platforms' must be an array");
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const Json& e = (*list)[i];
-        PlatformSpec p;
-        p.name = e.is_object() && e.contains("name") && e["name"].is_string()
-                     ? e["name"].get<std::string>()
-                     : "platform" + std::to_string(i);
-        const std::string where = "platform '" + p.name + "'";
-        if (!e.is_object()) throw MapFault(where + " is not an object");
-        const std::string kind = e.value("kind", Json()).is_string() ? e["kind"].get<std::string>() : "";
-        if (kind != "moving" && kind != "rotating")
-            throw MapFault(where + ": 'kind' must be \"moving\" or \"rotating\"");
-        p.moving = kind == "moving";
-        if (!e.contains("position") || !e.contains("size"))
-            throw MapFault(where + ": 'position' and 'size' are needed");
-        p.pose.position = Vec3(e["position"], where + ": 'position'");
-        if (e.contains("rotation")) p.pose.rotation = Vec3(e["rotation"], where + ": 'rotation'");
-        p.size = Vec3(e["size"], where + ": 'size'");
-        if (!(p.size.x > 0 && p.size.y > 0 && p.size.z > 0))
-            throw MapFault(where + ": 'size' must be positive");
-        p.color = Color(e, where);
-        if (p.moving) {
-            auto points = e.find("waypoints");
-            if (points == e.end() || !points->is_array() || points->empty())
-                throw MapFault(where + ": 'waypoints' must list one point or more");
-            for (std::size_t k = 0; k < points->size(); ++k)
-                p.waypoints.push_back(Vec3((*points)[k], where + ": waypoint " + std::to_string(k)));
-            p.speed = Number(e, "speed", p.speed, where, 0.01f);
-            p.delay = Number(e, "delay", p.delay, where, 0.0f);
-        } else {
-            p.rotationSpeed = Number(e, "rotationSpeed", p.rotationSpeed, where);
-        }
-        out.push_back(std::move(p));
-    }
-    return out;
-}
-
-std::vector<std::string> CostChangerLinks(const LevelLayout& layout) {
-    std::vector<std::string> out;
-    auto list = layout.fields.find("costChangers");
-    if (list == layout.fields.end()) return out;
-    if (!list->is_array()) throw MapFault("'costChangers' must be an array of link names");
-    for (const Json& name : *list) {
-        const bool known = name.is_string() &&
-                           std::any_of(layout.links.begin(), layout.links.end(), [&](const LayoutLink& l) {
-                               return l.name == name.get<std::string>();
-                           });
-        if (!known)
-            throw MapFault("'costChangers' names " + name.dump() + ", which is not a link of the map");
-        out.push_back(name.get<std::string>());
-    }
-    return out;
-}
-
-// Checks what the level scenes read beyond the layout format; throws MapFault naming the entry.
-MatchSettings CheckMap(const LevelLayout& layout) {
-    auto match = layout.fields.find("match");
-    if (match == layout.fields.end()) throw MapFault("'match' is missing");
-    if (!match->is_object()) throw MapFault("'match' must be an object");
-    MatchSettings m;
-    m.keysesCount = MatchInt(*match, "keysesCount", 0, 100);
-    m.flaskCount = MatchInt(*match, "flaskCount", 0, 100);
-    m.peopleCount = MatchInt(*match, "peopleCount", 1, 6);
-    for (const LayoutGeometry& g : layout.geometry) Color(g.fields, "geometry '" + g.name + "'");
-    for (const LayoutVolume& v : layout.volumes) {
-        Color(v.fields, "volume '" + v.name + "'");
-        if (v.kind == "sound") VolumeSound(v);
-        if (v.kind == "trampoline") TrampolineHeight(v);
-    }
-    ReadPlatforms(layout);
-    CostChangerLinks(layout);
-    if (layout.Points("playerSpawn").empty()) throw MapFault("points 'playerSpawn' needs at least one point");
-    if (layout.Points("enemySpawner").size() != 1)
-        throw MapFault("points 'enemySpawner' needs exactly one point");
-    return m;
+// What a level scene needs of a layout beyond its format; the fault, or empty when it has it all.
+std::string MissingForAMatch(const LevelLayout& layout) {
+    if (!layout.match) return "'match' is missing";
+    if (layout.Points("playerSpawn").empty()) return "points 'playerSpawn' needs at least one point";
+    if (layout.Points("enemySpawner").size() != 1) return "points 'enemySpawner' needs exactly one point";
+    return {};
 }
 
 engine::MaterialRef Material(std::string name, glm::vec4 color) {
@@ -212,7 +62,7 @@ void DrawGeometry(LevelInstance& level) {
     if (!geometry || geometry->ChildCount() != static_cast<int>(entries.size())) return;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const LayoutGeometry& g = entries[i];
-        const auto color = Color(g.fields, g.name);
+        const auto& color = g.color;
         if (!color) continue;
         Entity& e = geometry->GetChild(static_cast<int>(i))->GetEntity();
         if (g.shape == LayoutShape::Box) {
@@ -242,16 +92,17 @@ void PlaceVolumes(LevelInstance& level) {
         box->SetIsStatic(true);
         if (v.kind == "hide") {
             e->AddComponent<HidePlace>();
-            if (auto color = Color(v.fields, v.name)) {
+            if (auto color = v.color) {
                 color->a = 0.55f;  // foliage, hay or a curtain one can see into
                 AddLook(*e, v.name, glm::vec3(0), glm::quat(1, 0, 0, 0), v.size, *color);
             }
         } else if (v.kind == "sound") {
-            e->AddComponent<SoundCreator>()->_soundType = VolumeSound(v);
+            e->AddComponent<SoundCreator>()->_soundType = v.sound.value_or(SoundType::Branch);
         } else if (v.kind == "trampoline") {
-            e->AddComponent<JumpModifier>()->jumpHeithtModifier = TrampolineHeight(v);
+            auto* trampoline = e->AddComponent<JumpModifier>();
+            trampoline->jumpHeithtModifier = v.jumpHeight.value_or(trampoline->jumpHeithtModifier);
             // Its pad lies on the floor; the volume above it is where a jump takes off.
-            if (auto color = Color(v.fields, v.name))
+            if (const auto& color = v.color)
                 AddLook(*e, v.name, {0, 0.05f - v.size.y / 2, 0}, glm::quat(1, 0, 0, 0),
                         {v.size.x, 0.1f, v.size.z}, *color);
         } else {
@@ -263,11 +114,11 @@ void PlaceVolumes(LevelInstance& level) {
 // Solid boxes that travel or turn, each carrying whoever stands on it through a rider volume over
 // its top. They are no part of the nav mesh: the agents keep to the ground around them.
 void PlacePlatforms(LevelInstance& level) {
-    const auto platforms = ReadPlatforms(level.Layout());
+    const auto& platforms = level.Layout().platforms;
     if (platforms.empty()) return;
     engine::Scene& scene = level.GetEntity().GetScene();
     Entity* root = scene.CreateEntity("Platforms", &level.GetEntity());
-    for (const PlatformSpec& p : platforms) {
+    for (const LayoutPlatform& p : platforms) {
         Entity* e = scene.CreateEntity(p.name, root);
         e->Transform().SetPositionAndRotation(p.pose.position, p.pose.Rotation());
         e->AddComponent<engine::BoxCollider>()->SetSize(p.size);  // kinematic: it follows its transform
@@ -296,7 +147,7 @@ void PlacePlatforms(LevelInstance& level) {
 }
 
 void PlaceCostChangers(LevelInstance& level) {
-    for (const std::string& name : CostChangerLinks(level.Layout()))
+    for (const std::string& name : level.Layout().costChangers)
         if (engine::Ref<engine::NavMeshLink> link = level.Link(name))
             link->GetEntity().AddComponent<CostChanger>()->link = link;
 }
@@ -325,13 +176,13 @@ MapLayoutResult ParseMap(std::string_view text, std::string_view file) {
         result.error = read.error;
         return result;
     }
-    try {
-        result.match = CheckMap(*read.layout);
-        result.layout = std::move(read.layout);
-    } catch (const MapFault& e) {
-        result.error = std::string(file) + ": " + e.what();
+    if (const std::string missing = MissingForAMatch(*read.layout); !missing.empty()) {
+        result.error = std::string(file) + ": " + missing;
         engine::Log::Error("Level layout refused: " + result.error);
+        return result;
     }
+    result.match = *read.layout->match;
+    result.layout = std::move(read.layout);
     return result;
 }
 

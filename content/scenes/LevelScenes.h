@@ -5,30 +5,27 @@
 // trigger volumes, the Map with its point lists and the match values, the monster's spawner with
 // the level's EnemyData, and the Gameplay that starts the match at the scene's first frame.
 //
-// Besides what LevelLayoutLoader reads, a map's layout holds:
-//   "match": {"keysesCount": 6, "flaskCount": 3, "peopleCount": 4}     all three required;
-//            keysesCount and flaskCount 0..100, peopleCount 1..6 (the hiders of a match)
-//   geometry "color": [r, g, b] (0..1)          the colour it is drawn with (left undrawn without)
-//   volumes of kind "hide"   a hiding place (HidePlace); "color" as above, drawn see-through
-//   volumes of kind "sound"  a sound maker (SoundCreator); "sound" names its SoundType ("Branch"),
-//            "surface" says what it is ("gravel", "creakyFloor", "hay") for the designer
-//   volumes of kind "trampoline"  the player's character jumps "jumpHeight" metres (above 0;
-//            default 2) while in it (JumpModifier); "color" draws its pad on the volume's floor
-//   volumes of kind "deadZone"  catches the player's hider on contact (DeadZone), undrawn
+// What a map's layout holds beyond the geometry, points and links (LevelLayoutLoader.h reads it
+// all) and what the scene makes of it:
+//   "match"                       the Map's key and flask counts, the Gameplay's hider count
+//   geometry and volume "color"   drawn in it (hiding places see-through), else left undrawn
+//   volumes of kind "hide"        a hiding place (HidePlace)
+//   volumes of kind "sound"       a sound maker (SoundCreator) of its "sound"; "surface" says what it
+//                                 is ("gravel", "creakyFloor", "hay") for the designer
+//   volumes of kind "trampoline"  the player's character jumps "jumpHeight" metres (default 2) while in
+//                                 it (JumpModifier); its "color" draws a pad on the volume's floor
+//   volumes of kind "deadZone"    catches the player's hider on contact (DeadZone), undrawn
 //   (every volume meets characters only: it lies on the layer the level's matrix keeps for them)
-//   "platforms": [{"name": "lift", "kind": "moving", "position": [x, y, z], "size": [x, y, z],
-//            "rotation": [0, 0, 0], "color": [r, g, b], "waypoints": [[x, y, z], ...], "speed": 1,
-//            "delay": 1}, {"kind": "rotating", ..., "rotationSpeed": 30}]
-//            solid boxes that travel their waypoints (one or more; metres a second above 0, a wait
-//            in seconds at each) or turn about their up axis (degrees a second); whoever stands on
-//            one rides it (ParentController on a volume 1 m tall over its top). They are no part
+//   "platforms"  solid boxes that travel their waypoints or turn about their up axis; whoever stands
+//            on one rides it (ParentController on a volume 1 m tall over its top). They are no part
 //            of the nav mesh: the map keeps the agents off their ground with navArea volumes
 //            of area 1.
-//   "costChangers": ["troughJump"]   links whose cost flips every 2.5 s (CostChanger)
+//   "costChangers"  links whose cost flips every 2.5 s (CostChanger)
 //   points   "playerSpawn", "keyPoints", "flaskPoints", "boosterPoints", "hiderPlaces",
 //            "patrolPoints" and "enemySpawner" (one point: the spawner's pose)
-// A map whose extra fields are damaged is refused like a damaged layout: the scene then stays
-// empty and the message names the file and the entry.
+// A map needs its "match", a "playerSpawn" and one "enemySpawner"; without them, or with a damaged
+// entry, it is refused like a damaged layout: the scene then stays empty and the message names
+// the file and the entry.
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,13 +44,6 @@ class World;
 struct EnemyData;
 class EnemySpawner;
 class Map;
-
-// The match values of a map.
-struct MatchSettings {
-    int keysesCount = 0;
-    int flaskCount = 0;
-    int peopleCount = 1;
-};
 
 // A map's layout with its match values, read and checked.
 struct MapLayoutResult {

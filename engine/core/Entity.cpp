@@ -30,6 +30,7 @@ void Entity::Attach(std::unique_ptr<Component> component, std::uint32_t hooks) {
     c.entity_ = this;
     c.hooks_ = hooks;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     world_.Register(c);
     if (activeInHierarchy_ && !destroyPending_) ActivateComponent(c);
 }

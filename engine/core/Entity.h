@@ -1,6 +1,7 @@
 #pragma once
 // An object in a scene tree: a name, a tag, a layer 0..31, an active flag, a transform and its
 // components. Entities are owned by their scene; hold them through Ref<Entity>.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,6 +91,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Changes whenever a component is added or destroyed (from the destroy request on), so a
+    // reader can keep what it found among the components until the next change.
+    std::uint64_t ComponentsVersion() const { return componentsVersion_; }
 
 private:
     friend class World;
@@ -126,6 +130,7 @@ private:
     bool destroyPending_ = false;
     engine::Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsVersion_ = 0;
 };
 
 }  // namespace engine

@@ -82,6 +82,7 @@ void World::Destroy(Entity* entity) {
 void World::Destroy(Component* component) {
     if (!component || component->destroyPending_ || component->dead_) return;
     component->destroyPending_ = true;
+    ++component->GetEntity().componentsVersion_;
     destroyComponents_.push_back(component);
 }
 

@@ -2,7 +2,9 @@
 // The engine's world: scenes, entities, time and the frame loop.
 //
 // One frame, in this order (Frame()):
-//   1. begin frame: advance the clocks; BeginFrame systems (device input)
+//   1. begin frame: advance the clocks; BeginFrame systems (device input: the devices latch, the
+//      UI's pointer presses, moves and releases (clicks) and the input actions' callbacks, the
+//      UI's Navigate and Submit among them, run here; InputDevices.h)
 //   2. Network systems: receive, 0..N network ticks, send
 //   3. 0..N fixed steps on scaled time: pending first frames, OnFixedStep hooks, then FixedStep
 //      systems (physics, trigger callbacks)

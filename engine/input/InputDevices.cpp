@@ -89,6 +89,8 @@ void InputDevices::Update() {
         lastUsed_ = d;
         onDeviceUsed_.Raise(*d);
     }
+    // Taken first: what a handler feeds waits for the next frame.
+    for (const PointerInput& pointer : std::exchange(pointers_, {})) onPointer_.Raise(pointer);
 
     // Assets stay alive while they evaluate, even if a callback lets go of the last owner.
     std::vector<std::shared_ptr<InputActionAsset>> live;

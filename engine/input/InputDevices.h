@@ -11,9 +11,12 @@
 //   1. every device latches what was fed since the last frame (per-frame deltas start again);
 //   2. OnDeviceUsed is raised for each device used since the last frame, in the order of use, and
 //      LastUsedDevice() follows it;
-//   3. every enabled action asset evaluates its actions, in the order the assets were first
-//      enabled; the actions' callbacks run here.
+//   3. OnPointer is raised for each UI pointer's press, move and release fed since the last frame,
+//      in the order fed (the event system presses, drags and clicks here);
+//   4. every enabled action asset evaluates its actions, in the order the assets were first
+//      enabled; the actions' callbacks run here (the UI's Navigate and Submit among them).
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
 
@@ -27,6 +30,15 @@ namespace engine {
 
 class World;
 class InputActionAsset;
+
+// A UI pointer's press, move or release as the window saw it: the mouse's left button
+// (PointerEventData::kMousePointerId, -1) or a finger by its touchscreen slot, in screen pixels.
+struct PointerInput {
+    enum class Kind { Down, Move, Up };
+    Kind kind = Kind::Down;
+    int pointerId = -1;
+    glm::vec2 position{0.0f};
+};
 
 class InputDevices : public std::enable_shared_from_this<InputDevices> {
 public:
@@ -57,6 +69,10 @@ public:
     InputDevice* LastUsedDevice() const { return lastUsed_; }
     Event<InputDevice&>& OnDeviceUsed() { return onDeviceUsed_; }
 
+    // Feeds a UI pointer's press, move or release; OnPointer hands it out in the next frame's input.
+    void FeedPointer(const PointerInput& input) { pointers_.push_back(input); }
+    Event<const PointerInput&>& OnPointer() { return onPointer_; }
+
     // Real time of this frame's latch, in seconds.
     double Now() const { return now_; }
 
@@ -81,6 +97,8 @@ private:
     InputDevice* lastUsed_ = nullptr;
     double now_ = 0;
     Event<InputDevice&> onDeviceUsed_;
+    std::vector<PointerInput> pointers_;  // fed since the last frame
+    Event<const PointerInput&> onPointer_;
 };
 
 }  // namespace engine

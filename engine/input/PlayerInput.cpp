@@ -11,13 +11,18 @@ void PlayerInput::Construct(std::shared_ptr<InputActionAsset> actions, std::stri
     if (map_ && IsActiveAndEnabled()) map_->Disable();
     deviceUsed_.Reset();
     actionCallbacks_.clear();  // an asset shared with others must not keep calling us
+    messages_.clear();
+    receivers_.reset();
     actions_ = std::move(actions);
     map_ = nullptr;
     scheme_.clear();
     defaultScheme_ = std::move(defaultControlScheme);
     if (!actions_) return;
-    for (InputAction* action : actions_->Actions()) {
-        auto send = [this, action](const InputActionContext& context) { Send(*action, context); };
+    const std::vector<InputAction*> list = actions_->Actions();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        messages_.push_back("On" + list[i]->Name());
+        InputAction* action = list[i];
+        auto send = [this, action, i](const InputActionContext& context) { Send(*action, i, context); };
         actionCallbacks_.push_back(action->OnPerformed().Subscribe(send));
         actionCallbacks_.push_back(action->OnCanceled().Subscribe(send));
     }
@@ -99,17 +104,29 @@ void PlayerInput::OnDeviceUsed(const InputDevice& device) {
     }
 }
 
-void PlayerInput::Send(const InputAction& action, const InputActionContext& context) {
+std::shared_ptr<const PlayerInput::Receivers> PlayerInput::CurrentReceivers() {
+    const std::uint64_t version = GetEntity().ComponentsVersion();
+    if (receivers_ && receiversVersion_ == version) return receivers_;
+    auto found = std::make_shared<Receivers>();
+    for (Component* c : GetEntity().GetComponents<Component>()) {
+        auto* receiver = dynamic_cast<IPlayerInputReceiver*>(c);
+        if (!receiver) continue;
+        Receiver& r = found->emplace_back(Receiver{c, {}});
+        for (const std::string& message : messages_) r.handlers.push_back(receiver->InputHandler(message));
+    }
+    receivers_ = std::move(found);
+    receiversVersion_ = version;
+    return receivers_;
+}
+
+void PlayerInput::Send(const InputAction& action, std::size_t index, const InputActionContext& context) {
     if (!IsActiveAndEnabled()) return;
     if (context.Canceled() && action.Type() == InputActionType::Button) return;
-    // Collected first: a receiver may add components while we deliver.
-    std::vector<Ref<Component>> receivers;
-    for (Component* c : GetEntity().GetComponents<Component>())
-        if (dynamic_cast<IPlayerInputReceiver*>(c)) receivers.emplace_back(c);
-    const std::string message = "On" + action.Name();
-    for (const Ref<Component>& r : receivers)
-        if (r && r->IsActiveAndEnabled())
-            dynamic_cast<IPlayerInputReceiver*>(r.Get())->OnInputMessage(message, context.Value());
+    // Held for the delivery: a receiver may add or destroy components meanwhile.
+    const std::shared_ptr<const Receivers> receivers = CurrentReceivers();
+    for (const Receiver& r : *receivers)
+        if (r.component && r.component->IsActiveAndEnabled() && r.handlers[index])
+            r.handlers[index](context.Value());
 }
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 //
 // Messages. When an action of the asset is performed, and when a Value or PassThrough action is
 // canceled (so a released stick reads zero), every enabled, active component of this entity that
-// implements IPlayerInputReceiver gets OnInputMessage("On" + action name, value). A Button action
-// sends its press only: a receiver that keeps "pressed" clears it itself. No messages are sent while
-// this component is inactive, nor by the cancels of its own deactivation.
+// implements IPlayerInputReceiver and has a handler for "On" + the action's name gets the value. A
+// Button action sends its press only: a receiver that keeps "pressed" clears it itself. No messages
+// are sent while this component is inactive, nor by the cancels of its own deactivation. The
+// receivers and their handlers are found once and kept until a component of the entity is added
+// or destroyed.
 //
 // Control schemes. When it becomes active it takes the default scheme if one was given, else the
 // first usable scheme that lists the device used last, else the first usable scheme (see
@@ -17,6 +19,8 @@
 //
 // Only the current action map is enabled: it is enabled when the component becomes active and
 // disabled when it stops being active.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +28,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/input/IPlayerInputReceiver.h"
 #include "engine/input/InputActionAsset.h"
 
@@ -60,7 +65,17 @@ private:
     void UseScheme(const InputControlScheme* scheme);
     void PickScheme(const InputDevices& devices);
     void OnDeviceUsed(const InputDevice& device);
-    void Send(const InputAction& action, const InputActionContext& context);
+    // `index`: the action's place in the asset's Actions().
+    void Send(const InputAction& action, std::size_t index, const InputActionContext& context);
+
+    // A receiver with its handler of each action of the asset (empty where it has none).
+    struct Receiver {
+        Ref<Component> component;
+        std::vector<InputMessageHandler> handlers;
+    };
+    using Receivers = std::vector<Receiver>;
+    // The entity's receivers, found anew when its components changed since they were last found.
+    std::shared_ptr<const Receivers> CurrentReceivers();
 
     std::shared_ptr<InputActionAsset> actions_;
     InputActionMap* map_ = nullptr;  // owned by actions_
@@ -69,6 +84,9 @@ private:
     bool autoSwitch_ = true;
     Subscription deviceUsed_;
     std::vector<Subscription> actionCallbacks_;
+    std::vector<std::string> messages_;  // "On" + name of each action of the asset
+    std::shared_ptr<const Receivers> receivers_;
+    std::uint64_t receiversVersion_ = 0;  // the entity's components version they were found at
 };
 
 }  // namespace engine

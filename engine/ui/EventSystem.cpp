@@ -10,6 +10,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputDevices.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
@@ -73,9 +74,34 @@ EventSystem* EventSystem::Current() {
     return systems.empty() ? nullptr : systems.back().Get();
 }
 
-void EventSystem::OnActivate() { Activated().push_back(Ref<EventSystem>(this)); }
+void EventSystem::OnActivate() {
+    Activated().push_back(Ref<EventSystem>(this));
+    // The window's pointers arrive with the frame's input, where the UI's Submit also runs.
+    fedPointers_ = InputDevices::Of(GetWorld()).OnPointer().Subscribe([this](const PointerInput& input) {
+        if (!IsCurrentOfItsWorld()) return;
+        switch (input.kind) {
+            case PointerInput::Kind::Down:
+                PointerDown(input.pointerId, input.position);
+                break;
+            case PointerInput::Kind::Move:
+                PointerMove(input.pointerId, input.position);
+                break;
+            case PointerInput::Kind::Up:
+                PointerUp(input.pointerId, input.position);
+                break;
+        }
+    });
+}
+
+bool EventSystem::IsCurrentOfItsWorld() const {
+    const auto& systems = Activated();
+    for (auto it = systems.rbegin(); it != systems.rend(); ++it)
+        if (*it && (*it)->IsActiveAndEnabled() && &(*it)->GetWorld() == &GetWorld()) return it->Get() == this;
+    return false;
+}
 
 void EventSystem::OnDeactivate() {
+    fedPointers_.Reset();
     std::erase_if(Activated(), [this](const Ref<EventSystem>& s) { return s.Get() == this || !s; });
     auto held = std::move(pointers_);
     pointers_.clear();

@@ -33,15 +33,19 @@
 // pointer press selects what it presses and hides the selection's look until navigation is used
 // again.
 //
-// The window feeds it from device events; tests call PointerDown, PointerMove and PointerUp as a
-// player would press and drag. Several pointers are independent: two fingers can hold two buttons
-// or drag two controls.
+// Pointers come with the frame's input: the window feeds presses, moves and releases to the
+// world's input devices (InputDevices::FeedPointer), which hand them to the event system most
+// recently activated in that world during the BeginFrame phase, in the order fed and at the same
+// point as the UI's Navigate and Submit, so a click runs in the documented frame order. Tests may
+// also call PointerDown, PointerMove and PointerUp directly, as a player would press and drag.
+// Several pointers are independent: two fingers can hold two buttons or drag two controls.
 #include <glm/vec2.hpp>
 #include <map>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/TextEditHandler.h"
@@ -111,6 +115,8 @@ private:
         bool dragging = false;
     };
     void Release(int pointerId, const Pointer& pointer, glm::vec2 screenPoint, bool mayClick);
+    // Whether this is the active event system activated last in its world.
+    bool IsCurrentOfItsWorld() const;
     bool IsReachable(const Selectable& selectable) const;
     // Selects a first selectable when the selection is gone (none when none is reachable).
     void SelectFirst();
@@ -122,6 +128,7 @@ private:
     std::vector<Ref<Selectable>> ReachableFirstSelected() const;
 
     std::map<int, Pointer> pointers_;
+    Subscription fedPointers_;
     Ref<Component> focused_;
     Ref<Selectable> selected_;
     Ref<Selectable> previous_;  // selected before the current one took over from it

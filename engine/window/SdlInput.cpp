@@ -157,28 +157,24 @@ glm::vec2 SdlInput::ToScreen(float windowX, float windowY) const {
     return {windowX * scale.x, drawable_.y - windowY * scale.y};
 }
 
-void SdlInput::PointerDown(int pointer, glm::vec2 at) {
-    if (EventSystem* events = EventSystem::Current()) events->PointerDown(pointer, at);
-}
-void SdlInput::PointerMove(int pointer, glm::vec2 at) {
-    if (EventSystem* events = EventSystem::Current()) events->PointerMove(pointer, at);
-}
-void SdlInput::PointerUp(int pointer, glm::vec2 at) {
-    if (EventSystem* events = EventSystem::Current()) events->PointerUp(pointer, at);
+void SdlInput::Pointer(World& world, PointerInput::Kind kind, int pointer, glm::vec2 at) {
+    InputDevices::Of(world).FeedPointer({kind, pointer, at});
 }
 
 void SdlInput::Finger(World& world, Uint32 type, SDL_FingerID finger, glm::vec2 at) {
     Touchscreen& touch = InputDevices::Of(world).GetTouchscreen();
     if (type == SDL_FINGERDOWN) {
         touch.FingerDown(finger, at);
-        if (const int slot = touch.SlotOf(finger); slot >= 0) PointerDown(slot, at);
+        if (const int slot = touch.SlotOf(finger); slot >= 0)
+            Pointer(world, PointerInput::Kind::Down, slot, at);
     } else if (type == SDL_FINGERMOTION) {
         touch.FingerMove(finger, at);
-        if (const int slot = touch.SlotOf(finger); slot >= 0) PointerMove(slot, at);
+        if (const int slot = touch.SlotOf(finger); slot >= 0)
+            Pointer(world, PointerInput::Kind::Move, slot, at);
     } else {
         const int slot = touch.SlotOf(finger);
         touch.FingerUp(finger, at);
-        if (slot >= 0) PointerUp(slot, at);
+        if (slot >= 0) Pointer(world, PointerInput::Kind::Up, slot, at);
     }
 }
 
@@ -227,7 +223,7 @@ bool SdlInput::Handle(const SDL_Event& event, World& world) {
                 if (mouseAsTouch_)
                     Finger(world, SDL_FINGERMOTION, kMouseFinger, at);
                 else
-                    PointerMove(PointerEventData::kMousePointerId, at);
+                    Pointer(world, PointerInput::Kind::Move, PointerEventData::kMousePointerId, at);
             }
             return true;
         }
@@ -247,10 +243,9 @@ bool SdlInput::Handle(const SDL_Event& event, World& world) {
             mouseHeld_ = down;
             if (mouseAsTouch_)
                 Finger(world, down ? SDL_FINGERDOWN : SDL_FINGERUP, kMouseFinger, at);
-            else if (down)
-                PointerDown(PointerEventData::kMousePointerId, at);
             else
-                PointerUp(PointerEventData::kMousePointerId, at);
+                Pointer(world, down ? PointerInput::Kind::Down : PointerInput::Kind::Up,
+                        PointerEventData::kMousePointerId, at);
             return true;
         }
         case SDL_MOUSEWHEEL:

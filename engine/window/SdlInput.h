@@ -7,7 +7,9 @@
 // gamepad index and keeps it until it is pulled out); touch fingers.
 //
 // UI pointers: the mouse's left button is the mouse pointer while the cursor is free; each finger
-// is the pointer of its touchscreen slot. SDL's copies of one as the other are skipped, so a touch
+// is the pointer of its touchscreen slot. They are fed to the world's input devices, which hand them
+// to the event system in the next frame's input phase (InputDevices.h); typed text and editing keys
+// go to the focused field at once. SDL's copies of one as the other are skipped, so a touch
 // never presses twice. With `mouseAsTouch` (the launcher's --touch) the mouse also plays a finger,
 // driving the on-screen controls the way a phone would.
 //
@@ -20,6 +22,7 @@
 #include <optional>
 
 #include "engine/input/Gamepad.h"
+#include "engine/input/InputDevices.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
 
@@ -46,8 +49,8 @@ public:
     // While locked, motion is relative and the mouse presses no UI.
     void SetCursorLocked(bool locked) { cursorLocked_ = locked; }
 
-    // Feeds one event into `world`'s devices and its current event system. False for events that
-    // are not input (the window handles those).
+    // Feeds one event into `world`'s devices (and typed text to its current event system). False for events
+    // that are not input (the window handles those).
     bool Handle(const SDL_Event& event, World& world);
 
     // Drops every controller this feeder opened (their gamepads read disconnected).
@@ -58,9 +61,8 @@ public:
 private:
     void ControllerAdded(int deviceIndex, World& world);
     void ControllerRemoved(SDL_JoystickID instance, World& world);
-    void PointerDown(int pointer, glm::vec2 at);
-    void PointerMove(int pointer, glm::vec2 at);
-    void PointerUp(int pointer, glm::vec2 at);
+    // A UI pointer's press, move or release, for the event system in the next frame's input.
+    static void Pointer(World& world, PointerInput::Kind kind, int pointer, glm::vec2 at);
     void Finger(World& world, Uint32 type, SDL_FingerID finger, glm::vec2 at);
 
     bool mouseAsTouch_;

@@ -1,13 +1,9 @@
 #include "game/input/CharacterInputs.h"
 
-void CharacterInputs::OnInputMessage(std::string_view message, const engine::InputValue& value) {
-    if (message == "OnMove") {
-        OnMove(value);
-    } else if (message == "OnLook") {
-        OnLook(value);
-    } else if (message == "OnJump") {
-        OnJump(value);
-    } else if (message == "OnPause") {
-        OnPause(value);
-    }
+engine::InputMessageHandler CharacterInputs::InputHandler(std::string_view message) {
+    if (message == "OnMove") return [this](const engine::InputValue& value) { OnMove(value); };
+    if (message == "OnLook") return [this](const engine::InputValue& value) { OnLook(value); };
+    if (message == "OnJump") return [this](const engine::InputValue& value) { OnJump(value); };
+    if (message == "OnPause") return [this](const engine::InputValue& value) { OnPause(value); };
+    return {};
 }

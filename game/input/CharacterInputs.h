@@ -30,6 +30,6 @@ public:
     void JumpInput(bool newJumpState) { jump = newJumpState; }
     void PauseInput(bool newPauseState) { pause = newPauseState; }
 
-    // Routes the four messages above; the other actions' messages are not for this holder.
-    void OnInputMessage(std::string_view message, const engine::InputValue& value) override;
+    // The handlers of the four messages above; the other actions' messages are not for this holder.
+    engine::InputMessageHandler InputHandler(std::string_view message) override;
 };

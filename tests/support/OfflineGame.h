@@ -18,8 +18,6 @@
 #include "engine/input/InputDevices.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
-#include "engine/services/Fakes.h"
-#include "engine/services/PlatformServices.h"
 #include "engine/storage/MemoryPreferencesStore.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/EntryPoint.h"
@@ -30,6 +28,7 @@
 #include "game/player/Player.h"
 #include "game/player/ThirdPersonController.h"
 #include "game/rules/Counter.h"
+#include "support/FakePlatformServices.h"
 
 namespace testing_support {
 
@@ -43,13 +42,9 @@ public:
         std::make_shared<engine::MemoryPreferencesStore>();
     std::shared_ptr<engine::FakeApplicationServices> platform =
         std::make_shared<engine::FakeApplicationServices>();
-    std::shared_ptr<engine::FakeAdvertService> adverts = std::make_shared<engine::FakeAdvertService>();
-    std::shared_ptr<engine::FakeGamesPlatform> games = std::make_shared<engine::FakeGamesPlatform>();
     engine::ScopedPreferences scopedStore{store};
     engine::ScopedApplicationServices scopedPlatform{platform};
-    engine::ScopedPlatformServices scopedServices{
-        engine::PlatformServiceSet{adverts, std::make_shared<engine::FakeAnalytics>(), games,
-                                   std::make_shared<engine::FakeNotifications>()}};
+    FakePlatformServices services;  // the adverts are scripted through services.ads
     engine::ScopedAssets assets;
     EntryPoint* root = nullptr;
 

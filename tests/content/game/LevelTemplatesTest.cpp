@@ -32,6 +32,7 @@
 #include "game/assets/PrefabKeys.h"
 #include "game/core/EntryPoint.h"
 #include "game/currency/CurrencyCounterView.h"
+#include "game/effects/PickupHover.h"
 #include "game/game/Layers.h"
 #include "game/hud/CatcherRow.h"
 #include "game/hud/CatcherView.h"
@@ -56,6 +57,7 @@
 #include "game/player/ThirdPersonController.h"
 #include "game/rules/BoostConfigData.h"
 #include "game/rules/Booster.h"
+#include "game/rules/BoosterLook.h"
 #include "game/rules/BoosterManager.h"
 #include "game/rules/BoosterView.h"
 #include "game/rules/BoostersConfig.h"
@@ -155,37 +157,19 @@ TEST_F(LevelTemplatesTest, PickUpsCarryTheirPartsOnThePickupLayerBelowTheFacingR
     }
 }
 
-TEST_F(LevelTemplatesTest, PickUpModelsTurnAndBobWhileTheirVolumesStayAndRestWhilePaused) {
+TEST_F(LevelTemplatesTest, PickUpModelsHoverAndTheirVolumesStay) {
+    // The hover moves what it sits on: the model, never the pick-up's root with its volume.
     for (const auto& t : {LevelTemplates::KeyTemplate(), LevelTemplates::FlaskTemplate(),
                           LevelTemplates::BoosterTemplate()}) {
         SCOPED_TRACE(t->Name());
         Entity* e = Make(*t, {3, 0, 5});
         ASSERT_NE(e, nullptr);
-        Step();
-        // The part that moves: the one drawn highest above the ground.
-        auto parts = e->GetComponentsInChildren<engine::MeshRenderer>();
-        ASSERT_FALSE(parts.empty());
-        engine::Transform* top = &parts.front()->Transform();
-        for (auto* r : parts)
-            if (r->Transform().Position().y > top->Position().y) top = &r->Transform();
-        const glm::vec3 start = top->Position();
-        const glm::quat turn = top->Rotation();
-        float low = start.y, high = start.y;
-        for (int i = 0; i < 120; ++i) {
-            Step();
-            low = std::min(low, top->Position().y);
-            high = std::max(high, top->Position().y);
-        }
-        EXPECT_GT(high - low, 0.05f) << "it does not bob";
-        EXPECT_LT(high - low, 0.3f) << "it bobs out of its place";
-        EXPECT_LT(std::abs(glm::dot(turn, top->Rotation())), 0.99f) << "it does not turn";
-        EXPECT_EQ(e->Transform().Position(), glm::vec3(3, 0, 5)) << "the volume moved";
-
-        world->SetTimeScale(0.0f);
-        const glm::vec3 paused = top->Position();
+        auto hovers = e->GetComponentsInChildren<PickupHover>();
+        ASSERT_EQ(hovers.size(), 1u);
+        EXPECT_NE(&hovers[0]->GetEntity(), e);
+        EXPECT_FALSE(hovers[0]->GetEntity().GetComponentsInChildren<engine::MeshRenderer>().empty());
         Steps(30);
-        EXPECT_EQ(top->Position(), paused) << "it moves while the game is paused";
-        world->SetTimeScale(1.0f);
+        EXPECT_EQ(e->Transform().Position(), glm::vec3(3, 0, 5)) << "the volume moved";
         world->Destroy(e);
         Step();
     }
@@ -423,16 +407,7 @@ TEST_F(LevelTemplatesTest, BoosterFiresOnceTakesItsKindsColourAndHidesItsTrigger
     EXPECT_EQ(applied, 1);  // its trigger went with it
     EXPECT_FALSE(crystal->GetEntity().ActiveInHierarchy());
 
-    Entity* speed = Make(*LevelTemplates::BoosterTemplate(), {20, 0, 0});
-    speed->GetComponent<Booster>()->Construct({9.0f, 6.0f, BoostType::Speed});
-    Step();
-    EXPECT_NE(speed->Transform()
-                  .Find("Crystal")
-                  ->GetEntity()
-                  .GetComponent<engine::MeshRenderer>()
-                  ->GetMaterial()
-                  ->color,
-              jumpColour);
+    EXPECT_EQ(jumpColour, BoosterLook::BoostColor(BoostType::Jump));
 }
 
 TEST_F(LevelTemplatesTest, CaughtComputerHiderIsSwitchedOffAndCaughtPlayerStopsUnderItsCamera) {

@@ -54,8 +54,7 @@ TEST(LevelLayoutLoader, ReadsTheTestYard) {
     ASSERT_EQ(layout.VolumesOfKind("hide").size(), 2u);
     const auto sound = layout.VolumesOfKind("sound");
     ASSERT_EQ(sound.size(), 1u);
-    EXPECT_EQ(sound[0]->fields.at("sound"), "Creak");
-    EXPECT_FALSE(sound[0]->fields.contains("kind"));
+    EXPECT_EQ(sound[0]->sound, SoundType::Branch);
     EXPECT_EQ(layout.VolumesOfKind("navArea")[0]->area, 3);
 
     ASSERT_EQ(layout.links.size(), 1u);
@@ -87,10 +86,62 @@ TEST(LevelLayoutLoader, LeavesOutOptionalFieldsAndIgnoresUnknownKeys) {
     EXPECT_EQ(layout.links.at(0).name, "link0");
     EXPECT_TRUE(layout.links[0].enabled);
     EXPECT_TRUE(layout.points.empty());
-    // Unknown keys of the layout and its geometry are kept for the level builders.
-    EXPECT_EQ(layout.fields, nlohmann::ordered_json({{"editorNote", "kept out"}}));
-    EXPECT_EQ(g.fields, nlohmann::ordered_json({{"colour", "grey"}}));
-    EXPECT_TRUE(LoadTestYard().fields.empty());
+    // Unknown keys (a misspelt "colour" among them) are ignored; what the level scenes read is absent.
+    EXPECT_FALSE(g.color);
+    EXPECT_FALSE(layout.match);
+    EXPECT_TRUE(layout.platforms.empty());
+    EXPECT_TRUE(layout.costChangers.empty());
+}
+
+TEST(LevelLayoutLoader, ReadsWhatTheLevelScenesBuild) {
+    const auto result = LevelLayoutLoader::Parse(R"({
+        "match": {"keysesCount": 4, "flaskCount": 2, "peopleCount": 3},
+        "geometry": [{"name": "wall", "position": [0, 1, 0], "size": [1, 2, 1], "color": [0.5, 0.25, 1]}],
+        "volumes": [
+            {"name": "gravel", "kind": "sound", "position": [0, 0, 0], "size": [1, 1, 1], "sound": "Teleport", "surface": "gravel"},
+            {"name": "pad", "kind": "trampoline", "position": [0, 0, 0], "size": [1, 1, 1], "jumpHeight": 3.5},
+            {"name": "low", "kind": "trampoline", "position": [0, 0, 0], "size": [1, 1, 1]},
+            {"name": "bush", "kind": "hide", "position": [0, 0, 0], "size": [1, 1, 1], "jumpHeight": -1}
+        ],
+        "links": [{"name": "jump", "start": [0, 0, 0], "end": [1, 0, 0]}],
+        "platforms": [
+            {"name": "lift", "kind": "moving", "position": [1, 0, 1], "size": [2, 0.5, 2],
+             "waypoints": [[1, 3, 1], [1, 0, 1]], "speed": 2, "delay": 0.5},
+            {"kind": "rotating", "position": [0, 0, 0], "size": [3, 0.2, 3], "rotation": [0, 45, 0], "color": [0, 0, 1]}
+        ],
+        "costChangers": ["jump"]
+    })",
+                                                 "levels/Park.json");
+    ASSERT_TRUE(result) << result.error;
+    const LevelLayout& layout = *result.layout;
+    ASSERT_TRUE(layout.match);
+    EXPECT_EQ(layout.match->keysesCount, 4);
+    EXPECT_EQ(layout.match->flaskCount, 2);
+    EXPECT_EQ(layout.match->peopleCount, 3);
+    EXPECT_EQ(layout.geometry.at(0).color, glm::vec4(0.5f, 0.25f, 1, 1));
+    const auto& v = layout.volumes;
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[0].sound, SoundType::Teleport);
+    EXPECT_FALSE(v[0].color);
+    EXPECT_EQ(v[1].jumpHeight, 3.5f);
+    EXPECT_FALSE(v[2].jumpHeight);  // the trampoline's own height
+    EXPECT_FALSE(v[3].jumpHeight);  // a hiding place has none to read
+    ASSERT_EQ(layout.platforms.size(), 2u);
+    const LayoutPlatform& lift = layout.platforms[0];
+    EXPECT_TRUE(lift.moving);
+    EXPECT_EQ(lift.pose.position, glm::vec3(1, 0, 1));
+    EXPECT_EQ(lift.size, glm::vec3(2, 0.5f, 2));
+    EXPECT_EQ(lift.waypoints, (std::vector<glm::vec3>{{1, 3, 1}, {1, 0, 1}}));
+    EXPECT_EQ(lift.speed, 2.0f);
+    EXPECT_EQ(lift.delay, 0.5f);
+    EXPECT_FALSE(lift.color);
+    const LayoutPlatform& disc = layout.platforms[1];
+    EXPECT_FALSE(disc.moving);
+    EXPECT_EQ(disc.name, "platform1");
+    EXPECT_EQ(disc.pose.rotation, glm::vec3(0, 45, 0));
+    EXPECT_EQ(disc.rotationSpeed, 30.0f);
+    EXPECT_EQ(disc.color, glm::vec4(0, 0, 1, 1));
+    EXPECT_EQ(layout.costChangers, (std::vector<std::string>{"jump"}));
 }
 
 TEST(LevelLayoutLoader, RefusesDamagedLayoutsNamingFileAndEntry) {

@@ -270,29 +270,29 @@ TEST(MapLayout, RefusesDamagedMatchAndLevelFieldsNamingTheEntry) {
         {"{" + match + R"(, "points": {"playerSpawn": [[0, 0, 0]]}})", "'enemySpawner' needs exactly one"},
         {"{" + match + ", " + points +
              R"(, "volumes": [{"name": "gravel", "kind": "sound", "position": [0,0,0], "size": [1,1,1], "sound": "Gravel"}]})",
-         "volume 'gravel': 'sound' \"Gravel\" is not a sound"},
+         "volumes[0] 'gravel': 'sound' \"Gravel\" is not a sound"},
         {"{" + match + ", " + points +
              R"(, "volumes": [{"name": "hay", "kind": "sound", "position": [0,0,0], "size": [1,1,1]}]})",
-         "volume 'hay': 'sound' is missing"},
+         "volumes[0] 'hay': 'sound' is missing"},
         {"{" + match + ", " + points +
              R"(, "geometry": [{"name": "wall", "position": [0,0,0], "size": [1,1,1], "color": [1, 2, 0]}]})",
-         "geometry 'wall': 'color' must be three numbers"},
+         "geometry[0] 'wall': 'color' must be three numbers"},
         {"{" + match + ", " + points + R"(, "geometry": [{"name": "wall"}]})", "'position' is missing"},
         {"{" + match + ", " + points +
              R"(, "volumes": [{"name": "pad", "kind": "trampoline", "position": [0,0,0], "size": [1,1,1], "jumpHeight": -1}]})",
-         "volume 'pad': 'jumpHeight' must be a number of at least 0.1"},
+         "volumes[0] 'pad': 'jumpHeight' must be a number of at least 0.1"},
         {"{" + match + ", " + points +
              R"(, "platforms": [{"name": "disc", "kind": "rotating", "position": [0,0,0], "size": [1,1,1], "rotationSpeed": "fast"}]})",
-         "platform 'disc': 'rotationSpeed' must be a number"},
+         "platforms[0] 'disc': 'rotationSpeed' must be a number"},
         {"{" + match + ", " + points +
              R"(, "platforms": [{"name": "lift", "kind": "sliding", "position": [0,0,0], "size": [1,1,1]}]})",
-         "platform 'lift': 'kind' must be \"moving\" or \"rotating\""},
+         "platforms[0] 'lift': 'kind' must be \"moving\" or \"rotating\""},
         {"{" + match + ", " + points +
              R"(, "platforms": [{"name": "lift", "kind": "moving", "position": [0,0,0], "size": [1,1,1]}]})",
-         "platform 'lift': 'waypoints' must list one point or more"},
+         "platforms[0] 'lift': 'waypoints' must list one point or more"},
         {"{" + match + ", " + points +
              R"(, "platforms": [{"name": "disc", "kind": "rotating", "position": [0,0,0], "size": [1,0,1]}]})",
-         "platform 'disc': 'size' must be positive"},
+         "platforms[0] 'disc': 'size' must be positive"},
         {"{" + match + ", " + points + R"(, "costChangers": ["nowhere"]})",
          "'costChangers' names \"nowhere\""},
     };
@@ -386,11 +386,10 @@ TEST_P(LevelScene, BuildsAMapWhoseListsAndCountsAreTheLayoutsAndAGameplayThatRun
 
 TEST_P(Maps, DrawsEveryColouredPieceWithoutChangingItsCollider) {
     std::size_t coloured = 0;
-    for (const LayoutGeometry& g : Layout().geometry) coloured += g.fields.contains("color");
+    for (const LayoutGeometry& g : Layout().geometry) coloured += g.color.has_value();
     for (const char* kind : {"hide", "trampoline"})
-        for (const LayoutVolume* v : Layout().VolumesOfKind(kind)) coloured += v->fields.contains("color");
-    if (auto platforms = Layout().fields.find("platforms"); platforms != Layout().fields.end())
-        for (const auto& p : *platforms) coloured += p.contains("color");
+        for (const LayoutVolume* v : Layout().VolumesOfKind(kind)) coloured += v->color.has_value();
+    for (const LayoutPlatform& p : Layout().platforms) coloured += p.color.has_value();
     const auto renderers = world->FindObjectsOfType<MeshRenderer>();
     EXPECT_EQ(renderers.size(), coloured);
     EXPECT_GT(coloured, Layout().geometry.size() / 2);

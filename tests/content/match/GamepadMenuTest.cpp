@@ -118,7 +118,7 @@ TEST(GamepadMenu, FromTheMenuThroughAMatchToItsResultAndBackWithTheGamepadAlone)
     GameOver* screen = game.ResultScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(game.platform->cursorLocked);
-    game.adverts->rewardedScript = {engine::RewardedOutcome::Completed};
+    game.services.ads->rewardedScript = {engine::RewardedOutcome::Completed};
     pad.A();
     EXPECT_EQ(Pad::Selected(), screen->_claim.Get());
     EXPECT_FALSE(screen->IsSaved());

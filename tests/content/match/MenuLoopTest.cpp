@@ -90,7 +90,7 @@ TEST(MenuLoop, FromStartUpThroughAMatchAndTheShopsToARestartWithEverythingKept) 
         ASSERT_TRUE(game->CollectTheKeys());
         GameOver* screen = game->ResultScreen();
         ASSERT_NE(screen, nullptr);
-        game->adverts->rewardedScript = {engine::RewardedOutcome::Completed};
+        game->services.ads->rewardedScript = {engine::RewardedOutcome::Completed};
         screen->_claim->onClick.Invoke();
         const int claimed = screen->ClaimProfit();
         ASSERT_GT(claimed, 0);

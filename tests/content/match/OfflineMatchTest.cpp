@@ -61,7 +61,7 @@ TEST_P(HiderSide, ThePlayerFindsTheKeysWinsAndClaimsTheMultipliedReward) {
 
     // The multiplier swings on the paused screen; the claim takes its value at the press.
     game.RunUntil([] { return false; }, 0.7);
-    game.adverts->rewardedScript = {engine::RewardedOutcome::Completed};
+    game.services.ads->rewardedScript = {engine::RewardedOutcome::Completed};
     screen->_claim->onClick.Invoke();
     const int claimed = screen->ClaimProfit();
     EXPECT_GE(claimed, screen->Profit());

@@ -10,13 +10,27 @@ using input_testing::InputFixture;
 
 namespace {
 
+// Takes every message and notes each; counts how often it was asked for its handlers.
 struct Receiver : Component, IPlayerInputReceiver {
     std::vector<std::string> got;
-    void OnInputMessage(std::string_view message, const InputValue& value) override {
-        const glm::vec2 v = value.Get<glm::vec2>();
-        got.push_back(Str(message, " ", v.x, ",", v.y, value.IsPressed() ? " pressed" : ""));
+    int asked = 0;
+    InputMessageHandler InputHandler(std::string_view message) override {
+        ++asked;
+        return [this, message = std::string(message)](const InputValue& value) {
+            const glm::vec2 v = value.Get<glm::vec2>();
+            got.push_back(Str(message, " ", v.x, ",", v.y, value.IsPressed() ? " pressed" : ""));
+        };
     }
     std::vector<std::string> Take() { return std::exchange(got, {}); }
+};
+
+// Takes only the jump.
+struct Jumper : Component, IPlayerInputReceiver {
+    int jumps = 0;
+    InputMessageHandler InputHandler(std::string_view message) override {
+        if (message != "OnJump") return {};
+        return [this](const InputValue&) { ++jumps; };
+    }
 };
 
 class PlayerInputTest : public InputFixture {
@@ -164,6 +178,35 @@ TEST_F(PlayerInputTest, ConstructedAgainItHearsOnlyItsNewActions) {
     Step();
     EXPECT_EQ(receiver->Take(),
               (std::vector<std::string>{"OnJump 1,0 pressed"}));  // once, from the new asset
+}
+
+TEST_F(PlayerInputTest, FindsTheHandlersOnceAndAgainOnlyWhenTheComponentsChange) {
+    const int actions = static_cast<int>(input->Actions()->Actions().size());
+    auto tap = [&](Key key) {
+        keyboard.SetKey(key, true);
+        Step();
+        keyboard.SetKey(key, false);
+        Step();
+    };
+    tap(Key::W);
+    tap(Key::Space);
+    EXPECT_EQ(receiver->asked, actions);  // once per action, however many inputs
+    EXPECT_EQ(receiver->Take().size(), 3u);
+
+    // A receiver added later hears from its first input on, with only the handlers it has.
+    auto* jumper = character->AddComponent<Jumper>();
+    tap(Key::Space);
+    tap(Key::W);
+    EXPECT_EQ(jumper->jumps, 1);
+    EXPECT_EQ(receiver->asked, 2 * actions);
+    receiver->Take();
+
+    // Destroying a receiver finds them anew; the others go on hearing.
+    world->Destroy(jumper);
+    Step();
+    tap(Key::Space);
+    EXPECT_EQ(receiver->Take(), (std::vector<std::string>{"OnJump 1,0 pressed"}));
+    EXPECT_EQ(receiver->asked, 3 * actions);
 }
 
 }  // namespace

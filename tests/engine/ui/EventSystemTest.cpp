@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/input/InputDevices.h"
 #include "engine/ui/Label.h"
 
 using engine::Button;
@@ -47,6 +48,63 @@ TEST_F(EventSystemTest, AClickNeedsTheReleaseOverThePressedTarget) {
     // A release with no press before it clicks nothing.
     events->PointerUp(engine::PointerEventData::kMousePointerId, at.at("A"));
     EXPECT_EQ(clicks, std::vector<std::string>{});
+}
+
+// Records its frame hook, so a test sees where in the frame other things ran.
+struct FrameProbe : engine::Component {
+    std::vector<std::string>* order = nullptr;
+    void OnFrame() override { order->push_back("frame hook"); }
+};
+
+TEST_F(EventSystemTest, FedPointersPressAndClickInTheFramesInputPhaseInTheOrderFed) {
+    using engine::PointerInput;
+    Button* a = Listen(MakeButton(canvas->GetEntity(), {0, 0}, {100, 100}, "A"));
+    Listen(MakeButton(canvas->GetEntity(), {200, 0}, {100, 100}, "B"));
+    std::vector<std::string> order;
+    // The devices' pass was added with the event system: a later BeginFrame system comes after it.
+    world->AddSystem(engine::Phase::BeginFrame, [&] { order.push_back("begin system"); });
+    world->AddSystem(engine::Phase::Network, [&] { order.push_back("network"); });
+    world->CreateEntity("Probe")->AddComponent<FrameProbe>()->order = &order;
+    Step();
+    order.clear();
+    const double frameStart = world->GetTime().unscaledTime;
+    double clickedAt = -1;
+    a->onClick.AddListener([&] {
+        order.push_back("click");
+        clickedAt = world->GetTime().unscaledTime;
+    });
+
+    engine::InputDevices& devices = engine::InputDevices::Of(*world);
+    devices.FeedPointer({PointerInput::Kind::Down, 0, {50, 50}});
+    devices.FeedPointer({PointerInput::Kind::Up, 0, {50, 50}});
+    devices.FeedPointer({PointerInput::Kind::Down, 1, {250, 50}});
+    devices.FeedPointer({PointerInput::Kind::Move, 1, {260, 50}});
+    devices.FeedPointer({PointerInput::Kind::Up, 1, {255, 40}});
+    EXPECT_TRUE(clicks.empty()) << "fed pointers wait for the frame";
+    EXPECT_FALSE(events->IsPointerDown(0));
+    Step();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"A", "B"}));
+    // Inside the frame: after its clocks advanced, in the devices' pass, before the other phases.
+    EXPECT_EQ(order, (std::vector<std::string>{"click", "begin system", "network", "frame hook"}));
+    EXPECT_GT(clickedAt, frameStart);
+
+    // A press held over frames drags on; its release a frame later still clicks.
+    devices.FeedPointer({PointerInput::Kind::Down, 2, {50, 50}});
+    Step();
+    EXPECT_TRUE(events->IsPointerDown(2));
+    devices.FeedPointer({PointerInput::Kind::Up, 2, {60, 60}});
+    Step();
+    EXPECT_FALSE(events->IsPointerDown(2));
+    EXPECT_EQ(clicks.back(), "A");
+
+    // Without an active event system fed pointers press nothing, and none are left for later.
+    events->SetEnabled(false);
+    devices.FeedPointer({PointerInput::Kind::Down, 0, {50, 50}});
+    devices.FeedPointer({PointerInput::Kind::Up, 0, {50, 50}});
+    Step();
+    events->SetEnabled(true);
+    Step();
+    EXPECT_EQ(clicks.size(), 3u);
 }
 
 TEST_F(EventSystemTest, TheTopmostTargetTakesThePressAndPanelsBlockWhatLiesBeneath) {

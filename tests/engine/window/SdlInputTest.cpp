@@ -1,7 +1,7 @@
 // SDL events into the devices and the UI, without a display: keys by their place, the mouse's
 // position flipped to y up and scaled to the drawable, its relative motion while the cursor is
-// locked, clicks on buttons through the event system, fingers in stable slots as pointers, and
-// SDL's copies of touches as mouse events (and back) skipped so nothing is pressed twice.
+// locked, clicks on buttons through the event system in the next frame's input, fingers in stable slots as
+// pointers, and SDL's copies of touches as mouse events (and back) skipped so nothing is pressed twice.
 #include <gtest/gtest.h>
 
 #include "engine/input/InputDevices.h"
@@ -102,13 +102,17 @@ TEST_F(SdlInputTest, TheMouseIsInScreenPixelsWithYUpAndClicksButtons) {
 
     input.Handle(Button(50, 500, true), *world);
     input.Handle(Button(50, 500, false), *world);
+    EXPECT_EQ(clicks, 0);  // the click comes with the next frame's input
+    Step();
     EXPECT_EQ(clicks, 1);
     input.Handle(Button(50, 500, true, SDL_BUTTON_RIGHT), *world);  // other buttons press no UI
     input.Handle(Button(50, 500, false, SDL_BUTTON_RIGHT), *world);
+    Step();
     EXPECT_EQ(clicks, 1);
     input.Handle(Button(50, 500, true), *world);
     input.Handle(Motion(900, 20, 850, -480), *world);  // released far away: no click
     input.Handle(Button(900, 20, false), *world);
+    Step();
     EXPECT_EQ(clicks, 1);
 }
 
@@ -130,6 +134,7 @@ TEST_F(SdlInputTest, ALockedCursorOnlyTurnsAndPressesNoUi) {
     input.Handle(Button(50, 500, true), *world);
     input.SetCursorLocked(true);
     input.Handle(Button(50, 500, false), *world);
+    Step();
     EXPECT_FALSE(events->IsPointerDown(engine::PointerEventData::kMousePointerId));
 }
 
@@ -137,15 +142,16 @@ TEST_F(SdlInputTest, FingersTakeSlotsAndPressAsTheirOwnPointers) {
     // Finger 7 over the button (normalised window coordinates, y down), finger 3 elsewhere.
     input.Handle(Finger(SDL_FINGERDOWN, 7, 0.05f, 0.95f), *world);
     input.Handle(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), *world);
+    Step();
     EXPECT_TRUE(events->IsPointerDown(0));
     EXPECT_TRUE(events->IsPointerDown(1));
-    Step();
     const engine::Touchscreen& touch = Devices().GetTouchscreen();
     EXPECT_EQ(touch.SlotOf(7), 0);
     EXPECT_EQ(touch.SlotOf(3), 1);
     EXPECT_NEAR(touch.TouchAt(0).position.x, 96.0f, 0.01f);
     EXPECT_NEAR(touch.TouchAt(0).position.y, 54.0f, 0.01f);
     input.Handle(Finger(SDL_FINGERUP, 7, 0.05f, 0.95f), *world);
+    Step();
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(events->IsPointerDown(0));
     EXPECT_TRUE(events->IsPointerDown(1));
@@ -155,6 +161,7 @@ TEST_F(SdlInputTest, FingersTakeSlotsAndPressAsTheirOwnPointers) {
     input.Handle(Button(50, 500, false, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), *world);
     input.Handle(Finger(SDL_FINGERDOWN, 9, 0.05f, 0.95f, SDL_MOUSE_TOUCHID), *world);
     input.Handle(Finger(SDL_FINGERUP, 9, 0.05f, 0.95f, SDL_MOUSE_TOUCHID), *world);
+    Step();
     EXPECT_EQ(clicks, 1);
 }
 
@@ -162,13 +169,14 @@ TEST_F(SdlInputTest, WithMouseAsTouchTheMousePlaysAFinger) {
     engine::SdlInput phone(true);
     phone.SetSizes({960, 540}, {1920, 1080});
     phone.Handle(Button(50, 500, true), *world);
+    Step();
     EXPECT_TRUE(events->IsPointerDown(0));
     EXPECT_FALSE(events->IsPointerDown(engine::PointerEventData::kMousePointerId));
-    Step();
     const engine::Touchscreen& touch = Devices().GetTouchscreen();
     EXPECT_TRUE(touch.TouchAt(0).press);
     EXPECT_EQ(touch.TouchAt(0).position, glm::vec2(100, 80));
     phone.Handle(Button(50, 500, false), *world);
+    Step();
     EXPECT_FALSE(events->IsPointerDown(0));
     EXPECT_EQ(clicks, 1);
 }

@@ -6,8 +6,6 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
-#include "engine/services/Fakes.h"
-#include "engine/services/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -23,17 +21,14 @@
 #include "game/services/AdController.h"
 #include "game/services/GamesService.h"
 #include "game/widgets/MultyplySlider.h"
+#include "support/FakePlatformServices.h"
 #include "support/SoundingRootFixture.h"
 
 namespace hud_test {
 
-class HudFixture : public testing_support::SoundingRootFixture {
+class HudFixture : public testing_support::SoundingRootFixture,
+                   protected testing_support::FakePlatformServices {
 protected:
-    std::shared_ptr<engine::FakeAdvertService> ads = std::make_shared<engine::FakeAdvertService>();
-    std::shared_ptr<engine::FakeAnalytics> analytics = std::make_shared<engine::FakeAnalytics>();
-    std::shared_ptr<engine::FakeGamesPlatform> games = std::make_shared<engine::FakeGamesPlatform>();
-    std::shared_ptr<engine::FakeNotifications> notifications = std::make_shared<engine::FakeNotifications>();
-    engine::ScopedPlatformServices scoped{{ads, analytics, games, notifications}};
     std::shared_ptr<AchivConfigsData> achievements =
         std::make_shared<AchivConfigsData>(AchivConfigsData{{{AchivTypes::Beginner, "beginner"},
                                                              {AchivTypes::Professional, "professional"},

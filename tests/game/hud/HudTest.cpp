@@ -1,5 +1,5 @@
 // The player HUD bound to the controller, its pause and its way to the menu; the counter views and
-// the caught feed of the level canvas.
+// the caught feed of the level canvas and its stacking.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "game/hud/CatcherRow.h"
 #include "game/hud/CatcherView.h"
 #include "game/hud/CounterView.h"
+#include "game/hud/FeedStack.h"
 #include "game/hud/GameplayHUD.h"
 #include "game/hud/HudFixture.h"
 #include "game/input/CharacterInputs.h"
@@ -188,6 +189,32 @@ TEST_F(CanvasTest, ARowDestroysItselfAndAGoneViewFollowsNothing) {
     Step();
     people->RemoveCounter(false);  // nothing left listens
     EXPECT_EQ(people->OnChange.Count(), 0);
+}
+
+TEST_F(CanvasTest, AStackedFeedKeepsItsRowsApartOldestOnTopAndClosesGaps) {
+    auto* stack = canvas->Catcher()->GetEntity().AddComponent<FeedStack>();
+    stack->rowHeight = 50.0f;
+    auto people = std::make_shared<Counter>(5, 5);
+    canvas->Catcher()->Construct(people);
+    for (int i = 0; i < 3; ++i) people->RemoveCounter(false);
+    Step();
+    auto heights = [&] {
+        std::vector<float> out;
+        for (CatcherRow* r : Rows())
+            out.push_back(r->GetEntity().GetComponent<engine::RectTransform>()->AnchoredPosition().y);
+        return out;
+    };
+    EXPECT_EQ(heights(), (std::vector<float>{0, -50, -100}));
+    // The oldest row goes (at the end of its frame): the others move up.
+    Rows()[0]->DestroyRow();
+    Steps(2);
+    EXPECT_EQ(heights(), (std::vector<float>{0, -50}));
+    // An inactive row takes no place: the newest stands right under the first.
+    Rows()[1]->GetEntity().SetActive(false);
+    people->RemoveCounter(false);
+    Step();
+    EXPECT_EQ(heights(), (std::vector<float>{0, -50}));
+    EXPECT_EQ(Rows().size(), 2u);
 }
 
 }  // namespace

@@ -100,8 +100,7 @@ const std::vector<std::string> kMoveTapped = {"OnMove started", "OnMove performe
 }  // namespace
 
 TEST(PlayerControlsText, IsTheContentFileByteForByte) {
-    EXPECT_TRUE(PlayerControls::Json() == ContentFile())
-        << "game/input/PlayerControls.cpp is out of date: regenerate it with the command at its top";
+    EXPECT_TRUE(PlayerControls::Json() == ContentFile()) << "the build embeds another text than the file";
 }
 
 TEST_F(PlayerInputActionsTest, NamesEveryActionOfBothMapsInDescriptionOrder) {

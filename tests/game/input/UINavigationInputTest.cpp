@@ -152,4 +152,30 @@ TEST_F(UINavigationInputTest, NothingMovesWhileTheCursorIsLockedOrATextFieldHasT
     EXPECT_EQ(clicks, std::vector<std::string>{"L"});
 }
 
+TEST_F(UINavigationInputTest, AClickAndTheSouthButtonsSubmitRunAtTheSamePointOfTheFrame) {
+    PressSouth();  // selects L
+    ASSERT_EQ(SelectedName(), "L");
+    std::vector<std::string> order;
+    world->AddSystem(engine::Phase::BeginFrame, [&] { order.push_back("begin system"); });
+    world->AddSystem(engine::Phase::FixedStep, [&] { order.push_back("fixed step"); });
+    for (const char* name : {"L", "R"})
+        canvas->GetEntity()
+            .Transform()
+            .Find(name)
+            ->GetEntity()
+            .GetComponent<engine::Button>()
+            ->onClick.AddListener([&order, name] { order.push_back(name); });
+    // In one frame: a click on R with the mouse, and the south button pressing the selection.
+    devices.FeedPointer(
+        {engine::PointerInput::Kind::Down, engine::PointerEventData::kMousePointerId, {800, 550}});
+    devices.FeedPointer(
+        {engine::PointerInput::Kind::Up, engine::PointerEventData::kMousePointerId, {800, 550}});
+    pad.SetButton(engine::GamepadButton::South, true);
+    EXPECT_TRUE(order.empty());
+    Step(0.02);
+    // Both in the devices' pass, before any later system of the frame: the click first, so its
+    // press has selected R by the time the south button submits.
+    EXPECT_EQ(order, (std::vector<std::string>{"R", "R", "begin system", "fixed step"}));
+}
+
 }  // namespace

@@ -9,8 +9,6 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/services/Fakes.h"
-#include "engine/services/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -23,6 +21,7 @@
 #include "game/services/AchivTypes.h"
 #include "game/services/AdController.h"
 #include "game/services/GamesService.h"
+#include "support/FakePlatformServices.h"
 #include "support/SoundingRootFixture.h"
 
 namespace menu_test {
@@ -34,13 +33,9 @@ inline constexpr engine::Color32 kSoftColor{250, 200, 0, 255};
 inline constexpr engine::Color32 kHardColor{0, 200, 250, 255};
 inline constexpr engine::Color32 kVideoColor{250, 0, 120, 255};
 
-class MenuFixture : public testing_support::SoundingRootFixture {
+class MenuFixture : public testing_support::SoundingRootFixture,
+                    protected testing_support::FakePlatformServices {
 protected:
-    std::shared_ptr<engine::FakeAdvertService> ads = std::make_shared<engine::FakeAdvertService>();
-    std::shared_ptr<engine::FakeAnalytics> analytics = std::make_shared<engine::FakeAnalytics>();
-    std::shared_ptr<engine::FakeGamesPlatform> games = std::make_shared<engine::FakeGamesPlatform>();
-    std::shared_ptr<engine::FakeNotifications> notifications = std::make_shared<engine::FakeNotifications>();
-    engine::ScopedPlatformServices scoped{{ads, analytics, games, notifications}};
     int saves = 0;
 
     void BeforeStart(EntryPoint& entry) override {

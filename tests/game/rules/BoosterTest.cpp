@@ -1,5 +1,5 @@
-// Boosters: the pick-up, the static bus with its countdown on scaled time, restarts, and the HUD's
-// booster panel and icons.
+// Boosters: the pick-up, the static bus with its countdown on scaled time, restarts, the crystal's
+// colour by kind, and the HUD's booster panel and icons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/rules/BoostType.h"
 #include "game/rules/Booster.h"
+#include "game/rules/BoosterLook.h"
 #include "game/rules/BoosterManager.h"
 #include "game/rules/BoosterView.h"
 #include "game/rules/RulesFixture.h"
@@ -172,6 +174,36 @@ TEST_F(BoosterTest, ABoosterHidingItsOwnEntityStillEndsItsEffectAndFiresOnce) {
     EXPECT_EQ(events.back(), "stop Speed");
     EXPECT_EQ(std::count(events.begin(), events.end(), "apply Speed 9"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "stop Speed"), 1);
+}
+
+TEST_F(BoosterTest, TheCrystalTakesTheColourOfItsBoostersKindAtItsFirstFrame) {
+    const engine::MaterialRef unset =
+        std::make_shared<engine::Material>(engine::Material{"Crystal", {1, 1, 1, 1}});
+    auto crystalOf = [&](Booster* booster) {
+        auto* crystal =
+            world->CreateEntity("Crystal", &booster->GetEntity())->AddComponent<engine::MeshRenderer>();
+        crystal->SetMaterial(unset);
+        booster->GetEntity().AddComponent<BoosterLook>()->crystal = crystal;
+        return crystal;
+    };
+    std::vector<engine::MeshRenderer*> crystals;
+    for (int kind = 0; kind < kBoostTypeCount; ++kind)
+        crystals.push_back(crystalOf(Make(static_cast<BoostType>(kind), 1.0f, 1.0f, {10.0f * kind, 0, 30})));
+    engine::MeshRenderer* sameKind = crystalOf(Make(BoostType::Jump, 2.0f, 2.0f, {0, 0, 40}));
+    Step(kFrame);
+    for (int kind = 0; kind < kBoostTypeCount; ++kind)
+        EXPECT_EQ(crystals[kind]->GetMaterial()->color, BoosterLook::BoostColor(static_cast<BoostType>(kind)))
+            << kind;
+    EXPECT_NE(BoosterLook::BoostColor(BoostType::Speed), BoosterLook::BoostColor(BoostType::Jump));
+    EXPECT_LT(BoosterLook::BoostColor(BoostType::Invisible).a, 1.0f);  // see-through
+    EXPECT_EQ(sameKind->GetMaterial(), crystals[static_cast<int>(BoostType::Jump)]->GetMaterial());
+
+    // Without a booster beside it, the crystal keeps its look.
+    auto* lone = world->CreateEntity("Lone")->AddComponent<engine::MeshRenderer>();
+    lone->SetMaterial(unset);
+    lone->GetEntity().AddComponent<BoosterLook>()->crystal = lone;
+    Step(kFrame);
+    EXPECT_EQ(lone->GetMaterial(), unset);
 }
 
 class BoosterPanelTest : public BoosterTest {

@@ -4,8 +4,6 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/services/Fakes.h"
-#include "engine/services/PlatformServices.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/EntryPoint.h"
@@ -16,6 +14,7 @@
 #include "game/services/GameLinkButton.h"
 #include "game/services/GamesService.h"
 #include "game/services/NotificationSender.h"
+#include "support/FakePlatformServices.h"
 #include "support/GameFixture.h"
 
 using engine::LogCapture;
@@ -23,14 +22,8 @@ using engine::LogLevel;
 using engine::RewardedOutcome;
 
 namespace {
-class Services : public testing_support::GameFixture {
+class Services : public testing_support::GameFixture, protected testing_support::FakePlatformServices {
 protected:
-    std::shared_ptr<engine::FakeAdvertService> ads = std::make_shared<engine::FakeAdvertService>();
-    std::shared_ptr<engine::FakeAnalytics> analytics = std::make_shared<engine::FakeAnalytics>();
-    std::shared_ptr<engine::FakeGamesPlatform> games = std::make_shared<engine::FakeGamesPlatform>();
-    std::shared_ptr<engine::FakeNotifications> notifications = std::make_shared<engine::FakeNotifications>();
-    engine::ScopedPlatformServices scoped{{ads, analytics, games, notifications}};
-
     engine::Label* NewLabel() {
         engine::Entity* e = world->CreateEntity("label");
         e->AddComponent<engine::RectTransform>();
