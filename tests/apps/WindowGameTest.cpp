@@ -1,6 +1,7 @@
 // The game in a real window (under Xvfb in CI): the launcher reaches a level, draws a few hundred
-// frames and writes a screenshot that shows a scene and the HUD; and the windowed game played
-// through SDL's own event queue: walk forward, look, jump, pause and continue.
+// frames and writes a screenshot that shows a scene and the HUD; the windowed game played through
+// SDL's own event queue: walk forward, look, jump, pause and continue; and what the menu's shops
+// really draw.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 #include <unistd.h>
@@ -14,6 +15,11 @@
 #include <string>
 #include <vector>
 
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+
+#include "content/characters/NibbetModel.h"
+#include "content/ui/SpritePictures.h"
 #include "engine/core/Entity.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Transform.h"
@@ -23,6 +29,9 @@
 #include "engine/ui/Screen.h"
 #include "engine/window/GameWindow.h"
 #include "game/hud/HUD.h"
+#include "game/menu/Menu.h"
+#include "game/shop/CustomSkinFolder.h"
+#include "game/shop/CustomSkinItem.h"
 #include "support/OfflineGame.h"
 
 namespace {
@@ -112,24 +121,22 @@ TEST(WindowSmokeTest, TheLauncherReachesTheFirstLevelAndDrawsItWithTheHud) {
 
 // The whole game on a fake clock (OfflineGame) with a real window attached: every frame pumps
 // SDL's queue, runs the world (which draws) and presents, as the launcher does.
-class WindowDriveTest : public ::testing::Test {
+class WindowGame : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SKIP_WITHOUT_DISPLAY();
+    // A window of `size` on the whole game at the menu: tutorials finished, the advert question
+    // answered and the daily reward not due, so nothing stands over the menu or the level.
+    void Open(glm::ivec2 size) {
+        SpritePictures::Register();  // as the launcher does
         engine::WindowOptions options;
-        options.size = {640, 360};
+        options.size = size;
         options.vsync = false;
         std::string error;
         window = engine::GameWindow::Open(options, &error);
         ASSERT_TRUE(window) << error;
-        // Tutorials finished, the advert question answered and the daily reward not due: nothing
-        // stands over the menu or the level.
         game = std::make_unique<testing_support::OfflineGame>(
             R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})",
             7, [](engine::World&) { engine::Preferences::Store().SetInt("AdConsent", 0); });
         window->Attach(*game->world);
-        ASSERT_TRUE(game->StartLevel(Scenes::House, GameplayType::Nibbet));
-        Frames(30);  // the level settles; the window's queue is drained
     }
     void TearDown() override {
         if (window) window->Detach();
@@ -143,6 +150,24 @@ protected:
             game->Step();
             window->Present();
         }
+    }
+    // One frame, read back before it is presented (rows from the top).
+    Image Snapshot() {
+        window->PumpEvents();
+        game->Step();
+        Image image;
+        const glm::ivec2 size = window->DrawableSize();
+        image.width = size.x;
+        image.height = size.y;
+        std::vector<unsigned char> rows(static_cast<std::size_t>(size.x) * size.y * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+        const std::size_t stride = static_cast<std::size_t>(size.x) * 3;
+        for (int y = size.y - 1; y >= 0; --y)
+            image.rgb.insert(image.rgb.end(), rows.begin() + y * stride, rows.begin() + (y + 1) * stride);
+        window->Present();
+        return image;
     }
     void Push(SDL_Event e) {
         e.key.windowID = SDL_GetWindowID(window->Handle());
@@ -192,6 +217,12 @@ protected:
             Frames(2);
         }
     }
+    // A click in the middle of what `c` shows.
+    void ClickOn(const engine::Component& c) {
+        const auto rect = c.GetEntity().GetComponent<engine::RectTransform>()->ScreenRect();
+        ASSERT_TRUE(rect) << c.GetEntity().Name();
+        Click(rect->Center());
+    }
     float CameraYaw() const {
         const glm::vec3 f = engine::Camera::Main()->Transform().Forward();
         return glm::degrees(std::atan2(f.x, f.z));
@@ -200,6 +231,56 @@ protected:
     std::unique_ptr<engine::GameWindow> window;
     std::unique_ptr<testing_support::OfflineGame> game;
 };
+
+class WindowDriveTest : public WindowGame {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_DISPLAY();
+        Open({640, 360});
+        ASSERT_TRUE(game->StartLevel(Scenes::House, GameplayType::Nibbet));
+        Frames(30);  // the level settles; the window's queue is drained
+    }
+};
+
+class WindowMenuTest : public WindowGame {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_DISPLAY();
+        Open({640, 360});
+        Frames(10);
+        menu = game->world->FindObjectOfType<Menu>();
+        ASSERT_TRUE(menu);
+    }
+    Menu* menu = nullptr;
+};
+
+TEST_F(WindowMenuTest, TheOutfitShopsColourTabShowsEachSwatchInItsOwnColour) {
+    ClickOn(*menu->_playHideButton);
+    CustomSkinFolder* colours = nullptr;
+    for (CustomSkinFolder* folder : game->world->FindObjectsOfType<CustomSkinFolder>(true))
+        if (folder->GetEntity().Name() == "TabColours") colours = folder;
+    ASSERT_TRUE(colours && colours->_folder);
+    ClickOn(*colours->_folder);
+    ASSERT_TRUE(colours->panel->ActiveInHierarchy()) << "the colour tab did not open";
+
+    const Image frame = Snapshot();
+    const std::vector<engine::MaterialRef>& skins = NibbetModel::SkinMaterials();
+    int seen = 0;
+    for (CustomSkinItem* cell : colours->panel->GetComponentsInChildren<CustomSkinItem>()) {
+        ASSERT_TRUE(cell->_icon);
+        const auto rect = cell->_icon->GetEntity().GetComponent<engine::RectTransform>()->ScreenRect();
+        ASSERT_TRUE(rect);
+        const glm::ivec2 at(rect->Center());  // on the body, between the eyes
+        const glm::ivec3 shown = frame.At(at.x, frame.height - 1 - at.y);
+        const glm::vec4 colour = skins.at(static_cast<std::size_t>(cell->Id()))->color;
+        const glm::ivec3 expected(glm::round(glm::vec3(colour) * 255.0f));
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(shown[c], expected[c], 12)
+                << "swatch " << cell->Id() << " shows " << shown.r << "," << shown.g << "," << shown.b;
+        ++seen;
+    }
+    EXPECT_EQ(seen, static_cast<int>(skins.size()));
+}
 
 TEST_F(WindowDriveTest, KeysAndTheMouseMoveLookJumpPauseAndContinue) {
     ::Player* player = game->PlayerCharacter();
