@@ -276,7 +276,7 @@ int GlRenderer::Draw(const World& world, const Camera* camera, glm::ivec2 viewpo
     const glm::mat4 view = camera->ViewMatrix();
     const glm::mat4 viewProj = camera->ViewProjectionMatrix();
     const glm::vec3 eye = camera->Transform().Position();
-    const RenderList list = GatherRenderList(world, eye);
+    const RenderList list = GatherRenderList(world, eye, camera->hiddenTree.Get());
     const Lighting light = CurrentLighting();
 
     glEnable(GL_DEPTH_TEST);
