@@ -18,6 +18,7 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 
+#include "XWindowGeometry.h"
 #include "content/characters/NibbetModel.h"
 #include "content/ui/SpritePictures.h"
 #include "engine/core/Entity.h"
@@ -253,6 +254,43 @@ protected:
     }
     Menu* menu = nullptr;
 };
+
+// Fullscreen and back from a window of another size than the desktop's. Xvfb has no window
+// manager, where SDL once kept the fullscreen size after the way back and the layout stayed
+// cropped at it: after every toggle the window, SDL's drawable, the screen the UI lays out for and
+// the menu's canvas all have the size the X server shows.
+class WindowToggleTest : public WindowGame {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_DISPLAY();
+        Open({800, 600});
+        Frames(10);
+    }
+};
+
+TEST_F(WindowToggleTest, AfterEveryFullscreenToggleTheCanvasesFitTheWindowTheServerShows) {
+    const std::optional<glm::ivec2> windowed = XWindowSize(window->Handle());
+    if (!windowed) GTEST_SKIP() << "not on X11";
+    ASSERT_EQ(*windowed, glm::ivec2(800, 600));
+    Menu* menu = game->world->FindObjectOfType<Menu>();
+    ASSERT_TRUE(menu);
+    const auto* canvas = menu->GetEntity().GetComponent<engine::RectTransform>();
+    for (bool fullscreen : {true, false, true, false}) {
+        Tap(SDL_SCANCODE_F11);
+        Frames(3);
+        ASSERT_EQ(window->IsFullscreen(), fullscreen);
+        const glm::ivec2 shown = XWindowSize(window->Handle()).value_or(glm::ivec2(0));
+        if (!fullscreen) {
+            EXPECT_EQ(shown, *windowed) << "not back to its own size";
+        }
+        EXPECT_EQ(window->DrawableSize(), shown) << (fullscreen ? "fullscreen" : "windowed");
+        EXPECT_EQ(engine::Screen::Size(), glm::vec2(shown));
+        const auto rect = canvas->ScreenRect();
+        ASSERT_TRUE(rect);
+        EXPECT_EQ(rect->min, glm::vec2(0));
+        EXPECT_EQ(rect->max, glm::vec2(shown)) << "the menu's canvas does not fit the window";
+    }
+}
 
 TEST_F(WindowMenuTest, TheOutfitShopsColourTabShowsEachSwatchInItsOwnColour) {
     ClickOn(*menu->_playHideButton);
