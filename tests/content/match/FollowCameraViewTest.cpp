@@ -57,7 +57,8 @@ TEST_P(FollowCameraView, TheNearPlaneNeverLiesInAWallOrInTheDrawnCharacter) {
     const ViewCase c = GetParam();
     ASSERT_TRUE(game.StartLevel(c.level, c.side, c.monster));
     // The match stands still around the player: nobody catches or wins.
-    for (EnemyBehavior* monster : game.world->FindObjectsOfType<EnemyBehavior>()) monster->GetEntity().SetActive(false);
+    for (EnemyBehavior* monster : game.world->FindObjectsOfType<EnemyBehavior>())
+        monster->GetEntity().SetActive(false);
     for (People* hider : game.world->FindObjectsOfType<People>()) hider->GetEntity().SetActive(false);
 
     ::Player* player = game.PlayerCharacter();
@@ -115,6 +116,7 @@ TEST_P(FollowCameraView, TheNearPlaneNeverLiesInAWallOrInTheDrawnCharacter) {
 INSTANTIATE_TEST_SUITE_P(Levels, FollowCameraView,
                          ::testing::Values(ViewCase{Scenes::House, GameplayType::Nibbet, MonsterType::None},
                                            ViewCase{Scenes::Farm, GameplayType::Nibbet, MonsterType::None},
-                                           ViewCase{Scenes::Saloon, GameplayType::Monster, MonsterType::Shark}));
+                                           ViewCase{Scenes::Saloon, GameplayType::Monster,
+                                                    MonsterType::Shark}));
 
 }  // namespace
