@@ -53,6 +53,17 @@ constexpr engine::Color kFrame{0.98f, 0.78f, 0.20f, 1.0f};
 constexpr engine::Color kGreen{0.25f, 0.75f, 0.35f, 1.0f};
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
+// A dim over the whole screen while a panel that opens over the menu is open (drawn under that
+// panel): it sets the panel apart from the menu and takes the clicks meant for what lies under it.
+class PanelShade final : public engine::Component {
+public:
+    engine::Ref<engine::Entity> panel;
+    engine::Ref<engine::Image> image;
+    void OnLateFrame() override {
+        if (image) image->SetEnabled(panel && panel->ActiveInHierarchy());
+    }
+};
+
 std::shared_ptr<const engine::Sprite> Picture(const std::string& name) {
     return std::make_shared<engine::Sprite>(name);
 }
@@ -90,6 +101,11 @@ void PriceRow(World& world, Entity* parent, glm::vec2 at, engine::Ref<engine::Im
               engine::Ref<engine::Label>& text) {
     icon = &Icon(world, parent, "PriceIcon", at + glm::vec2(-45, 0), {36, 36});
     text = &UiKit::Text(world, parent, "Price", at + glm::vec2(25, 0), {110, 40}, "", 28.0f);
+}
+
+// A shop's panel on the right, between the top bar and the play buttons.
+Entity& ShopPanel(World& world, Entity& shop) {
+    return UiKit::Panel(world, &shop, "ShopPanel", {480, 40}, {860, 800}).GetEntity();
 }
 
 // The grid position of cell `i` of `columns` per row.
@@ -178,7 +194,7 @@ constexpr Tab kTabs[] = {{CustomSkinType::Bodies, "Bodies"},
 
 CustomSkinShop& BuildOutfitShop(World& world, Entity& canvas, CustomSkinActivator& preview) {
     auto* shop = UiKit::Fill(world, &canvas, "OutfitShop").AddComponent<CustomSkinShop>();
-    Entity& panel = UiKit::Panel(world, &shop->GetEntity(), "ShopPanel", {480, 40}, {860, 820}).GetEntity();
+    Entity& panel = ShopPanel(world, shop->GetEntity());
     shop->_shopPanel = &panel;
     shop->_skinActivator = &preview;
     engine::Button& buy = UiKit::TextButton(world, &panel, "Buy", {0, -360}, {300, 80}, {}, kGreen);
@@ -230,7 +246,7 @@ CustomSkinShop& BuildOutfitShop(World& world, Entity& canvas, CustomSkinActivato
 SkinShop& BuildMonsterShop(World& world, Entity& canvas, CustomSkinActivator& hiderPreview,
                            SkinActivator& monsters) {
     auto* shop = UiKit::Fill(world, &canvas, "MonsterShop").AddComponent<SkinShop>();
-    Entity& panel = UiKit::Panel(world, &shop->GetEntity(), "ShopPanel", {480, 40}, {860, 820}).GetEntity();
+    Entity& panel = ShopPanel(world, shop->GetEntity());
     shop->_shopPanel = &panel;
     shop->_nibbetSkin = &hiderPreview;
     shop->_monsterSkin = &monsters;
@@ -477,10 +493,13 @@ void Build(engine::Scene& scene) {
     auto* menu = canvas.AddComponent<Menu>();
     menu->_notificationSender = canvas.AddComponent<NotificationSender>();
 
-    Entity& backdrop = UiKit::Fill(world, &canvas, "Backdrop");
+    // The map's picture lies behind the 3D previews, on a canvas drawn before the scene; faint over
+    // the sky, so the menu reads over it.
+    Entity& behind = Canvas(world, "MenuBackdrop", 0);
+    behind.GetComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceBackdrop);
+    Entity& backdrop = UiKit::Fill(world, &behind, "Backdrop");
     auto* backdropImage = backdrop.AddComponent<engine::Image>();
-    // The screen's UI is drawn over the 3D previews, so the map's picture stays a faint wash.
-    backdropImage->SetColor({0.35f, 0.35f, 0.45f, 0.12f});
+    backdropImage->SetColor({1.0f, 1.0f, 1.0f, 0.4f});
     backdropImage->SetRaycastTarget(false);
 
     // Dragging over the left half turns the previews.
@@ -499,7 +518,7 @@ void Build(engine::Scene& scene) {
         &UiKit::TextButton(world, &main, "Achievements", {560, 480}, {300, 70}, "Achievements");
     menu->_openSettingsButton =
         &UiKit::TextButton(world, &main, "Settings", {830, 480}, {200, 70}, "Settings");
-    menu->_onlineButton = &UiKit::TextButton(world, &main, "Online", {790, 230}, {300, 90}, "Online");
+    menu->_onlineButton = &UiKit::TextButton(world, &main, "Online", {240, 480}, {300, 70}, "Online");
     menu->_playHideButton =
         &UiKit::TextButton(world, &main, "PlayHider", {-260, -420}, {400, 120}, "PlayHider", kGreen);
     menu->_playSeekButton = &UiKit::TextButton(world, &main, "PlaySeeker", {260, -420}, {400, 120},
@@ -516,8 +535,14 @@ void Build(engine::Scene& scene) {
     menu->_dailyReward = &BuildDailyReward(world, canvas, *menu->_notificationSender);
     menu->_ratePanel = &BuildRatePanel(world, canvas);
 
+    Entity& settingsShade = UiKit::Fill(world, &canvas, "SettingsShade");
     SettingsView& settings = SharedWidgets::BuildSettingsPanel(world, &canvas, {0, 0});
     menu->_settings = &settings;
+    auto* shade = settingsShade.AddComponent<PanelShade>();
+    shade->panel = &settings.GetEntity();
+    shade->image = settingsShade.AddComponent<engine::Image>();
+    shade->image->SetColor(kShade);
+    shade->image->SetEnabled(false);
     menu->_closeSettingsButton =
         &UiKit::TextButton(world, &settings.GetEntity(), "Close", {0, -300}, {260, 80}, "Close");
     settings.GetEntity().SetActive(false);

@@ -252,10 +252,14 @@ void GameWindow::Render() {
     if (glm::vec2(size) != Screen::Size()) UpdateSizes();
     ListenFromMainCamera();
     const double start = Seconds();
-    timings_.meshes = renderer_->Draw(*world_, Camera::Main(), size);
+    const float deltaTime = world_->GetTime().unscaledDeltaTime;
+    int backdrops = 0;
+    timings_.meshes = renderer_->Draw(*world_, Camera::Main(), size, [&] {
+        backdrops = painter_->Draw(*world_, size, deltaTime, UiPainter::Layer::Backdrop);
+    });
     if (finishEachPart_) glFinish();
     const double mid = Seconds();
-    timings_.graphics = painter_->Draw(*world_, size, world_->GetTime().unscaledDeltaTime);
+    timings_.graphics = backdrops + painter_->Draw(*world_, size, deltaTime);
     if (finishEachPart_) glFinish();
     timings_.scene = mid - start;
     timings_.ui = Seconds() - mid;

@@ -25,12 +25,16 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/window/GameWindow.h"
 #include "game/hud/HUD.h"
 #include "game/menu/Menu.h"
+#include "game/rules/Booster.h"
+#include "game/rules/BoosterView.h"
 #include "game/shop/CustomSkinFolder.h"
 #include "game/shop/CustomSkinItem.h"
 #include "support/OfflineGame.h"
@@ -292,6 +296,33 @@ TEST_F(WindowToggleTest, AfterEveryFullscreenToggleTheCanvasesFitTheWindowTheSer
     }
 }
 
+// The map's picture is the menu's backdrop: the 3D previews stand in front of it, so it changes
+// no pixel of the Nibbet where the Nibbet stands.
+TEST_F(WindowMenuTest, TheMapsPictureLiesBehindThePreviewsNotOverThem) {
+    engine::Image* backdrop = nullptr;
+    for (engine::Image* image : game->world->FindObjectsOfType<engine::Image>())
+        if (image->GetEntity().Name() == "Backdrop") backdrop = image;
+    ASSERT_TRUE(backdrop && backdrop->GetColor().a > 0.0f);
+    engine::Entity* preview = game->world->FindEntity("NibbetPreview");
+    ASSERT_TRUE(preview);
+    engine::MeshRenderer* body = nullptr;
+    for (engine::MeshRenderer* mesh : preview->GetComponentsInChildren<engine::MeshRenderer>())
+        if (mesh->GetEntity().Name() == "Body") body = mesh;
+    ASSERT_TRUE(body && engine::Camera::Main());
+    const glm::ivec2 at(glm::vec2(engine::Camera::Main()->WorldToScreenPoint(body->Transform().Position())));
+
+    const Image with = Snapshot();
+    backdrop->SetEnabled(false);
+    const Image without = Snapshot();
+    int changed = 0;
+    for (int dx = -4; dx <= 4; dx += 2)
+        for (int dy = -4; dy <= 4; dy += 2) {
+            const int x = at.x + dx, y = with.height - 1 - (at.y + dy);
+            changed += with.At(x, y) != without.At(x, y);
+        }
+    EXPECT_EQ(changed, 0) << "the map's picture is drawn over the Nibbet preview";
+}
+
 TEST_F(WindowMenuTest, TheOutfitShopsColourTabShowsEachSwatchInItsOwnColour) {
     ClickOn(*menu->_playHideButton);
     CustomSkinFolder* colours = nullptr;
@@ -318,6 +349,34 @@ TEST_F(WindowMenuTest, TheOutfitShopsColourTabShowsEachSwatchInItsOwnColour) {
         ++seen;
     }
     EXPECT_EQ(seen, static_cast<int>(skins.size()));
+}
+
+// A running booster's icon stays whole while its countdown runs down beside it, so half-way
+// through it still shows its right half.
+TEST_F(WindowDriveTest, ABoostersIconStaysWholeWhileItsCountdownRunsDown) {
+    BoosterView* speed = nullptr;
+    for (BoosterView* view : game->world->FindObjectsOfType<BoosterView>(true))
+        if (view->boosterType == BoostType::Speed) speed = view;
+    ASSERT_TRUE(speed);
+    speed->GetEntity().SetActive(true);
+    speed->Activate();
+    Frames(2);
+    engine::Image* icon = nullptr;
+    for (engine::Image* image : speed->GetEntity().GetComponentsInChildren<engine::Image>())
+        if (image->Sprite() && image->Sprite()->Name() == "BoostSpeed") icon = image;
+    ASSERT_TRUE(icon);
+    const auto rect = icon->GetEntity().GetComponent<engine::RectTransform>()->ScreenRect();
+    ASSERT_TRUE(rect);
+    // Three quarters across, on the disc and off the bolt.
+    const glm::ivec2 at(glm::vec2(rect->min.x + rect->Width() * 0.8f, rect->Center().y));
+    const glm::ivec3 full = Snapshot().At(at.x, window->DrawableSize().y - 1 - at.y);
+
+    auto* booster = game->world->CreateEntity("Booster")->AddComponent<Booster>();
+    booster->boosterType = BoostType::Speed;
+    speed->SetFill(2.5f, 5.0f, *booster);
+    const glm::ivec3 half = Snapshot().At(at.x, window->DrawableSize().y - 1 - at.y);
+    EXPECT_EQ(half, full) << "the icon is cut off with its countdown";
+    EXPECT_GT(full.r, 180) << "not the speed booster's orange disc";
 }
 
 TEST_F(WindowDriveTest, KeysAndTheMouseMoveLookJumpPauseAndContinue) {

@@ -176,3 +176,25 @@ TEST_F(LayoutTest, ImageFillIsClampedAndCutsTheRectFromTheLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// A backdrop lies over the whole screen as an overlay does, and its graphics come before those
+// of every other canvas, whatever the sort orders.
+TEST_F(LayoutTest, ABackdropIsLaidOutAsAnOverlayAndDrawnBeforeEveryOtherCanvas) {
+    Screen::SetSize({1280, 720});
+    Canvas* front = MakeCanvas(-5, "Front");
+    Canvas* back = MakeCanvas(10, "Back");
+    back->SetRenderMode(engine::RenderMode::ScreenSpaceBackdrop);
+    auto* frontImage =
+        MakeRect(front->GetEntity(), {0, 0}, {10, 10})->GetEntity().AddComponent<engine::Image>();
+    RectTransform* backRect = MakeRect(back->GetEntity(), {100, 50}, {10, 10});
+    auto* backImage = backRect->GetEntity().AddComponent<engine::Image>();
+    EXPECT_EQ(Canvas::GraphicsInDrawOrder(*world), (std::vector<engine::Graphic*>{backImage, frontImage}));
+    ExpectRect(back->RootRect(), {0, 0}, front->RootRect().max);
+    ExpectRect(*backRect->ScreenRect(), glm::vec2(100, 50) * back->ScaleFactor(),
+               glm::vec2(110, 60) * back->ScaleFactor());
+    Screen::SetSize({1920, 1080});
+}
+
+}  // namespace
