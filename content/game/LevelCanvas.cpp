@@ -101,22 +101,22 @@ void BuildResultScreen(World& world, Entity* canvas, GameplayHUD& hud) {
     result->_icon = &Icon(world, p, "Icon", {-300, 200}, 90, "Key");
     result->_keyCounterText = &UiKit::Text(world, p, "Count", {-160, 200}, {160, 90}, "0", 56);
     Icon(world, p, "CoinIcon", {100, 200}, 70, "Coin");
-    result->_keyProfitText = &UiKit::Text(world, p, "KeyProfit", {240, 200}, {220, 90}, "0", 56);
+    result->_keyProfitText = &UiKit::Text(world, p, "KeyProfit", {250, 200}, {220, 90}, "0", 56);
 
     UiKit::Text(world, p, "RewardTitle", {-180, 100}, {400, 80}, "", 48, "Reward");
     Icon(world, p, "RewardIcon", {100, 100}, 70, "Coin");
-    result->_rewardText = &UiKit::Text(world, p, "Reward", {240, 100}, {220, 80}, "0", 56);
+    result->_rewardText = &UiKit::Text(world, p, "Reward", {250, 100}, {220, 80}, "0", 56);
 
     Entity& bonus = UiKit::Element(world, p, "VictoryProfit", {0, 10}, {860, 80});
     UiKit::Text(world, &bonus, "Title", {-180, 0}, {400, 80}, "", 40, "VictoryBonus");
     Icon(world, &bonus, "FlaskIcon", {100, 0}, 64, "Flask");
-    result->_victoryProfitText = &UiKit::Text(world, &bonus, "Amount", {240, 0}, {220, 80}, "0", 52);
+    result->_victoryProfitText = &UiKit::Text(world, &bonus, "Amount", {250, 0}, {220, 80}, "0", 52);
     result->_victoryProfitLayout = &bonus;
 
     result->_multyplySlider = &SharedWidgets::BuildMultiplierSlider(world, p, {0, -110});
     for (int k = -3; k <= 3;
          ++k)  // the factor each stretch of the swing gives: x1 at the ends, x4 in the middle
-        UiKit::Text(world, p, "Factor", {k * 520.0f / 7.0f, -60}, {70, 40},
+        UiKit::Text(world, p, "Factor", {k * 520.0f / 7.0f, -50}, {70, 40},
                     "x" + std::to_string(4 - (k < 0 ? -k : k)), 28);
 
     engine::Button& claim = UiKit::TextButton(world, p, "Claim", {0, -220}, {420, 100}, "Claim", kGreen);
@@ -186,8 +186,10 @@ void BuildBoosterPanel(World& world, Entity* hudRoot) {
         Entity& icon =
             UiKit::Element(world, &panel, std::string(kIcons[kind]), {(kind - 1) * 140.0f, 0}, {120, 150});
         Icon(world, &icon, "Icon", {0, 12}, 120, kIcons[kind]);
-        UiKit::Panel(world, &icon, "Track", {0, -64}, {110, 14}, kPad).SetRaycastTarget(false);
-        engine::Image& bar = UiKit::Panel(world, &icon, "Countdown", {0, -64}, {110, 14}, UiKit::kFill);
+        engine::Image& track = UiKit::Panel(world, &icon, "Track", {0, -64}, {110, 14}, kPad);
+        track.SetRaycastTarget(false);
+        engine::Image& bar =
+            UiKit::Panel(world, &track.GetEntity(), "Countdown", {0, 0}, {110, 14}, UiKit::kFill);
         bar.SetFillMethod(engine::FillMethod::Horizontal);
         bar.SetRaycastTarget(false);
         auto* view = icon.AddComponent<BoosterView>();

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RowLayout.h"
 #include "game/appearance/CustomSkinActivator.h"
 #include "game/core/EntryPoint.h"
 #include "game/core/SceneLoader.h"
@@ -282,6 +283,13 @@ SkinShop& BuildMonsterShop(World& world, Entity& canvas, CustomSkinActivator& hi
 
 // ---- exchange terminal ----
 
+// A slot's own background, so its icon, amount and button lie on it.
+void SlotBack(Entity& root) {
+    auto* back = root.AddComponent<engine::Image>();
+    back->SetColor(kCell);
+    back->SetRaycastTarget(false);
+}
+
 std::shared_ptr<engine::ObjectTemplate> RewardedSlotTemplate() {
     auto slot = std::make_shared<engine::ObjectTemplate>("RewardedSlot");
     slot->WithRoot<engine::RectTransform>([](engine::RectTransform& r) {
@@ -291,11 +299,13 @@ std::shared_ptr<engine::ObjectTemplate> RewardedSlotTemplate() {
         .Build([](Entity& root) {
             World& world = root.GetWorld();
             auto* s = root.GetComponent<RewardedCurrencySlot>();
-            UiKit::Panel(world, &root, "Back", {0, 0}, {220, 200}, kCell).SetRaycastTarget(false);
-            s->_rewardImage = &Icon(world, &root, "Icon", {0, 40}, {90, 90});
+            SlotBack(root);
+            s->_rewardImage = &Icon(world, &root, "Icon", {0, 45}, {90, 90});
             s->_rewardText = &UiKit::Text(world, &root, "Reward", {0, -20}, {200, 40}, "", 32.0f);
             s->_rewardButton = &UiKit::TextButton(world, &root, "Watch", {0, -70}, {180, 50}, {}, kGreen);
-            UiKit::Text(world, &s->_rewardButton->GetEntity(), "Video", {0, 0}, {180, 50}, "▶", 32.0f);
+            engine::Image& video = Icon(world, &s->_rewardButton->GetEntity(), "Video", {0, 0}, {60, 44});
+            video.SetSprite(Picture("Video"));
+            video.SetRaycastTarget(false);
         });
     return slot;
 }
@@ -309,9 +319,9 @@ std::shared_ptr<engine::ObjectTemplate> ChangeSlotTemplate() {
         .Build([](Entity& root) {
             World& world = root.GetWorld();
             auto* s = root.GetComponent<ChangeCurrencySlot>();
-            UiKit::Panel(world, &root, "Back", {0, 0}, {220, 200}, kCell).SetRaycastTarget(false);
+            SlotBack(root);
             s->_softImage = &Icon(world, &root, "SoftIcon", {-50, 45}, {70, 70});
-            s->_softText = &UiKit::Text(world, &root, "Soft", {40, 45}, {120, 40}, "", 30.0f);
+            s->_softText = &UiKit::Text(world, &root, "Soft", {45, 45}, {120, 40}, "", 30.0f);
             s->_changeButton = &UiKit::TextButton(world, &root, "Change", {0, -50}, {190, 60}, {}, kGreen);
             s->_hardImage = &Icon(world, &s->_changeButton->GetEntity(), "HardIcon", {-50, 0}, {44, 44});
             s->_hardText =
@@ -333,9 +343,10 @@ CurrencyTerminalView& BuildTerminal(World& world, Entity& canvas) {
     terminal->_changeSlotPrefab = ChangeSlotTemplate();
     terminal->_rewardedSlots = RewardedGrants();
     terminal->_changeSlots = Exchanges();
-    // One holder per slot: each copy is placed at its holder's centre.
+    // Each kind's copies stand in a row on their holder.
     Entity& rewarded = UiKit::Element(world, &box, "RewardedSlots", {0, 110}, {1000, 220});
     Entity& change = UiKit::Element(world, &box, "ChangeSlots", {0, -150}, {1000, 220});
+    for (Entity* row : {&rewarded, &change}) row->AddComponent<engine::RowLayout>()->spacing = 40.0f;
     terminal->_rewardSlotsParent = &rewarded;
     terminal->_changeSlotsParent = &change;
     panel.SetActive(false);
@@ -392,7 +403,7 @@ RatePanel& BuildRatePanel(World& world, Entity& canvas) {
     Icon(world, &rewards, "MoneyIcon", {-200, 0}, {60, 60}).SetSprite(Picture("Coin"));
     rate->_moneyText = &UiKit::Text(world, &rewards, "Money", {-90, 0}, {160, 60}, "", 36.0f);
     Icon(world, &rewards, "FlaskIcon", {80, 0}, {60, 60}).SetSprite(Picture("Flask"));
-    rate->_flasksText = &UiKit::Text(world, &rewards, "Flasks", {180, 0}, {160, 60}, "", 36.0f);
+    rate->_flasksText = &UiKit::Text(world, &rewards, "Flasks", {190, 0}, {160, 60}, "", 36.0f);
     rate->_later = &UiKit::TextButton(world, &box, "Later", {-180, -160}, {280, 90}, "Later");
     rate->_rate = &UiKit::TextButton(world, &box, "Rate", {180, -160}, {280, 90}, "Rate", kGreen);
     panel.SetActive(false);

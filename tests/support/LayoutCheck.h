@@ -4,11 +4,12 @@
 // them one piece.
 //
 // Graphics that overlap on purpose lie in one box: one is inside the other (a caption on its
-// button), or their nearest common ancestor is smaller than the screen (an icon and a price in a
-// cell, a lock over a map's picture). A graphic that covers the whole screen is a shade: it stands
-// behind a panel that opens over the screen, so what lies under it is a lower layer. A panel's
-// graphic may overlap the layer below where an opaque box of its own (a card, a button) hides that
-// layer; a label or icon that lies on the bare shade must not overlap anything below it.
+// button), or their nearest common ancestor is a graphic smaller than the screen (an icon and a
+// price in a cell, a lock over a map's picture) or a control (a slider's handle on its fill); the
+// children of a holder that shows nothing itself (a row of slots) lie apart. A graphic that covers the whole
+// screen is a shade: it stands behind a panel that opens over the screen, so what lies under it is a lower
+// layer. A panel's graphic may overlap the layer below where an opaque box of its own (a card, a button)
+// hides that layer; a label or icon that lies on the bare shade must not overlap anything below it.
 #include <algorithm>
 #include <optional>
 #include <sstream>
@@ -24,6 +25,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Selectable.h"
 
 namespace testing_support {
 
@@ -66,6 +68,13 @@ inline const engine::Entity* CommonAncestor(const engine::Entity& a, const engin
     return nullptr;
 }
 
+// Whether `e` is a part of a control (a slider, a dropdown): the control or one of its parts.
+inline bool InControl(const engine::Entity& e) {
+    for (const engine::Transform* t = &e.Transform(); t; t = t->Parent())
+        if (t->GetEntity().GetComponent<engine::Selectable>()) return true;
+    return false;
+}
+
 inline std::optional<engine::Rect> ScreenRectOf(const engine::Entity& e) {
     const auto* rect = e.GetComponent<engine::RectTransform>();
     return rect ? rect->ScreenRect() : std::nullopt;
@@ -98,9 +107,11 @@ inline std::vector<std::string> LayoutProblems(const engine::World& world) {
 
     // The outermost entity above `e` (below `ancestor`) that shows a graphic itself: faults are told
     // once per two such pieces, not once per caption and icon inside them.
-    auto OutermostShown = [&](const engine::Entity* ancestor, const engine::Entity& e) -> const engine::Entity& {
+    auto OutermostShown = [&](const engine::Entity* ancestor,
+                              const engine::Entity& e) -> const engine::Entity& {
         const engine::Entity* outer = &e;
-        for (const engine::Transform* t = e.Transform().Parent(); t && &t->GetEntity() != ancestor; t = t->Parent())
+        for (const engine::Transform* t = e.Transform().Parent(); t && &t->GetEntity() != ancestor;
+             t = t->Parent())
             for (const Shown& s : shown)
                 if (&s.graphic->GetEntity() == &t->GetEntity()) outer = &t->GetEntity();
         return *outer;
@@ -109,8 +120,7 @@ inline std::vector<std::string> LayoutProblems(const engine::World& world) {
     std::vector<std::pair<const engine::Entity*, const engine::Entity*>> reported;  // once per two pieces
     auto name = [](const Shown& s) { return "'" + Path(s.graphic->GetEntity()) + "'"; };
     for (const Shown& s : shown)
-        if (!Covers(screen, s.rect))
-            problems.push_back(name(s) + " is cut off by the screen's edge");
+        if (!Covers(screen, s.rect)) problems.push_back(name(s) + " is cut off by the screen's edge");
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             const Shown& low = shown[i];
@@ -120,15 +130,23 @@ inline std::vector<std::string> LayoutProblems(const engine::World& world) {
             const engine::Entity& a = low.graphic->GetEntity();
             const engine::Entity& b = high.graphic->GetEntity();
             if (&a == &b || IsAncestor(a, b) || IsAncestor(b, a)) continue;
+            // One piece: their nearest common ancestor is a box smaller than the screen that shows
+            // something itself (a holder without a graphic lays its children out apart).
             const engine::Entity* common = CommonAncestor(a, b);
             if (common) {
                 const std::optional<engine::Rect> box = ScreenRectOf(*common);
-                if (box && !Covers(*box, screen)) continue;  // one piece
+                const auto* graphic = common->GetComponent<engine::Graphic>();
+                // On one card, one may lie wholly on the other (an icon on its frame), never half.
+                const bool nested = Covers(low.rect, high.rect) || Covers(high.rect, low.rect);
+                if (box && !Covers(*box, screen) && graphic && graphic->IsActiveAndEnabled() && nested)
+                    continue;
+                if (InControl(*common)) continue;  // a slider's handle on its fill
             }
             // Placed on a card: the upper graphic lies wholly on an opaque one drawn before it.
             if (low.opaque && Covers(low.rect, high.rect, 0.0f)) continue;
             if (high.layer > low.layer) {
-                // An opaque box of the upper panel (the graphic itself or one it lies on) hides the layer below.
+                // An opaque box of the upper panel (the graphic itself or one it lies on) hides the layer
+                // below.
                 bool hidden = false;
                 for (const Shown& box : shown)
                     if (box.layer == high.layer && box.opaque && Covers(box.rect, *both, 0.0f) &&
@@ -140,8 +158,8 @@ inline std::vector<std::string> LayoutProblems(const engine::World& world) {
             if (std::find(reported.begin(), reported.end(), pieces) != reported.end()) continue;
             reported.push_back(pieces);
             std::ostringstream line;
-            line << name(high) << " overlaps " << name(low) << " by " << both->Width() << "x" << both->Height()
-                 << " px";
+            line << name(high) << " overlaps " << name(low) << " by " << both->Width() << "x"
+                 << both->Height() << " px";
             problems.push_back(line.str());
         }
     return problems;

@@ -68,6 +68,7 @@ TEST_P(ScreenLayout, TheMenuAndEachOfItsPanels) {
     auto game = Boot(kReturning);
     Menu* menu = game->world->FindObjectOfType<Menu>();
     ASSERT_TRUE(menu);
+    menu->_ratePanel->HideRatePanel();  // it asks at every second visit of a run; looked at below
     Expect(*game, "menu");
 
     Press(menu->_playHideButton);
@@ -145,7 +146,8 @@ TEST_P(ScreenLayout, TheLevelsHudPausePanelAndResultScreenOnBothSides) {
 
 TEST_P(ScreenLayout, TheFirstMatchsTutorialAndTheOnlineLobby) {
     auto game = Boot(kFirstStart);
-    ASSERT_TRUE(game->RunUntil([&] { return game->world->ActiveSceneName() == SceneName(Scenes::House); }, 30));
+    ASSERT_TRUE(
+        game->RunUntil([&] { return game->world->ActiveSceneName() == SceneName(Scenes::House); }, 30));
     game->RunUntil([] { return false; }, 2);
     Expect(*game, "first match with its tutorial");
 
