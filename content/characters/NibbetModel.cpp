@@ -220,16 +220,29 @@ void AddPart(engine::World& world, engine::Entity* parent, const Part& p) {
     r->SetMaterial(Mat(p.name, p.color));
 }
 
-// The shop's picture of an item: the Nibbet seen from the front wearing only that item, the parts
-// behind the body (capes, packs, wings) drawn first. Model metres map onto the unit square with
-// the feet at the bottom; parts too thin to see keep a visible width.
+// The shop's pictures: the Nibbet seen from the front. Model metres map onto the unit square with
+// the feet at the bottom.
+constexpr float kPictureMetres = 1.45f, kPictureFloor = 0.04f;
+glm::vec2 PictureAt(glm::vec2 p) {
+    return glm::vec2(0.5f + p.x / kPictureMetres, kPictureFloor + p.y / kPictureMetres);
+}
+
+// The body in its colour, with the eyes.
+void DrawBody(engine::SpritePicture& picture, engine::Color color) {
+    using A = engine::SpriteArt;
+    picture.shapes.push_back(A::Circle(PictureAt({0, 0.5f}), 0.5f / kPictureMetres, color));
+    for (float x : {-0.17f, 0.17f})
+        picture.shapes.push_back(
+            A::Circle(PictureAt({x, 0.72f}), 0.06f / kPictureMetres * 1.2f, {0.05f, 0.05f, 0.08f, 1}));
+}
+
+// An item's picture: the Nibbet wearing only that item, the parts behind the body (capes, packs,
+// wings) drawn first; parts too thin to see keep a visible width.
 engine::SpritePicture ItemPicture(const Item& item) {
     using A = engine::SpriteArt;
-    constexpr float kMetres = 1.45f, kFloor = 0.04f;
-    auto at = [](glm::vec2 p) { return glm::vec2(0.5f + p.x / kMetres, kFloor + p.y / kMetres); };
     auto shape = [&](const Part& p) {
-        glm::vec2 half = glm::max(glm::vec2(p.scale) / kMetres * 0.5f, glm::vec2(0.015f));
-        const glm::vec2 c = at(glm::vec2(p.position));
+        glm::vec2 half = glm::max(glm::vec2(p.scale) / kPictureMetres * 0.5f, glm::vec2(0.015f));
+        const glm::vec2 c = PictureAt(glm::vec2(p.position));
         switch (p.mesh) {
             case PrimitiveMesh::Sphere:
                 if (std::abs(half.x - half.y) < 0.01f) return A::Circle(c, half.x, p.color);
@@ -245,9 +258,7 @@ engine::SpritePicture ItemPicture(const Item& item) {
     engine::SpritePicture picture;
     for (const Part& p : item.parts)
         if (p.position.z + p.scale.z * 0.5f < 0.0f) picture.shapes.push_back(shape(p));
-    picture.shapes.push_back(A::Circle(at({0, 0.5f}), 0.5f / kMetres, Skins().front().material->color));
-    for (float x : {-0.17f, 0.17f})
-        picture.shapes.push_back(A::Circle(at({x, 0.72f}), 0.06f / kMetres * 1.2f, {0.05f, 0.05f, 0.08f, 1}));
+    DrawBody(picture, Skins().front().material->color);
     for (const Part& p : item.parts)
         if (p.position.z + p.scale.z * 0.5f >= 0.0f) picture.shapes.push_back(shape(p));
     return picture;
@@ -258,6 +269,12 @@ void RegisterOutfitPictures() {
     for (const auto& kind : Items())
         for (const Item& item : kind)
             engine::SpriteArt::Register(std::string("Outfit/") + item.name, ItemPicture(item));
+    // A colour's swatch is the bare Nibbet in that colour.
+    for (const SkinEntry& skin : Skins()) {
+        engine::SpritePicture picture;
+        DrawBody(picture, skin.material->color);
+        engine::SpriteArt::Register("Skin/" + skin.material->name, std::move(picture));
+    }
 }
 
 int ItemCount(CustomSkinType kind) {

@@ -27,7 +27,8 @@ const std::vector<engine::MaterialRef>& SkinMaterials();
 // saved outfit when Init runs, else in a random one.
 CustomSkinActivator* Build(engine::World& world, engine::Entity* parent, bool isPlayer);
 
-// Registers the outfit shop's pictures ("Outfit/<item>"): the Nibbet from the front wearing the item.
+// Registers the outfit shop's pictures: "Outfit/<item>", the Nibbet from the front wearing the item,
+// and "Skin/<colour>", the bare Nibbet in that colour.
 void RegisterOutfitPictures();
 
 // The outfit shop's catalogue of one kind, in id order: id 0 free and owned from the start.

@@ -83,14 +83,15 @@ CounterView* CounterRow(World& world, Entity* canvas, const char* name, float y,
 void BuildResultScreen(World& world, Entity* canvas, GameplayHUD& hud) {
     Entity& screen = UiKit::Fill(world, canvas, "GameOver");
     auto* result = screen.AddComponent<GameOver>();
-    engine::Image& panel = UiKit::Panel(world, &screen, "GameOverPanel", {0, 0}, {1000, 900});
+    // Clear of the counters and the caught feed in the corners.
+    engine::Image& panel = UiKit::Panel(world, &screen, "GameOverPanel", {0, 0}, {900, 820});
     Entity* p = &panel.GetEntity();
     result->_gameOverPanel = p;
     result->_victoryLabel =
-        &UiKit::Text(world, p, "Victory", {0, 360}, {800, 110}, "", 84, "Victory").GetEntity();
+        &UiKit::Text(world, p, "Victory", {0, 330}, {800, 110}, "", 84, "Victory").GetEntity();
     result->_victoryLabel->GetComponent<engine::Label>()->SetColor(kGreen);
     result->_defeatLabel =
-        &UiKit::Text(world, p, "Defeat", {0, 360}, {800, 110}, "", 84, "Defeat").GetEntity();
+        &UiKit::Text(world, p, "Defeat", {0, 330}, {800, 110}, "", 84, "Defeat").GetEntity();
     result->_defeatLabel->GetComponent<engine::Label>()->SetColor(kRed);
     result->_victoryLabel->SetActive(false);
     result->_defeatLabel->SetActive(false);
@@ -98,35 +99,35 @@ void BuildResultScreen(World& world, Entity* canvas, GameplayHUD& hud) {
     // The count: what was counted (keys, or hiders on the monster side), how many, what it earned.
     result->_hotDogSprite = std::make_shared<engine::Sprite>("Key");
     result->_peopleSprite = std::make_shared<engine::Sprite>("People");
-    result->_icon = &Icon(world, p, "Icon", {-300, 220}, 90, "Key");
-    result->_keyCounterText = &UiKit::Text(world, p, "Count", {-160, 220}, {160, 90}, "0", 56);
-    Icon(world, p, "CoinIcon", {100, 220}, 70, "Coin");
-    result->_keyProfitText = &UiKit::Text(world, p, "KeyProfit", {240, 220}, {220, 90}, "0", 56);
+    result->_icon = &Icon(world, p, "Icon", {-300, 200}, 90, "Key");
+    result->_keyCounterText = &UiKit::Text(world, p, "Count", {-160, 200}, {160, 90}, "0", 56);
+    Icon(world, p, "CoinIcon", {100, 200}, 70, "Coin");
+    result->_keyProfitText = &UiKit::Text(world, p, "KeyProfit", {250, 200}, {220, 90}, "0", 56);
 
-    UiKit::Text(world, p, "RewardTitle", {-180, 110}, {400, 80}, "", 48, "Reward");
-    Icon(world, p, "RewardIcon", {100, 110}, 70, "Coin");
-    result->_rewardText = &UiKit::Text(world, p, "Reward", {240, 110}, {220, 80}, "0", 56);
+    UiKit::Text(world, p, "RewardTitle", {-180, 100}, {400, 80}, "", 48, "Reward");
+    Icon(world, p, "RewardIcon", {100, 100}, 70, "Coin");
+    result->_rewardText = &UiKit::Text(world, p, "Reward", {250, 100}, {220, 80}, "0", 56);
 
-    Entity& bonus = UiKit::Element(world, p, "VictoryProfit", {0, 10}, {900, 80});
+    Entity& bonus = UiKit::Element(world, p, "VictoryProfit", {0, 10}, {860, 80});
     UiKit::Text(world, &bonus, "Title", {-180, 0}, {400, 80}, "", 40, "VictoryBonus");
     Icon(world, &bonus, "FlaskIcon", {100, 0}, 64, "Flask");
-    result->_victoryProfitText = &UiKit::Text(world, &bonus, "Amount", {240, 0}, {220, 80}, "0", 52);
+    result->_victoryProfitText = &UiKit::Text(world, &bonus, "Amount", {250, 0}, {220, 80}, "0", 52);
     result->_victoryProfitLayout = &bonus;
 
     result->_multyplySlider = &SharedWidgets::BuildMultiplierSlider(world, p, {0, -110});
     for (int k = -3; k <= 3;
          ++k)  // the factor each stretch of the swing gives: x1 at the ends, x4 in the middle
-        UiKit::Text(world, p, "Factor", {k * 520.0f / 7.0f, -60}, {70, 40},
+        UiKit::Text(world, p, "Factor", {k * 520.0f / 7.0f, -50}, {70, 40},
                     "x" + std::to_string(4 - (k < 0 ? -k : k)), 28);
 
-    engine::Button& claim = UiKit::TextButton(world, p, "Claim", {0, -230}, {420, 100}, "Claim", kGreen);
+    engine::Button& claim = UiKit::TextButton(world, p, "Claim", {0, -220}, {420, 100}, "Claim", kGreen);
     result->_claim = &claim;
     engine::Label* caption = UiKit::ButtonText(claim);
     if (caption) caption->GetEntity().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-70, 0});
     result->_claimRewardText =
         &UiKit::Text(world, &claim.GetEntity(), "ClaimReward", {120, 0}, {180, 80}, "0", 44);
 
-    NoThanksButton& decline = SharedWidgets::BuildNoThanksButton(world, p, {0, -360});
+    NoThanksButton& decline = SharedWidgets::BuildNoThanksButton(world, p, {0, -335});
     result->_menu = decline._button;
 
     p->SetActive(false);
@@ -176,19 +177,24 @@ void BuildControls(World& world, Entity* hudRoot, HUD& hud) {
     hud._virtualButtons = container;
 }
 
+// Under the counters at the top left, clear of the pause panel's middle column: each running
+// booster's icon, whole, with its countdown as a bar beneath it.
 void BuildBoosterPanel(World& world, Entity* hudRoot) {
-    Entity& panel = Pin(UiKit::Element(world, hudRoot, "Boosters", {0, 0}, {420, 130}), {0.5f, 1}, {0, -110});
+    Entity& panel = Pin(UiKit::Element(world, hudRoot, "Boosters", {0, 0}, {420, 150}), {0, 1}, {250, -285});
     auto* manager = panel.AddComponent<BoosterManager>();
     static constexpr const char* kIcons[] = {"BoostSpeed", "BoostJump", "BoostInvisible"};
     for (int kind = 0; kind < 3; ++kind) {
         Entity& icon =
-            UiKit::Element(world, &panel, std::string(kIcons[kind]), {(kind - 1) * 140.0f, 0}, {120, 120});
-        auto* image = icon.AddComponent<engine::Image>();
-        image->SetSprite(std::make_shared<engine::Sprite>(kIcons[kind]));
-        image->SetFillMethod(engine::FillMethod::Horizontal);
-        image->SetRaycastTarget(false);
+            UiKit::Element(world, &panel, std::string(kIcons[kind]), {(kind - 1) * 140.0f, 0}, {120, 150});
+        Icon(world, &icon, "Icon", {0, 12}, 120, kIcons[kind]);
+        engine::Image& track = UiKit::Panel(world, &icon, "Track", {0, -64}, {110, 14}, kPad);
+        track.SetRaycastTarget(false);
+        engine::Image& bar =
+            UiKit::Panel(world, &track.GetEntity(), "Countdown", {0, 0}, {110, 14}, UiKit::kFill);
+        bar.SetFillMethod(engine::FillMethod::Horizontal);
+        bar.SetRaycastTarget(false);
         auto* view = icon.AddComponent<BoosterView>();
-        view->boosterImage = image;
+        view->boosterImage = &bar;
         view->boosterType = static_cast<BoostType>(kind);
         manager->boosterViews.emplace_back(view);
         icon.SetActive(false);
@@ -226,7 +232,7 @@ std::shared_ptr<engine::ObjectTemplate> CatcherRowTemplate() {
     auto t = std::make_shared<engine::ObjectTemplate>("CatcherRow");
     t->WithRoot<CatcherRow>().Build([](Entity& e) {
         auto* rect = e.AddComponent<engine::RectTransform>();
-        rect->SetSizeDelta({520, 60});
+        rect->SetSizeDelta({420, 60});
         auto* label = e.AddComponent<engine::Label>();
         label->SetFontSize(38);
         label->SetAlignment(engine::TextAlignment::MiddleRight);
@@ -267,8 +273,9 @@ std::shared_ptr<engine::ObjectTemplate> GameplayCanvasTemplate() {
         flaskView->_text = &UiKit::Text(world, &flasks, "Text", {50, 0}, {200, 70}, "0", 48);
         hud->_flaskCounter = flaskView;
 
-        // New rows appear at the feed's origin, the right edge below the flasks.
-        Entity& feed = Pin(UiKit::Element(world, &e, "Caught", {0, 0}, {540, 60}), {1, 1}, {-290, -170});
+        // New rows appear at the feed's origin, the right edge below the flasks and a phone's pause
+        // button, clear of the result panel.
+        Entity& feed = Pin(UiKit::Element(world, &e, "Caught", {0, 0}, {420, 60}), {1, 1}, {-260, -240});
         feed.AddComponent<FeedStack>();
         auto* catcher = feed.AddComponent<CatcherView>();
         catcher->_catcherRow = row;

@@ -111,6 +111,7 @@ void FollowingCamera(Entity& root, Entity& target, glm::vec3 offset) {
     e->AddComponent<engine::Camera>();
     auto* follow = e->AddComponent<FollowCamera>();
     follow->CameraTarget = &target;
+    follow->Character = &root;
     follow->Offset = offset;
 }
 

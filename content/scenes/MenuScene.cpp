@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RowLayout.h"
 #include "game/appearance/CustomSkinActivator.h"
 #include "game/core/EntryPoint.h"
 #include "game/core/SceneLoader.h"
@@ -52,6 +53,17 @@ constexpr engine::Color kCell{0.22f, 0.24f, 0.36f, 1.0f};
 constexpr engine::Color kFrame{0.98f, 0.78f, 0.20f, 1.0f};
 constexpr engine::Color kGreen{0.25f, 0.75f, 0.35f, 1.0f};
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+
+// A dim over the whole screen while a panel that opens over the menu is open (drawn under that
+// panel): it sets the panel apart from the menu and takes the clicks meant for what lies under it.
+class PanelShade final : public engine::Component {
+public:
+    engine::Ref<engine::Entity> panel;
+    engine::Ref<engine::Image> image;
+    void OnLateFrame() override {
+        if (image) image->SetEnabled(panel && panel->ActiveInHierarchy());
+    }
+};
 
 std::shared_ptr<const engine::Sprite> Picture(const std::string& name) {
     return std::make_shared<engine::Sprite>(name);
@@ -90,6 +102,11 @@ void PriceRow(World& world, Entity* parent, glm::vec2 at, engine::Ref<engine::Im
               engine::Ref<engine::Label>& text) {
     icon = &Icon(world, parent, "PriceIcon", at + glm::vec2(-45, 0), {36, 36});
     text = &UiKit::Text(world, parent, "Price", at + glm::vec2(25, 0), {110, 40}, "", 28.0f);
+}
+
+// A shop's panel on the right, between the top bar and the play buttons.
+Entity& ShopPanel(World& world, Entity& shop) {
+    return UiKit::Panel(world, &shop, "ShopPanel", {480, 40}, {860, 800}).GetEntity();
 }
 
 // The grid position of cell `i` of `columns` per row.
@@ -179,7 +196,7 @@ constexpr Tab kTabs[] = {{CustomSkinType::Bodies, "Bodies"},
 
 CustomSkinShop& BuildOutfitShop(World& world, Entity& canvas, CustomSkinActivator& preview) {
     auto* shop = UiKit::Fill(world, &canvas, "OutfitShop").AddComponent<CustomSkinShop>();
-    Entity& panel = UiKit::Panel(world, &shop->GetEntity(), "ShopPanel", {480, 40}, {860, 820}).GetEntity();
+    Entity& panel = ShopPanel(world, shop->GetEntity());
     shop->_shopPanel = &panel;
     shop->_skinActivator = &preview;
     engine::Button& buy = UiKit::TextButton(world, &panel, "Buy", {0, -360}, {300, 80}, {}, kGreen);
@@ -231,7 +248,7 @@ CustomSkinShop& BuildOutfitShop(World& world, Entity& canvas, CustomSkinActivato
 SkinShop& BuildMonsterShop(World& world, Entity& canvas, CustomSkinActivator& hiderPreview,
                            SkinActivator& monsters) {
     auto* shop = UiKit::Fill(world, &canvas, "MonsterShop").AddComponent<SkinShop>();
-    Entity& panel = UiKit::Panel(world, &shop->GetEntity(), "ShopPanel", {480, 40}, {860, 820}).GetEntity();
+    Entity& panel = ShopPanel(world, shop->GetEntity());
     shop->_shopPanel = &panel;
     shop->_nibbetSkin = &hiderPreview;
     shop->_monsterSkin = &monsters;
@@ -267,6 +284,13 @@ SkinShop& BuildMonsterShop(World& world, Entity& canvas, CustomSkinActivator& hi
 
 // ---- exchange terminal ----
 
+// A slot's own background, so its icon, amount and button lie on it.
+void SlotBack(Entity& root) {
+    auto* back = root.AddComponent<engine::Image>();
+    back->SetColor(kCell);
+    back->SetRaycastTarget(false);
+}
+
 std::shared_ptr<engine::ObjectTemplate> RewardedSlotTemplate() {
     auto slot = std::make_shared<engine::ObjectTemplate>("RewardedSlot");
     slot->WithRoot<engine::RectTransform>([](engine::RectTransform& r) {
@@ -276,11 +300,13 @@ std::shared_ptr<engine::ObjectTemplate> RewardedSlotTemplate() {
         .Build([](Entity& root) {
             World& world = root.GetWorld();
             auto* s = root.GetComponent<RewardedCurrencySlot>();
-            UiKit::Panel(world, &root, "Back", {0, 0}, {220, 200}, kCell).SetRaycastTarget(false);
-            s->_rewardImage = &Icon(world, &root, "Icon", {0, 40}, {90, 90});
+            SlotBack(root);
+            s->_rewardImage = &Icon(world, &root, "Icon", {0, 45}, {90, 90});
             s->_rewardText = &UiKit::Text(world, &root, "Reward", {0, -20}, {200, 40}, "", 32.0f);
             s->_rewardButton = &UiKit::TextButton(world, &root, "Watch", {0, -70}, {180, 50}, {}, kGreen);
-            UiKit::Text(world, &s->_rewardButton->GetEntity(), "Video", {0, 0}, {180, 50}, "▶", 32.0f);
+            engine::Image& video = Icon(world, &s->_rewardButton->GetEntity(), "Video", {0, 0}, {60, 44});
+            video.SetSprite(Picture("Video"));
+            video.SetRaycastTarget(false);
         });
     return slot;
 }
@@ -294,9 +320,9 @@ std::shared_ptr<engine::ObjectTemplate> ChangeSlotTemplate() {
         .Build([](Entity& root) {
             World& world = root.GetWorld();
             auto* s = root.GetComponent<ChangeCurrencySlot>();
-            UiKit::Panel(world, &root, "Back", {0, 0}, {220, 200}, kCell).SetRaycastTarget(false);
+            SlotBack(root);
             s->_softImage = &Icon(world, &root, "SoftIcon", {-50, 45}, {70, 70});
-            s->_softText = &UiKit::Text(world, &root, "Soft", {40, 45}, {120, 40}, "", 30.0f);
+            s->_softText = &UiKit::Text(world, &root, "Soft", {45, 45}, {120, 40}, "", 30.0f);
             s->_changeButton = &UiKit::TextButton(world, &root, "Change", {0, -50}, {190, 60}, {}, kGreen);
             s->_hardImage = &Icon(world, &s->_changeButton->GetEntity(), "HardIcon", {-50, 0}, {44, 44});
             s->_hardText =
@@ -318,9 +344,10 @@ CurrencyTerminalView& BuildTerminal(World& world, Entity& canvas) {
     terminal->_changeSlotPrefab = ChangeSlotTemplate();
     terminal->_rewardedSlots = RewardedGrants();
     terminal->_changeSlots = Exchanges();
-    // One holder per slot: each copy is placed at its holder's centre.
+    // Each kind's copies stand in a row on their holder.
     Entity& rewarded = UiKit::Element(world, &box, "RewardedSlots", {0, 110}, {1000, 220});
     Entity& change = UiKit::Element(world, &box, "ChangeSlots", {0, -150}, {1000, 220});
+    for (Entity* row : {&rewarded, &change}) row->AddComponent<engine::RowLayout>()->spacing = 40.0f;
     terminal->_rewardSlotsParent = &rewarded;
     terminal->_changeSlotsParent = &change;
     panel.SetActive(false);
@@ -377,7 +404,7 @@ RatePanel& BuildRatePanel(World& world, Entity& canvas) {
     Icon(world, &rewards, "MoneyIcon", {-200, 0}, {60, 60}).SetSprite(Picture("Coin"));
     rate->_moneyText = &UiKit::Text(world, &rewards, "Money", {-90, 0}, {160, 60}, "", 36.0f);
     Icon(world, &rewards, "FlaskIcon", {80, 0}, {60, 60}).SetSprite(Picture("Flask"));
-    rate->_flasksText = &UiKit::Text(world, &rewards, "Flasks", {180, 0}, {160, 60}, "", 36.0f);
+    rate->_flasksText = &UiKit::Text(world, &rewards, "Flasks", {190, 0}, {160, 60}, "", 36.0f);
     rate->_later = &UiKit::TextButton(world, &box, "Later", {-180, -160}, {280, 90}, "Later");
     rate->_rate = &UiKit::TextButton(world, &box, "Rate", {180, -160}, {280, 90}, "Rate", kGreen);
     panel.SetActive(false);
@@ -478,10 +505,13 @@ void Build(engine::Scene& scene) {
     auto* menu = canvas.AddComponent<Menu>();
     menu->_notificationSender = canvas.AddComponent<NotificationSender>();
 
-    Entity& backdrop = UiKit::Fill(world, &canvas, "Backdrop");
+    // The map's picture lies behind the 3D previews, on a canvas drawn before the scene; faint over
+    // the sky, so the menu reads over it.
+    Entity& behind = Canvas(world, "MenuBackdrop", 0);
+    behind.GetComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceBackdrop);
+    Entity& backdrop = UiKit::Fill(world, &behind, "Backdrop");
     auto* backdropImage = backdrop.AddComponent<engine::Image>();
-    // The screen's UI is drawn over the 3D previews, so the map's picture stays a faint wash.
-    backdropImage->SetColor({0.35f, 0.35f, 0.45f, 0.12f});
+    backdropImage->SetColor({1.0f, 1.0f, 1.0f, 0.4f});
     backdropImage->SetRaycastTarget(false);
 
     // Dragging over the left half turns the previews.
@@ -500,7 +530,7 @@ void Build(engine::Scene& scene) {
         &UiKit::TextButton(world, &main, "Achievements", {560, 480}, {300, 70}, "Achievements");
     menu->_openSettingsButton =
         &UiKit::TextButton(world, &main, "Settings", {830, 480}, {200, 70}, "Settings");
-    menu->_onlineButton = &UiKit::TextButton(world, &main, "Online", {790, 230}, {300, 90}, "Online");
+    menu->_onlineButton = &UiKit::TextButton(world, &main, "Online", {240, 480}, {300, 70}, "Online");
     menu->_playHideButton =
         &UiKit::TextButton(world, &main, "PlayHider", {-260, -420}, {400, 120}, "PlayHider", kGreen);
     menu->_playSeekButton = &UiKit::TextButton(world, &main, "PlaySeeker", {260, -420}, {400, 120},
@@ -517,8 +547,14 @@ void Build(engine::Scene& scene) {
     menu->_dailyReward = &BuildDailyReward(world, canvas, *menu->_notificationSender);
     menu->_ratePanel = &BuildRatePanel(world, canvas);
 
+    Entity& settingsShade = UiKit::Fill(world, &canvas, "SettingsShade");
     SettingsView& settings = SharedWidgets::BuildSettingsPanel(world, &canvas, {0, 0});
     menu->_settings = &settings;
+    auto* shade = settingsShade.AddComponent<PanelShade>();
+    shade->panel = &settings.GetEntity();
+    shade->image = settingsShade.AddComponent<engine::Image>();
+    shade->image->SetColor(kShade);
+    shade->image->SetEnabled(false);
     menu->_closeSettingsButton =
         &UiKit::TextButton(world, &settings.GetEntity(), "Close", {0, -300}, {260, 80}, "Close");
     settings.GetEntity().SetActive(false);

@@ -149,10 +149,8 @@ void Register() {
                   A::Circle({0.5f, 0.58f}, 0.24f, {1, 1, 1, 0.85f}),
                   A::Rect({0.26f, 0.24f}, {0.74f, 0.58f}, {1, 1, 1, 0.85f}),
                   A::Circle({0.42f, 0.6f}, 0.05f, kInk), A::Circle({0.58f, 0.6f}, 0.05f, kInk)}});
-    // Shop items: a Nibbet in the skin's colour; an outfit a shirt.
-    A::Register("Skin/", {{A::Circle({0.5f, 0.45f}, 0.4f, kWhite, true),
-                           A::Circle({0.38f, 0.55f}, 0.08f, kWhite), A::Circle({0.62f, 0.55f}, 0.08f, kWhite),
-                           A::Circle({0.39f, 0.55f}, 0.04f, kInk), A::Circle({0.61f, 0.55f}, 0.04f, kInk)}});
+    // Shop items without a picture of their own: an outfit a shirt (the Nibbet's items and colours
+    // have their own).
     A::Register("Outfit/", {{A::RoundRect({0.3f, 0.1f}, {0.7f, 0.75f}, kWhite, true),
                              A::Triangle({0.3f, 0.75f}, {0.08f, 0.55f}, {0.3f, 0.45f}, kWhite, true),
                              A::Triangle({0.7f, 0.75f}, {0.92f, 0.55f}, {0.7f, 0.45f}, kWhite, true),

@@ -43,11 +43,28 @@ glm::mat4 Camera::ViewMatrix() const {
     return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(placement);
 }
 
+float Camera::FieldOfView() const {
+    return std::isnan(fieldOfView) ? 60.0f : std::clamp(fieldOfView, 1.0f, 179.0f);
+}
+
+float Camera::NearPlane() const { return std::isnan(nearClipPlane) ? 0.3f : std::max(nearClipPlane, 0.001f); }
+
 glm::mat4 Camera::ProjectionMatrix() const {
-    const float fov = std::isnan(fieldOfView) ? 60.0f : std::clamp(fieldOfView, 1.0f, 179.0f);
-    const float nearPlane = std::isnan(nearClipPlane) ? 0.3f : std::max(nearClipPlane, 0.001f);
+    const float nearPlane = NearPlane();
     const float farPlane = std::max(std::isnan(farClipPlane) ? 1000.0f : farClipPlane, nearPlane * 1.001f);
-    return glm::perspective(glm::radians(fov), Aspect(), nearPlane, farPlane);
+    return glm::perspective(glm::radians(FieldOfView()), Aspect(), nearPlane, farPlane);
+}
+
+glm::vec2 Camera::NearPlaneHalfSize() const {
+    const float halfHeight = NearPlane() * std::tan(glm::radians(FieldOfView()) * 0.5f);
+    return {halfHeight * Aspect(), halfHeight};
+}
+
+std::array<glm::vec3, 4> Camera::NearPlaneCorners() const {
+    const glm::vec2 half = NearPlaneHalfSize();
+    const glm::vec3 centre = Transform().Position() + Transform().Forward() * NearPlane();
+    const glm::vec3 right = Transform().Right() * half.x, up = Transform().Up() * half.y;
+    return {centre - right - up, centre + right - up, centre + right + up, centre - right + up};
 }
 
 glm::mat4 Camera::ViewProjectionMatrix() const { return ProjectionMatrix() * ViewMatrix(); }

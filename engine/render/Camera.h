@@ -7,11 +7,14 @@
 //
 // Matrices follow OpenGL: view space looks down -Z, clip depth runs -1 (near) to 1 (far). Screen
 // points are pixels from the bottom-left corner, y up (Screen.h).
+#include <array>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Object.h"
 #include "engine/render/Ray.h"
 
 namespace engine {
@@ -24,10 +27,21 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
 
+    // An entity whose tree this camera does not draw (a follow camera's own character while the
+    // camera stands inside it). Empty: everything is drawn.
+    Ref<Entity> hiddenTree;
+
     // The most recently activated camera that is still active and enabled, or nullptr.
     static Camera* Main();
 
     float Aspect() const;
+    // The field of view and near plane as the projection uses them (brought into range).
+    float FieldOfView() const;
+    float NearPlane() const;
+    // Half the near-plane rectangle's width and height, in world units.
+    glm::vec2 NearPlaneHalfSize() const;
+    // The near-plane rectangle's corners in the world: lower left, lower right, upper right, upper left.
+    std::array<glm::vec3, 4> NearPlaneCorners() const;
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix() const;
     glm::mat4 ViewProjectionMatrix() const;

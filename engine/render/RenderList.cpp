@@ -11,10 +11,18 @@
 
 namespace engine {
 
-RenderList GatherRenderList(const World& world, const glm::vec3& eye) {
+namespace {
+bool Under(const Entity& e, const Entity& root) {
+    for (const Transform* t = &e.Transform(); t; t = t->Parent())
+        if (&t->GetEntity() == &root) return true;
+    return false;
+}
+}  // namespace
+
+RenderList GatherRenderList(const World& world, const glm::vec3& eye, const Entity* hidden) {
     RenderList list;
     world.ForEachEntity([&](Entity& e) {
-        if (!e.ActiveInHierarchy()) return;
+        if (!e.ActiveInHierarchy() || (hidden && Under(e, *hidden))) return;
         for (const MeshRenderer* r : e.GetComponents<MeshRenderer>()) {
             if (!r->IsActiveAndEnabled()) continue;
             const glm::vec4 color = r->GetMaterial() ? r->GetMaterial()->color : kDefaultMeshColor;

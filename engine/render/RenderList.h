@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Entity;
 class World;
 
 struct MeshDraw {
@@ -41,7 +42,8 @@ struct RenderList {
 // The neutral grey of a mesh without a material.
 inline constexpr glm::vec4 kDefaultMeshColor{0.7f, 0.7f, 0.7f, 1.0f};
 
-// Gathers the world's drawables; transparent meshes are ordered for a camera at `eye`.
-RenderList GatherRenderList(const World& world, const glm::vec3& eye);
+// Gathers the world's drawables, leaving out `hidden` and everything under it (a camera's hidden
+// tree); transparent meshes are ordered for a camera at `eye`.
+RenderList GatherRenderList(const World& world, const glm::vec3& eye, const Entity* hidden = nullptr);
 
 }  // namespace engine

@@ -46,7 +46,7 @@ float Canvas::ScaleFactor() const {
 }
 
 Rect Canvas::RootRect() const {
-    if (renderMode_ == engine::RenderMode::ScreenSpaceOverlay)
+    if (renderMode_ != engine::RenderMode::WorldSpace)
         return Rect{glm::vec2(0), Screen::Size() / ScaleFactor()};
     const RectTransform* rect = GetEntity().GetComponent<RectTransform>();
     if (!rect) return Rect{};
@@ -59,7 +59,7 @@ void Canvas::SetWorldCamera(const glm::mat4& viewProjection) { camera_ = viewPro
 std::optional<glm::vec2> Canvas::ScreenToCanvas(glm::vec2 screenPoint) const {
     const Canvas& root = RootCanvas();
     if (&root != this) return root.ScreenToCanvas(screenPoint);
-    if (renderMode_ == engine::RenderMode::ScreenSpaceOverlay) return screenPoint / ScaleFactor();
+    if (renderMode_ != engine::RenderMode::WorldSpace) return screenPoint / ScaleFactor();
     if (!camera_) return std::nullopt;
     // Cast the view ray through the point and meet the canvas plane (local z = 0).
     const glm::vec2 ndc = screenPoint / Screen::Size() * 2.0f - 1.0f;
@@ -79,7 +79,7 @@ std::optional<glm::vec2> Canvas::ScreenToCanvas(glm::vec2 screenPoint) const {
 std::optional<glm::vec2> Canvas::CanvasToScreen(glm::vec2 canvasPoint) const {
     const Canvas& root = RootCanvas();
     if (&root != this) return root.CanvasToScreen(canvasPoint);
-    if (renderMode_ == engine::RenderMode::ScreenSpaceOverlay) return canvasPoint * ScaleFactor();
+    if (renderMode_ != engine::RenderMode::WorldSpace) return canvasPoint * ScaleFactor();
     if (!camera_) return std::nullopt;
     const glm::vec4 clip =
         *camera_ * GetEntity().Transform().LocalToWorld() * glm::vec4(canvasPoint, 0.0f, 1.0f);
@@ -103,8 +103,12 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder(const World& world) {
     std::vector<Canvas*> roots;
     for (Canvas* c : world.FindObjectsOfType<Canvas>())
         if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        const bool backA = a->RenderMode() == RenderMode::ScreenSpaceBackdrop;
+        const bool backB = b->RenderMode() == RenderMode::ScreenSpaceBackdrop;
+        if (backA != backB) return backA;
+        return a->SortOrder() < b->SortOrder();
+    });
     std::vector<Graphic*> out;
     for (const Canvas* c : roots) CollectGraphics(c->GetEntity(), out);
     return out;

@@ -5,13 +5,16 @@
 // reference pixels: the canvas is scaled by 2^lerp(log2(screen.w / ref.w), log2(screen.h / ref.h),
 // match), so a layout made for the reference resolution keeps its proportions on any screen; match 0
 // follows the width, 1 the height.
+// Screen backdrop: laid out as an overlay, but drawn behind the 3D view (over the sky), before every
+// other canvas: a picture behind the scene.
 // World space: the canvas is a rectangle in its entity's local XY plane, sized and pivoted by its own
 // rect transform (no rect transform: zero size), placed in the world by its transform. Pointers
 // reach it once a camera is given (SetWorldCamera); without one it is drawn but not pressed.
 //
 // A canvas inside another canvas is laid out like any rect; only the outermost canvas defines the
 // space, the scale and the sort order. Draw order: root canvases by sort order (equal orders in
-// creation order), then the hierarchy depth first, each entity's graphics in component order.
+// creation order; backdrops first), then the hierarchy depth first, each entity's graphics in
+// component order.
 // A disabled canvas hides its tree.
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -26,7 +29,7 @@ namespace engine {
 class Graphic;
 class World;
 
-enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+enum class RenderMode { ScreenSpaceOverlay, WorldSpace, ScreenSpaceBackdrop };
 
 // How an overlay canvas scales with the screen: between its width and height ratios by the match,
 // or by the smaller ratio (Expand), so the whole reference rectangle stays on any screen shape.
@@ -67,7 +70,7 @@ public:
     std::optional<glm::vec2> CanvasToScreen(glm::vec2 canvasPoint) const;
 
     // Every active, enabled graphic under an active, enabled root canvas, in draw order (the last
-    // is drawn on top).
+    // is drawn on top); the backdrops' graphics come first.
     static std::vector<Graphic*> GraphicsInDrawOrder(const World& world);
 
 private:

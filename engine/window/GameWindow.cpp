@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <vector>
@@ -75,7 +76,12 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
 }
 
 GameWindow::GameWindow(SDL_Window* window, SDL_GLContext context, const WindowOptions& options)
-    : window_(window), context_(context), input_(options.mouseAsTouch), fullscreen_(options.fullscreen) {
+    : window_(window),
+      context_(context),
+      input_(options.mouseAsTouch),
+      windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, options.size.x),
+                std::max(1, options.size.y)},
+      fullscreen_(options.fullscreen) {
     SDL_GL_MakeCurrent(window_, context_);
     // Adaptive vsync where the driver has it, else plain vsync, else none.
     vsync_ = options.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
@@ -146,9 +152,28 @@ void GameWindow::UpdateSizes() {
 }
 
 void GameWindow::SetFullscreen(bool on) {
+    const bool entering = on && !fullscreen_, leaving = !on && fullscreen_;
+    if (entering) {
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        // Without a window manager nobody answers SDL's fullscreen request: the window would keep
+        // its size while SDL reports the display's, and the layout would be cropped. So the window
+        // covers the display first, and a window manager then takes it over.
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0) {
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        }
+    }
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("fullscreen could not be changed: ") + SDL_GetError());
-        return;
+        on = fullscreen_;
+    }
+    // Back in a window (or when fullscreen failed), its own size and place again: SDL would go on
+    // reporting the display's size there too.
+    if ((leaving && !on) || (entering && !on)) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
     }
     fullscreen_ = on;
     UpdateSizes();
@@ -227,10 +252,14 @@ void GameWindow::Render() {
     if (glm::vec2(size) != Screen::Size()) UpdateSizes();
     ListenFromMainCamera();
     const double start = Seconds();
-    timings_.meshes = renderer_->Draw(*world_, Camera::Main(), size);
+    const float deltaTime = world_->GetTime().unscaledDeltaTime;
+    int backdrops = 0;
+    timings_.meshes = renderer_->Draw(*world_, Camera::Main(), size, [&] {
+        backdrops = painter_->Draw(*world_, size, deltaTime, UiPainter::Layer::Backdrop);
+    });
     if (finishEachPart_) glFinish();
     const double mid = Seconds();
-    timings_.graphics = painter_->Draw(*world_, size, world_->GetTime().unscaledDeltaTime);
+    timings_.graphics = backdrops + painter_->Draw(*world_, size, deltaTime);
     if (finishEachPart_) glFinish();
     timings_.scene = mid - start;
     timings_.ui = Seconds() - mid;

@@ -6,7 +6,8 @@
 // through the system Attach adds), then Present. Closing the window (or SDL's quit) makes
 // PumpEvents return false; the launcher then ends its loop and lets the world shut down, which is
 // when the game's own saving runs, as it does without a window. F11 and Alt+Enter toggle
-// fullscreen (the desktop's size, not a mode change).
+// fullscreen (the desktop's size, not a mode change), with or without a window manager; back in a
+// window it has its own size and place again.
 #include <SDL2/SDL.h>
 
 #include <filesystem>
@@ -91,6 +92,7 @@ private:
     SdlInput input_;
     World* world_ = nullptr;  // cleared by the draw system's guard when the world goes first
     SystemId drawSystem_ = 0;
+    SDL_Rect windowed_;  // the window's place and size before it went fullscreen
     bool fullscreen_ = false;
     bool cursorLocked_ = false;
     bool vsync_ = false;

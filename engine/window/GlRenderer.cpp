@@ -261,7 +261,8 @@ void GlRenderer::AddBands(const RenderList& list, const glm::mat4& view,
     }
 }
 
-int GlRenderer::Draw(const World& world, const Camera* camera, glm::ivec2 viewport) {
+int GlRenderer::Draw(const World& world, const Camera* camera, glm::ivec2 viewport,
+                     const std::function<void()>& behindScene) {
     glViewport(0, 0, viewport.x, viewport.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -271,12 +272,13 @@ int GlRenderer::Draw(const World& world, const Camera* camera, glm::ivec2 viewpo
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);  // negative scales flip winding; the shader lights both faces
     DrawSky();
+    if (behindScene) behindScene();
     if (!camera) return 0;
 
     const glm::mat4 view = camera->ViewMatrix();
     const glm::mat4 viewProj = camera->ViewProjectionMatrix();
     const glm::vec3 eye = camera->Transform().Position();
-    const RenderList list = GatherRenderList(world, eye);
+    const RenderList list = GatherRenderList(world, eye, camera->hiddenTree.Get());
     const Lighting light = CurrentLighting();
 
     glEnable(GL_DEPTH_TEST);

@@ -3,6 +3,7 @@
 // scene's directional light and ambient light (with a little distance haze), then lines and
 // particles as camera-facing bands and soft discs. Needs a current GL context for its whole life.
 #include <array>
+#include <functional>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <vector>
@@ -23,7 +24,10 @@ public:
 
     // Clears the viewport and draws the world from `camera` (nullptr: only the sky). Returns the
     // number of meshes drawn.
-    int Draw(const World& world, const Camera* camera, glm::ivec2 viewport);
+    // `behindScene` paints between the sky and the meshes (the UI's backdrops); it may change GL
+    // state as long as it restores it.
+    int Draw(const World& world, const Camera* camera, glm::ivec2 viewport,
+             const std::function<void()>& behindScene = {});
 
 private:
     struct GpuMesh {

@@ -53,7 +53,7 @@ std::optional<Box> ScreenBox(const Graphic& g, float height) {
 float PixelScale(const Graphic& g, const Box& box) {
     const Canvas* canvas = g.GetCanvas();
     if (!canvas) return 1.0f;
-    if (canvas->RenderMode() == RenderMode::ScreenSpaceOverlay) return canvas->ScaleFactor();
+    if (canvas->RenderMode() != RenderMode::WorldSpace) return canvas->ScaleFactor();
     const float units = g.GetRectTransform()->CanvasRect().Height();
     return units > 0.0f ? box.Height() / units : 1.0f;
 }
@@ -100,12 +100,12 @@ UiPainter::~UiPainter() {
 
 ImFont* UiPainter::FontFor(float pixels) const { return pixels <= kSmallPixels * 1.35f ? small_ : large_; }
 
-int UiPainter::Draw(const World& world, glm::ivec2 size, float deltaTime) {
+int UiPainter::Draw(const World& world, glm::ivec2 size, float deltaTime, Layer layer) {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(std::max(1, size.x)), static_cast<float>(std::max(1, size.y)));
     io.DisplayFramebufferScale = ImVec2(1, 1);
     io.DeltaTime = std::max(deltaTime, 1e-4f);
-    clock_ += io.DeltaTime;
+    if (layer == Layer::Front) clock_ += io.DeltaTime;
     height_ = io.DisplaySize.y;
 
     // World-space canvases are placed by the main camera of this frame.
@@ -121,6 +121,9 @@ int UiPainter::Draw(const World& world, glm::ivec2 size, float deltaTime) {
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     int drawn = 0;
     for (Graphic* g : Canvas::GraphicsInDrawOrder(world)) {
+        const bool backdrop =
+            g->GetCanvas() && g->GetCanvas()->RenderMode() == RenderMode::ScreenSpaceBackdrop;
+        if (backdrop != (layer == Layer::Backdrop)) continue;
         if (const auto* image = dynamic_cast<const Image*>(g)) {
             PaintImage(list, *image);
             ++drawn;
@@ -129,7 +132,7 @@ int UiPainter::Draw(const World& world, glm::ivec2 size, float deltaTime) {
             ++drawn;
         }
     }
-    PaintSelection(list, world);
+    if (layer == Layer::Front) PaintSelection(list, world);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     return drawn;

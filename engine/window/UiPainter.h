@@ -1,7 +1,7 @@
 #pragma once
 // Draws every canvas of a world (Canvas.h's draw order: world-space labels and screen overlays
-// alike) through Dear ImGui's draw lists, over the 3D view. ImGui only paints here: the UI model,
-// its layout and its events stay the engine's own.
+// alike) through Dear ImGui's draw lists, over the 3D view, and the backdrops behind it. ImGui only paints
+// here: the UI model, its layout and its events stay the engine's own.
 //
 // Text uses DejaVu Sans with Latin, Turkish and Cyrillic letters, at two atlas sizes (small text
 // from the small one, so it stays crisp); labels wrap at their rectangle's width and keep their
@@ -31,8 +31,10 @@ public:
     UiPainter(const UiPainter&) = delete;
     UiPainter& operator=(const UiPainter&) = delete;
 
-    // Paints the world's UI onto a viewport of `size` pixels; returns the number of graphics drawn.
-    int Draw(const World& world, glm::ivec2 size, float deltaTime);
+    // Paints the world's UI onto a viewport of `size` pixels: the backdrop canvases (before the 3D
+    // view), or every other canvas (after it); returns the number of graphics drawn.
+    enum class Layer { Backdrop, Front };
+    int Draw(const World& world, glm::ivec2 size, float deltaTime, Layer layer = Layer::Front);
 
     bool HasFullFont() const { return fullFont_; }
 

@@ -1,8 +1,10 @@
 #pragma once
 // On the camera's entity: keeps the camera behind and above the character's camera target,
 // turning with it (the controller turns the target by the look input), and pulls the camera in
-// front of level geometry between the target and the camera so it never looks through a wall.
-// When the way clears it glides back out rather than jumping.
+// front of level geometry so that no part of its near-plane rectangle lies inside a wall: it never
+// looks through one. When the way clears it glides back out rather than jumping. Where even the
+// target's own place leaves no room (the character's back to a wall), the camera stands inside the
+// character, and the character is then not drawn from it, so the view never shows its inside.
 //
 // The camera is placed just before drawing, after every frame and late-frame update, so it shows
 // the target where it ended the frame whatever order the components were made in. With no target
@@ -20,12 +22,13 @@ class ThirdPersonController;
 class FollowCamera : public engine::Component {
 public:
     engine::Ref<engine::Entity> CameraTarget;
+    // The character the target belongs to: hidden from the camera while the camera is inside it.
+    engine::Ref<engine::Entity> Character;
     // The camera's place in the target's turned frame: x to the side, y up, z behind (negative).
     glm::vec3 Offset{0.0f, 0.6f, -4.0f};
     // What stops the camera: level geometry; characters and pick-ups never do.
     int CollisionLayers = Layers::Bit(Layers::Default);
-    float CameraRadius = 0.2f;  // the room kept between the camera and a wall
-    float ReturnSpeed = 6.0f;   // metres a second back out once the way is clear
+    float ReturnSpeed = 6.0f;  // metres a second back out once the way is clear
 
     // Follows the controller's camera target from now on.
     void Follow(const ThirdPersonController& controller);
@@ -39,9 +42,20 @@ public:
     void OnDeactivate() override;
 
 private:
+    // Where this entity's camera has its near plane: the rectangle's centre's distance in front of
+    // the camera and the radius of the ball around that centre that holds the whole rectangle.
+    struct NearPlaneBall {
+        float ahead = 0.3f;
+        float radius = 0.35f;
+    };
+    NearPlaneBall NearPlane() const;
     void Place(bool snap);
-    // The longest clear distance from the pivot along `direction`, at most `wanted`.
-    float ClearDistance(const glm::vec3& pivot, const glm::vec3& direction, float wanted) const;
+    // The longest distance from the pivot along `direction`, at most `wanted`, at which the near
+    // plane is clear of the level.
+    float ClearDistance(const glm::vec3& pivot, const glm::vec3& direction, const glm::vec3& forward,
+                        float wanted) const;
+    // Whether the near plane's ball at `centre` reaches into any drawn part of the character.
+    bool InsideCharacter(const glm::vec3& centre, float radius) const;
 
     engine::SystemId system_ = 0;
     float distance_ = -1.0f;  // below 0 until first placed

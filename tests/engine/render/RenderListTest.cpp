@@ -47,6 +47,15 @@ TEST_F(RenderListTest, OnlyLiveMeshesAreDrawnWithTheirCurrentMaterialAndPlace) {
     EXPECT_EQ(list.opaque[0].color, glm::vec4(0, 0, 0, 1));
 }
 
+TEST_F(RenderListTest, ACamerasHiddenTreeIsLeftOutWithEverythingUnderItAndNothingElse) {
+    engine::MeshRenderer* character = Mesh("Character", {0, 0, 0}, {1, 0, 0, 1});
+    Mesh("Hat", {0, 1, 0}, {0, 1, 0, 1}, &character->GetEntity());
+    Mesh("Wall", {0, 0, 5}, {0, 0, 1, 1});
+    const engine::RenderList list = engine::GatherRenderList(*world, glm::vec3(0), &character->GetEntity());
+    ASSERT_EQ(list.opaque.size(), 1u);
+    EXPECT_EQ(list.opaque[0].color, glm::vec4(0, 0, 1, 1));
+}
+
 TEST_F(RenderListTest, SeeThroughMeshesComeAfterTheSolidOnesFarthestFirstAndInvisibleOnesNotAtAll) {
     Mesh("Near", {0, 0, 2}, {1, 1, 1, 0.5f});
     Mesh("Far", {0, 0, 20}, {1, 1, 1, 0.5f});

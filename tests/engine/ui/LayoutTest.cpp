@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RowLayout.h"
 
 using engine::Canvas;
 using engine::Rect;
@@ -173,6 +174,51 @@ TEST_F(LayoutTest, ImageFillIsClampedAndCutsTheRectFromTheLeft) {
         image->SetFillAmount(in);
         EXPECT_EQ(image->FillAmount(), out) << in;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A backdrop lies over the whole screen as an overlay does, and its graphics come before those
+// of every other canvas, whatever the sort orders.
+TEST_F(LayoutTest, ABackdropIsLaidOutAsAnOverlayAndDrawnBeforeEveryOtherCanvas) {
+    Screen::SetSize({1280, 720});
+    Canvas* front = MakeCanvas(-5, "Front");
+    Canvas* back = MakeCanvas(10, "Back");
+    back->SetRenderMode(engine::RenderMode::ScreenSpaceBackdrop);
+    auto* frontImage =
+        MakeRect(front->GetEntity(), {0, 0}, {10, 10})->GetEntity().AddComponent<engine::Image>();
+    RectTransform* backRect = MakeRect(back->GetEntity(), {100, 50}, {10, 10});
+    auto* backImage = backRect->GetEntity().AddComponent<engine::Image>();
+    EXPECT_EQ(Canvas::GraphicsInDrawOrder(*world), (std::vector<engine::Graphic*>{backImage, frontImage}));
+    ExpectRect(back->RootRect(), {0, 0}, front->RootRect().max);
+    ExpectRect(*backRect->ScreenRect(), glm::vec2(100, 50) * back->ScaleFactor(),
+               glm::vec2(110, 60) * back->ScaleFactor());
+    Screen::SetSize({1920, 1080});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutTest, ARowLayoutSetsItsActiveChildrenSideBySideCentredInSiblingOrder) {
+    Canvas* canvas = MakeCanvas();
+    engine::Entity* holder = world->CreateEntity("Row", &canvas->GetEntity());
+    holder->AddComponent<RectTransform>()->SetSizeDelta({1000, 200});
+    auto* row = holder->AddComponent<engine::RowLayout>();
+    row->spacing = 10;
+    std::vector<RectTransform*> children;
+    for (float width : {100.0f, 50.0f, 200.0f, 100.0f}) {
+        auto* rect = world->CreateEntity("Slot", holder)->AddComponent<RectTransform>();
+        rect->SetSizeDelta({width, 80});
+        children.push_back(rect);
+    }
+    children[1]->GetEntity().SetActive(false);  // left out, its place closed up
+    row->Arrange();
+    EXPECT_EQ(children[0]->AnchoredPosition(), glm::vec2(-160, 0));
+    EXPECT_EQ(children[2]->AnchoredPosition(), glm::vec2(0, 0));
+    EXPECT_EQ(children[3]->AnchoredPosition(), glm::vec2(160, 0));
 }
 
 }  // namespace

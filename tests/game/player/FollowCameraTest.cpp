@@ -1,11 +1,12 @@
-// The follow camera behind the character's camera target: turning with it, stopping at walls and
-// easing back out.
+// The follow camera behind the character's camera target: turning with it, keeping its near plane
+// out of walls, hiding the character it has to stand in, and easing back out.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 
 #include "PlayerFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/player/FollowCamera.h"
 
 using player_test::PlayerFixture;
@@ -60,8 +61,10 @@ TEST_F(FollowCameraTest, AWallBehindPullsTheCameraInFrontOfItAndItEasesBackOutWh
     Box("Volume", {0, 1, -1.0f}, {10, 6, 0.2f})->SetIsTrigger(true);
     Box("Key", {0, 1, -1.5f}, {10, 6, 0.2f}, /*pickup layer*/ 11);
     Step();
-    EXPECT_LT(CameraPosition().z, -1.7f);                                // past the volume and the key
-    EXPECT_GT(CameraPosition().z, -2.0f + 0.5f * follow->CameraRadius);  // room kept before the face
+    EXPECT_LT(CameraPosition().z, -1.7f);  // past the volume and the key
+    // The whole near plane stays before the wall's face, its corners too (they lie wider than its centre).
+    for (const glm::vec3& corner : cameraEntity->GetComponent<engine::Camera>()->NearPlaneCorners())
+        EXPECT_GT(corner.z, -2.0f);
     EXPECT_LT(follow->CurrentDistance(), 2.1f);
 
     engine::Destroy(&wall->GetEntity());
@@ -71,10 +74,21 @@ TEST_F(FollowCameraTest, AWallBehindPullsTheCameraInFrontOfItAndItEasesBackOutWh
     Steps(60);
     EXPECT_FLOAT_EQ(follow->CurrentDistance(), glm::length(follow->Offset));
 
-    // A wall right behind the target: the camera comes in to it, never through it.
-    Box("Close", {0, 1, -0.35f}, {10, 6, 0.2f});
+    // A wall right behind the target: the camera comes in to it, never through it, and stands in
+    // the character, which it then does not draw; with the wall gone it shows the character again.
+    auto* body = world->CreateEntity("Body", character);
+    body->Transform().SetLocalPosition({0, 0.5f, 0});
+    body->AddComponent<engine::MeshRenderer>()->mesh = engine::PrimitiveMesh::Sphere;
+    auto* camera = cameraEntity->GetComponent<engine::Camera>();
+    EXPECT_FALSE(camera->hiddenTree);
+    engine::BoxCollider* close = Box("Close", {0, 1, -0.35f}, {10, 6, 0.2f});
     Step();
     EXPECT_GT(CameraPosition().z, -0.25f);
+    for (const glm::vec3& corner : camera->NearPlaneCorners()) EXPECT_GT(corner.z, -0.25f);
+    EXPECT_EQ(camera->hiddenTree.Get(), character);
+    engine::Destroy(&close->GetEntity());
+    Steps(60);
+    EXPECT_FALSE(camera->hiddenTree);
 }
 
 TEST_F(FollowCameraTest, WithoutAnyCharacterTheCameraStaysWhereItIs) {

@@ -1,0 +1,166 @@
+// Every screen of the running game at 1280x720, 800x600 and a phone's 19.5:9 with touch: the menu
+// and each of its panels and shops, the level's HUD with its boosters, caught feed, pause panel and
+// result screen on both sides, the first match's tutorial and the online lobby. On none of them is
+// anything cut off by the screen's edge or lying over something it should not (LayoutCheck.h).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/ui/Screen.h"
+#include "game/hud/CatcherView.h"
+#include "game/hud/GameOver.h"
+#include "game/hud/GameplayHUD.h"
+#include "game/hud/HUD.h"
+#include "game/menu/DailyReward.h"
+#include "game/menu/Menu.h"
+#include "game/menu/PlayView.h"
+#include "game/menu/RatePanel.h"
+#include "game/rules/BoosterManager.h"
+#include "game/rules/BoosterView.h"
+#include "game/shop/CurrencyTerminalView.h"
+#include "game/shop/CustomSkinFolder.h"
+#include "game/shop/CustomSkinItem.h"
+#include "game/shop/SkinShop.h"
+#include "game/shop/SkinView.h"
+#include "support/LayoutCheck.h"
+#include "support/OfflineGame.h"
+
+namespace {
+
+struct Device {
+    const char* name;
+    glm::vec2 size;
+    bool touch;
+};
+void PrintTo(const Device& d, std::ostream* os) { *os << d.name; }
+
+constexpr const char* kReturning =
+    R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})";
+constexpr const char* kFirstStart = R"({})";
+
+class ScreenLayout : public ::testing::TestWithParam<Device> {
+protected:
+    void TearDown() override { engine::Screen::SetSize({1920, 1080}); }
+
+    std::unique_ptr<testing_support::OfflineGame> Boot(const char* record) {
+        const Device device = GetParam();
+        engine::Screen::SetSize(device.size);
+        return std::make_unique<testing_support::OfflineGame>(record, 7, [device](engine::World&) {
+            auto& platform = static_cast<engine::FakeApplicationServices&>(engine::Application::Services());
+            platform.isMobilePlatform = device.touch;
+            engine::Preferences::Store().SetInt("AdConsent", 0);
+        });
+    }
+    void Expect(testing_support::OfflineGame& game, const std::string& screen) {
+        game.Step();
+        game.Step();
+        for (const std::string& problem : testing_support::LayoutProblems(*game.world))
+            ADD_FAILURE() << GetParam().name << ", " << screen << ": " << problem;
+    }
+    static void Press(const engine::Ref<engine::Button>& button) {
+        ASSERT_TRUE(button);
+        button->onClick.Invoke();
+    }
+};
+
+TEST_P(ScreenLayout, TheMenuAndEachOfItsPanels) {
+    auto game = Boot(kReturning);
+    Menu* menu = game->world->FindObjectOfType<Menu>();
+    ASSERT_TRUE(menu);
+    menu->_ratePanel->HideRatePanel();  // it asks at every second visit of a run; looked at below
+    Expect(*game, "menu");
+
+    Press(menu->_playHideButton);
+    for (CustomSkinFolder* folder : game->world->FindObjectsOfType<CustomSkinFolder>(true)) {
+        Press(folder->_folder);
+        game->Step();
+        // A part not owned shows its price on the buy button too.
+        for (CustomSkinItem* cell : folder->panel->GetComponentsInChildren<CustomSkinItem>())
+            if (!cell->IsPurchased()) {
+                cell->Select();
+                break;
+            }
+        Expect(*game, "outfit shop, tab " + folder->GetEntity().Name());
+    }
+    Press(menu->_playView->_backButton);
+
+    Press(menu->_playSeekButton);
+    for (SkinView* cell : game->world->FindObjectsOfType<SkinView>())
+        if (!cell->IsBrought()) {
+            Press(cell->_button);
+            break;
+        }
+    Expect(*game, "monster shop");
+    Press(menu->_playView->_backButton);
+
+    menu->OpenTerminal();
+    Expect(*game, "exchange terminal");
+    Press(menu->_currencyTerminalView->_closeButton);
+
+    menu->_dailyReward->ShowRewardPanel();
+    Expect(*game, "daily reward");
+    menu->_dailyReward->_rewardPanel->SetActive(false);
+
+    menu->_ratePanel->ShowRatePanel();
+    Expect(*game, "rate panel");
+    menu->_ratePanel->HideRatePanel();
+
+    menu->OpenSettings();
+    Expect(*game, "settings");
+    menu->CloseSettings();
+}
+
+TEST_P(ScreenLayout, TheLevelsHudPausePanelAndResultScreenOnBothSides) {
+    auto game = Boot(kReturning);
+    ASSERT_TRUE(game->StartLevel(Scenes::House, GameplayType::Nibbet));
+    Expect(*game, "hider's HUD");
+
+    for (BoosterManager* boosters : game->world->FindObjectsOfType<BoosterManager>())
+        for (const engine::Ref<BoosterView>& view : boosters->boosterViews) {
+            view->GetEntity().SetActive(true);
+            view->Activate();
+        }
+    for (CatcherView* feed : game->world->FindObjectsOfType<CatcherView>()) {
+        feed->ShowCatchMessage(5, 6);
+        feed->ShowCatchMessage(4, 6);
+    }
+    Expect(*game, "HUD with every booster and two catches");
+
+    HUD* hud = game->world->FindObjectOfType<HUD>();
+    ASSERT_TRUE(hud);
+    hud->Pause();
+    Expect(*game, "pause panel with every booster");
+    hud->Continue();
+
+    GameplayHUD* canvas = game->world->FindObjectOfType<GameplayHUD>();
+    ASSERT_TRUE(canvas && canvas->GameOver());
+    canvas->GameOver()->ShowGameOver(true, false);
+    Expect(*game, "hider's victory");
+
+    ASSERT_TRUE(game->StartLevel(Scenes::Saloon, GameplayType::Monster, MonsterType::Shark));
+    Expect(*game, "monster's HUD");
+    game->world->FindObjectOfType<HUD>()->Pause();
+    Expect(*game, "monster's pause panel");
+}
+
+TEST_P(ScreenLayout, TheFirstMatchsTutorialAndTheOnlineLobby) {
+    auto game = Boot(kFirstStart);
+    ASSERT_TRUE(
+        game->RunUntil([&] { return game->world->ActiveSceneName() == SceneName(Scenes::House); }, 30));
+    game->RunUntil([] { return false; }, 2);
+    Expect(*game, "first match with its tutorial");
+
+    auto lobby = Boot(kReturning);
+    lobby->root->SceneLoader()->LoadScene(Scenes::OnlineLobby);
+    lobby->RunUntil([&] { return lobby->world->ActiveSceneName() == SceneName(Scenes::OnlineLobby); }, 30);
+    Expect(*lobby, "online lobby");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayout,
+                         ::testing::Values(Device{"1280x720", {1280, 720}, false},
+                                           Device{"800x600", {800, 600}, false},
+                                           Device{"phone 19.5:9 with touch", {2340, 1080}, true}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+}  // namespace
