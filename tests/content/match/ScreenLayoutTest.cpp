@@ -150,6 +150,7 @@ TEST_P(ScreenLayout, TheFirstMatchsTutorialAndTheOnlineLobby) {
         game->RunUntil([&] { return game->world->ActiveSceneName() == SceneName(Scenes::House); }, 30));
     game->RunUntil([] { return false; }, 2);
     Expect(*game, "first match with its tutorial");
+    game.reset();  // one whole game at a time: the composition root is one per process
 
     auto lobby = Boot(kReturning);
     lobby->root->SceneLoader()->LoadScene(Scenes::OnlineLobby);
