@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/assets/ObjectSpawnerSystem.h"
 #include "game/audio/AudioPooler.h"
+#include "game/core/ApplicationPause.h"
 #include "game/core/Curtain.h"
 #include "game/core/EntryPoint.h"
 #include "game/core/SceneLoader.h"
@@ -84,6 +85,10 @@ void WireEntryPoint(const BootObjects& boot) {
     auto* ads = adverts->AddComponent<AdController>();
     ads->consentForm = adverts->AddComponent<GDPR_Form>();
     root._adController = ads;
+    // An advert takes the screen as on a phone: the game stands still under it.
+    auto* pause = adverts->AddComponent<ApplicationPause>();
+    ads->OnAdvertOpened.AddContentListener(*pause, [pause] { pause->PauseGame(); });
+    ads->OnAdvertClosed.AddContentListener(*pause, [pause] { pause->ResumeGame(); });
 
     root._gamesService = world.CreateEntity("GamesService", boot.root)->AddComponent<GamesService>();
     root._achivConfigsData = Achievements();

@@ -99,12 +99,17 @@ DesktopApplicationServices::DesktopApplicationServices(bool touch, UrlLauncher l
 
 void DesktopApplicationServices::SetCursorLocked(bool locked) {
     cursorLocked_ = locked;
-    if (cursorLockHandler_) cursorLockHandler_(locked);
+    if (cursorLockHandler_) cursorLockHandler_(IsCursorLocked());
+}
+
+void DesktopApplicationServices::SetCursorHeldFree(bool held) {
+    heldFree_ = held;
+    if (cursorLockHandler_) cursorLockHandler_(IsCursorLocked());
 }
 
 void DesktopApplicationServices::SetCursorLockHandler(std::function<void(bool)> handler) {
     cursorLockHandler_ = std::move(handler);
-    if (cursorLockHandler_) cursorLockHandler_(cursorLocked_);
+    if (cursorLockHandler_) cursorLockHandler_(IsCursorLocked());
 }
 
 bool DesktopApplicationServices::InternetReachable() const {
