@@ -52,7 +52,8 @@ class AdvertOverLevel : public ::testing::TestWithParam<CloseWay> {};
 
 TEST_P(AdvertOverLevel, StaysOverTheLoadedLevelWithTimeStillAndTheCursorFreeAndClosesAsThePlayerChooses) {
     auto adverts = std::make_shared<engine::OverlayAdvertService>();
-    OfflineGame game(OfflineGame::kDefaultProgress, 7, [&](engine::World& w) { adverts->Attach(w); }, adverts);
+    OfflineGame game(
+        OfflineGame::kDefaultProgress, 7, [&](engine::World& w) { adverts->Attach(w); }, adverts);
     ASSERT_EQ(game.world->ActiveSceneName(), "Menu");
     Menu* menu = game.world->FindObjectOfType<Menu>();
     ASSERT_NE(menu, nullptr);
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CloseWay{"Mouse",
                  [](OfflineGame& game, engine::Button& close) {
-                     const glm::vec2 at = close.GetEntity().GetComponent<engine::RectTransform>()->ScreenRect()->Center();
+                     const glm::vec2 at =
+                         close.GetEntity().GetComponent<engine::RectTransform>()->ScreenRect()->Center();
                      engine::EventSystem* events = engine::EventSystem::Current();
                      events->PointerDown(engine::PointerEventData::kMousePointerId, at);
                      game.Step();
