@@ -95,6 +95,8 @@ public:
         if (done) done(true);
     }
     void ShowAchievementsUI() override { ++achievementScreens; }
+    std::vector<AchievementName> names;
+    void SetAchievementNames(std::vector<AchievementName> list) override { names = std::move(list); }
 };
 
 class FakeNotifications final : public NotificationService {

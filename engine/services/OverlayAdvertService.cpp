@@ -41,7 +41,7 @@ void OverlayAdvertService::ShowInterstitial() {
     }
     if (advert_.IsOpen()) return;
     rewarded_ = false;
-    advert_ = OverlayPanel::Build(*world_, "Advert", PanelPlace::Center, PanelText("Overlay.Close", "Close"));
+    advert_ = OverlayPanel::Build(*world_, "Advert", PanelPlace::Center, PanelText("Close", "Close"));
     advert_.title->SetText(PanelText("Overlay.Advert", "Advert"));
     advert_.body->SetText(PanelText("Overlay.AdvertThanks", "Nibbet thanks you for playing!"));
     std::weak_ptr<OverlayAdvertService> weak = weak_from_this();
@@ -78,7 +78,7 @@ void OverlayAdvertService::Tick(float realDelta) {
     }
     earned_ = true;
     advert_.body->SetText(PanelText("Overlay.RewardEarned", "Reward earned!"));
-    advert_.buttonLabel->SetText(PanelText("Overlay.Close", "Close"));
+    advert_.buttonLabel->SetText(PanelText("Close", "Close"));
     onRewardedCompleted.Raise();
 }
 

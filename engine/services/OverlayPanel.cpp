@@ -106,8 +106,8 @@ RectTransform* Place(Entity* e, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::v
     rt->SetSizeDelta(size);
     return rt;
 }
-Label* AddLabel(World& world, Entity* parent, const char* name, glm::vec2 position, glm::vec2 size,
-                float fontSize) {
+Label* MakeLabel(World& world, Entity* parent, const char* name, glm::vec2 position, glm::vec2 size,
+                 float fontSize) {
     Entity* e = world.CreateEntity(name, parent);
     Place(e, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     auto* label = e->AddComponent<Label>();
@@ -134,6 +134,7 @@ OverlayPanel OverlayPanel::Build(World& world, const std::string& name, PanelPla
         dim->AddComponent<Image>()->SetColor({0, 0, 0, 0.75f});
     }
     Entity* box = world.CreateEntity("Box", root);
+    panel.box = box;
     const glm::vec2 boxSize = modal ? glm::vec2(900, 520) : glm::vec2(900, 160);
     if (place == PanelPlace::Center) Place(box, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, boxSize);
     if (place == PanelPlace::Top) Place(box, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -100}, boxSize);
@@ -143,14 +144,15 @@ OverlayPanel OverlayPanel::Build(World& world, const std::string& name, PanelPla
     boxImage->SetRaycastTarget(modal);
 
     panel.title =
-        AddLabel(world, box, "Title", {0, modal ? 180.0f : 40.0f}, {860, 80}, modal ? 54.0f : 40.0f);
-    panel.body = AddLabel(world, box, "Body", {0, modal ? 30.0f : -30.0f}, {860, 160}, modal ? 38.0f : 30.0f);
+        MakeLabel(world, box, "Title", {0, modal ? 180.0f : 40.0f}, {860, 80}, modal ? 54.0f : 40.0f);
+    panel.body =
+        MakeLabel(world, box, "Body", {0, modal ? 30.0f : -30.0f}, {860, 160}, modal ? 38.0f : 30.0f);
     auto addButton = [&](const std::string& text, float x, Ref<Button>& button, Ref<Label>& label) {
         Entity* b = world.CreateEntity("Button", box);
         Place(b, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, -170}, {360, 110});
         b->AddComponent<Image>()->SetColor({0.95f, 0.75f, 0.2f, 1});
         button = b->AddComponent<Button>();
-        label = AddLabel(world, b, "Text", {0, 0}, {340, 100}, 40.0f);
+        label = MakeLabel(world, b, "Text", {0, 0}, {340, 100}, 40.0f);
         label->SetText(text);
         label->SetColor({0.1f, 0.1f, 0.1f, 1});
     };
@@ -159,6 +161,12 @@ OverlayPanel OverlayPanel::Build(World& world, const std::string& name, PanelPla
     if (two) addButton(secondButtonText, 200.0f, panel.secondButton, panel.secondButtonLabel);
     if (modal) root->AddComponent<ModalInput>()->cancel = two ? panel.secondButton : panel.button;
     return panel;
+}
+
+Label* OverlayPanel::AddLabel(World& world, const char* name, glm::vec2 position, glm::vec2 size,
+                              float fontSize) {
+    Entity* parent = box.Get();
+    return parent ? MakeLabel(world, parent, name, position, size, fontSize) : nullptr;
 }
 
 void SetPanelTexts(PanelTextLookup lookup) { TextLookup() = std::move(lookup); }

@@ -9,6 +9,7 @@
 // the selection, and Escape or B press the panel's last button (Close, Skip, No). With several
 // modal panels open, the newest has the keys.
 #include <functional>
+#include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,10 @@ struct OverlayPanel {
                               const std::string& buttonText, const std::string& secondButtonText = {});
     void Close();
     bool IsOpen() const { return static_cast<bool>(root); }
+    // Another centred label in the panel's box, `position` from the box's centre.
+    Label* AddLabel(World& world, const char* name, glm::vec2 position, glm::vec2 size, float fontSize);
+
+    Ref<Entity> box;
 };
 
 // The texts of the platform's panels. The game installs a lookup (a key such as "Overlay.Close"
