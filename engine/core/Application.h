@@ -60,6 +60,9 @@ public:
     void SetCursorLockHandler(std::function<void(bool locked)> handler);
     // The networking layer's reachability check; without one the internet counts as reachable.
     void SetInternetProbe(std::function<bool()> probe);
+    // Shows the player a short notice when an address is refused or could not be opened (the
+    // launcher puts it on screen); it gets the address, made printable.
+    void SetOpenUrlFailedNotice(std::function<void(const std::string& url)> notice);
 
     // Starts argv[0] (looked up in PATH) with the given arguments, passed as they are and never
     // through a shell, and returns without waiting for it; the program is no child of ours, so no
@@ -74,6 +77,7 @@ private:
     bool heldFree_ = false;
     std::function<void(bool)> cursorLockHandler_;
     std::function<bool()> internetProbe_;
+    std::function<void(const std::string&)> openUrlFailed_;
 };
 
 // Scripted answers and a record of requests, for tests.

@@ -58,7 +58,8 @@ std::vector<std::string> PanelTexts(const OfflineGame& game, const char* panelNa
 
 TEST(LanguageChoice, TheSettingsPanelOffersEachLanguageInItsOwnNameAndItSwitchesTheWholeGame) {
     auto adverts = std::make_shared<engine::OverlayAdvertService>();
-    OfflineGame game(OfflineGame::kDefaultProgress, 7, [&](engine::World& w) { adverts->Attach(w); }, adverts);
+    OfflineGame game(
+        OfflineGame::kDefaultProgress, 7, [&](engine::World& w) { adverts->Attach(w); }, adverts);
     Menu* menu = game.world->FindObjectOfType<Menu>();
     ASSERT_NE(menu, nullptr);
     Click(game, *menu->_openSettingsButton);
@@ -66,7 +67,7 @@ TEST(LanguageChoice, TheSettingsPanelOffersEachLanguageInItsOwnNameAndItSwitches
 
     // One button per language on the settings panel, named in that language.
     const std::vector<std::pair<Language, std::string>> names = {
-        {Language::English, "English"}, {Language::Russian, "Русский"},     {Language::Turkish, "Türkçe"},
+        {Language::English, "English"}, {Language::Russian, "Русский"},      {Language::Turkish, "Türkçe"},
         {Language::Spanish, "Español"}, {Language::Portuguese, "Português"}, {Language::French, "Français"}};
     std::vector<LocalizationButton*> buttons;
     for (LocalizationButton* b : game.world->FindObjectsOfType<LocalizationButton>())

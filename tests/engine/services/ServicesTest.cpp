@@ -159,6 +159,23 @@ TEST_F(ServicesWithFolder, AchievementsNeedSignInNeverGoBackAndOutliveTheProcess
     EXPECT_EQ(again.Progress("first_game"), 100.0);
 }
 
+TEST_F(ServicesWithFolder, ANoticeShowsAtOnceInTheToastsPlaceForAsLongAsAToast) {
+    auto n = std::make_shared<LocalNotifications>(folder.Path());
+    n->Attach(*world);
+    n->ShowNotice("The link could not be opened", "https://example.com");
+    Step();
+    Entity* notice = world->FindEntity("Notice");
+    ASSERT_NE(notice, nullptr);
+    std::vector<std::string> texts;
+    for (Label* l : world->FindObjectsOfType<Label>())
+        if (&l->Transform().Root() == &notice->Transform()) texts.push_back(l->Text());
+    EXPECT_EQ(texts, (std::vector<std::string>{"The link could not be opened", "https://example.com"}));
+    EXPECT_TRUE(n->IsToastShown());
+    Steps(static_cast<int>(LocalNotifications::kToastSeconds * 10) + 2, 0.1);
+    EXPECT_FALSE(n->IsToastShown());
+    n->Detach();
+}
+
 TEST_F(ServicesWithFolder, NotificationsAreKeptAndShownOnceDue) {
     auto now = std::chrono::system_clock::time_point(std::chrono::seconds(1'000'000));
     {
