@@ -51,16 +51,21 @@ void LocalGamesPlatform::ShowAchievementsUI() {
     std::string columns[2];
     for (size_t i = 0; i < names_.size(); ++i) {
         const bool earned = Progress(names_[i].id) >= 100.0;
-        columns[i < half ? 0 : 1] += Str(earned ? "<color=#7CFC00>" : "<color=#AAAAAA>", names_[i].name,
-                                         earned ? Str("  ", done) : std::string(), "</color>\n");
+        std::string& column = columns[i < half ? 0 : 1];
+        if (!column.empty()) column += "\n";
+        column += Str(earned ? "<color=#7CFC00>" : "<color=#AAAAAA>", names_[i].name,
+                      earned ? Str("  ", done) : std::string(), "</color>");
     }
-    screen_.body->SetText(columns[0]);
-    screen_.body->SetFontSize(28.0f);
-    Label* right = screen_.AddLabel(*world_, "Body2", {215, 10}, {420, 250}, 28.0f);
-    right->SetText(columns[1]);
-    if (auto* rt = screen_.body->GetEntity().GetComponent<RectTransform>()) {
-        rt->SetAnchoredPosition({-215, 10});
-        rt->SetSizeDelta({420, 250});
+    Label* right = screen_.AddLabel(*world_, "Body2", {0, 0}, {0, 0}, 0.0f);
+    for (int c = 0; c < 2; ++c) {
+        Label* label = c == 0 ? screen_.body.Get() : right;
+        label->SetText(columns[c]);
+        label->SetFontSize(32.0f);
+        label->SetAlignment(TextAlignment::UpperCenter);
+        if (auto* rt = label->GetEntity().GetComponent<RectTransform>()) {
+            rt->SetAnchoredPosition({c == 0 ? -215.0f : 215.0f, 5});
+            rt->SetSizeDelta({420, 250});
+        }
     }
 }
 
