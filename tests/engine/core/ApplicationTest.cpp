@@ -146,6 +146,21 @@ TEST(DesktopApplicationServices, OpenUrlReportsALauncherFailureAndShowsTheNotice
     EXPECT_EQ(notices, (std::vector<std::string>{"https://example.com", "file:///etc?passwd"}));
 }
 
+TEST(DesktopApplicationServices, ACursorHeldFreeReachesTheWindowAndTheGamesLastWishReturnsOnTheRelease) {
+    DesktopApplicationServices desktop(false, RecordingLauncher().Function());
+    std::vector<bool> window;
+    desktop.SetCursorLockHandler([&](bool locked) { window.push_back(locked); });
+    desktop.SetCursorLocked(true);
+    desktop.SetCursorHeldFree(true);  // a panel opens over the match
+    EXPECT_FALSE(desktop.IsCursorLocked());
+    desktop.SetCursorLocked(false);  // the game's wishes meanwhile keep the cursor free
+    desktop.SetCursorLocked(true);
+    EXPECT_FALSE(desktop.IsCursorLocked());
+    desktop.SetCursorHeldFree(false);
+    EXPECT_TRUE(desktop.IsCursorLocked());
+    EXPECT_EQ(window, (std::vector<bool>{false, true, false, false, false, true}));
+}
+
 TEST(DesktopApplicationServices, MobileFlagCursorAndReachability) {
     DesktopApplicationServices desktop(false, RecordingLauncher().Function());
     DesktopApplicationServices touch(true, RecordingLauncher().Function());
