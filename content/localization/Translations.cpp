@@ -153,6 +153,15 @@ const std::vector<Translations::Entry>& Translations::Table() {
         {"Overlay.LinkFailed",
          {"The link could not be opened", "Не удалось открыть ссылку", "Bağlantı açılamadı",
           "No se pudo abrir el enlace", "Não foi possível abrir o link", "Impossible d'ouvrir le lien"}},
+        // The consent question for personalised adverts, on the first start.
+        {"Consent.Title", {"Adverts", "Реклама", "Reklamlar", "Anuncios", "Anúncios", "Publicités"}},
+        {"Consent.Question",
+         {"May we show you adverts chosen for you?", "Можно показывать вам рекламу, подобранную для вас?",
+          "Size özel seçilmiş reklamlar gösterebilir miyiz?", "¿Podemos mostrarte anuncios elegidos para ti?",
+          "Podemos mostrar anúncios escolhidos para você?",
+          "Pouvons-nous vous montrer des publicités choisies pour vous ?"}},
+        {"Consent.Yes", {"Yes", "Да", "Evet", "Sí", "Sim", "Oui"}},
+        {"Consent.No", {"No", "Нет", "Hayır", "No", "Não", "Non"}},
         // The achievements' names on the games service's screen, in AchivTypes order.
         {"Achievement.FirstGame",
          {"First game", "Первая игра", "İlk oyun", "Primera partida", "Primeira partida", "Première partie"}},

@@ -1,6 +1,7 @@
 // The interface language chosen where a new player looks for it, the menu's settings panel, headless
 // from the menu: each language's button is named in its own language and switches every label of
-// the game, the platform's advert panel and the achievements screen's names with it.
+// the game, the platform's advert panel and the achievements screen's names with it; a first start
+// speaks the system's language from its first panel on.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,8 +9,10 @@
 #include <vector>
 
 #include "content/localization/Translations.h"
+#include "engine/core/Application.h"
 #include "engine/input/InputDevices.h"
 #include "engine/services/OverlayAdvertService.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
@@ -20,6 +23,7 @@
 #include "game/menu/Menu.h"
 #include "game/menu/PlayView.h"
 #include "game/persistence/Progress.h"
+#include "game/services/GDPR_Form.h"
 #include "game/widgets/SettingsView.h"
 #include "support/OfflineGame.h"
 
@@ -119,3 +123,15 @@ TEST(LanguageChoice, TheSettingsPanelOffersEachLanguageInItsOwnNameAndItSwitches
 }
 
 }  // namespace
+
+TEST(LanguageChoice, AFirstStartAsksTheConsentQuestionInTheSystemsLanguage) {
+    OfflineGame game("{}", 7, [](engine::World&) {
+        static_cast<engine::FakeApplicationServices&>(engine::Application::Services()).systemLanguage =
+            engine::SystemLanguage::Turkish;
+        engine::Preferences::Store().DeleteKey(GDPR_Form::ConsentKey);
+    });
+    EXPECT_EQ(game.root->Progress().settings.language, Language::Turkish);
+    EXPECT_EQ(PanelTexts(game, "Consent"),
+              (std::vector<std::string>{"Reklamlar", "Size özel seçilmiş reklamlar gösterebilir miyiz?",
+                                        "Evet", "Hayır"}));
+}
