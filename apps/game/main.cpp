@@ -20,6 +20,7 @@
 #include "engine/services/LocalGamesPlatform.h"
 #include "engine/services/LocalNotifications.h"
 #include "engine/services/OverlayAdvertService.h"
+#include "engine/services/OverlayPanel.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FilePreferencesStore.h"
@@ -151,6 +152,11 @@ int main(int argc, char** argv) {
     auto notifications = std::make_shared<engine::LocalNotifications>(*folder);
     engine::ScopedPlatformServices services(
         {adverts, std::make_shared<engine::JsonLinesAnalytics>(*folder), games, notifications});
+    // A store page or link that cannot be opened says so on screen.
+    desktop->SetOpenUrlFailedNotice([notifications](const std::string& url) {
+        notifications->ShowNotice(engine::PanelText("Overlay.LinkFailed", "The link could not be opened"),
+                                  url);
+    });
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -213,6 +219,7 @@ int main(int argc, char** argv) {
         }
         if (window) window->Detach();
         desktop->SetCursorLockHandler({});
+        desktop->SetOpenUrlFailedNotice({});
         adverts->Detach();
         games->Detach();
         notifications->Detach();

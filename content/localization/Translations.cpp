@@ -125,8 +125,73 @@ const std::vector<Translations::Entry>& Translations::Table() {
          {"Online games are coming soon", "Онлайн-игры скоро появятся", "Çevrimiçi oyunlar yakında",
           "Los juegos en línea llegarán pronto", "Jogos online em breve",
           "Les parties en ligne arrivent bientôt"}},
+        // The desktop's advert, achievements and notice panels ("Close" and "Achievements" above
+        // serve them too).
+        {"Overlay.Skip", {"Skip", "Пропустить", "Geç", "Omitir", "Pular", "Passer"}},
+        {"Overlay.Advert", {"Advert", "Реклама", "Reklam", "Anuncio", "Anúncio", "Publicité"}},
+        {"Overlay.AdvertThanks",
+         {"Nibbet thanks you for playing!", "Nibbet благодарит вас за игру!",
+          "Nibbet oynadığın için teşekkür eder!", "¡Nibbet te da las gracias por jugar!",
+          "Nibbet agradece por você jogar!", "Nibbet vous remercie d'avoir joué !"}},
+        {"Overlay.RewardedAdvert",
+         {"Rewarded advert", "Реклама с наградой", "Ödüllü reklam", "Anuncio con recompensa",
+          "Anúncio premiado", "Publicité récompensée"}},
+        {"Overlay.RewardIn",
+         {"Your reward in {0}", "Награда через {0}", "Ödülün {0} saniye sonra", "Tu recompensa en {0}",
+          "Sua recompensa em {0}", "Votre récompense dans {0}"}},
+        {"Overlay.RewardEarned",
+         {"Reward earned!", "Награда получена!", "Ödül kazanıldı!", "¡Recompensa obtenida!",
+          "Recompensa ganha!", "Récompense gagnée !"}},
+        {"Overlay.BannerText",
+         {"Play Nibbet with your friends online!", "Играйте в Nibbet с друзьями онлайн!",
+          "Nibbet'i arkadaşlarınla çevrimiçi oyna!", "¡Juega a Nibbet con tus amigos en línea!",
+          "Jogue Nibbet com seus amigos online!", "Jouez à Nibbet avec vos amis en ligne !"}},
+        {"Overlay.NoAchievements",
+         {"No achievements yet", "Достижений пока нет", "Henüz başarı yok", "Aún no hay logros",
+          "Nenhuma conquista ainda", "Aucun succès pour l'instant"}},
+        {"Overlay.AchievementDone", {"done", "получено", "tamam", "logrado", "feito", "obtenu"}},
+        {"Overlay.LinkFailed",
+         {"The link could not be opened", "Не удалось открыть ссылку", "Bağlantı açılamadı",
+          "No se pudo abrir el enlace", "Não foi possível abrir o link", "Impossible d'ouvrir le lien"}},
+        // The consent question for personalised adverts, on the first start.
+        {"Consent.Title", {"Adverts", "Реклама", "Reklamlar", "Anuncios", "Anúncios", "Publicités"}},
+        {"Consent.Question",
+         {"May we show you adverts chosen for you?", "Можно показывать вам рекламу, подобранную для вас?",
+          "Size özel seçilmiş reklamlar gösterebilir miyiz?", "¿Podemos mostrarte anuncios elegidos para ti?",
+          "Podemos mostrar anúncios escolhidos para você?",
+          "Pouvons-nous vous montrer des publicités choisies pour vous ?"}},
+        {"Consent.Yes", {"Yes", "Да", "Evet", "Sí", "Sim", "Oui"}},
+        {"Consent.No", {"No", "Нет", "Hayır", "No", "Não", "Non"}},
+        // The achievements' names on the games service's screen, in AchivTypes order.
+        {"Achievement.FirstGame",
+         {"First game", "Первая игра", "İlk oyun", "Primera partida", "Primeira partida", "Première partie"}},
+        {"Achievement.NibbetWin",
+         {"Hider's victory", "Победа прячущегося", "Saklananın zaferi", "Victoria del escondido",
+          "Vitória do escondido", "Victoire du caché"}},
+        {"Achievement.GlimmokWin",
+         {"Monster's victory", "Победа монстра", "Canavarın zaferi", "Victoria del monstruo",
+          "Vitória do monstro", "Victoire du monstre"}},
+        {"Achievement.Defeat", {"Defeat", "Поражение", "Yenilgi", "Derrota", "Derrota", "Défaite"}},
+        {"Achievement.Shopping", {"Shopping", "Покупки", "Alışveriş", "De compras", "Compras", "Shopping"}},
+        {"Achievement.Style", {"Style", "Стиль", "Tarz", "Estilo", "Estilo", "Style"}},
+        {"Achievement.GlimmokKing",
+         {"Monster king", "Король монстров", "Canavar kralı", "Rey de los monstruos", "Rei dos monstros",
+          "Roi des monstres"}},
+        {"Achievement.Rich", {"Rich", "Богач", "Zengin", "Rico", "Rico", "Riche"}},
+        {"Achievement.Beginner", {"Beginner", "Новичок", "Acemi", "Principiante", "Iniciante", "Débutant"}},
+        {"Achievement.Professional",
+         {"Professional", "Профессионал", "Profesyonel", "Profesional", "Profissional", "Professionnel"}},
+        {"Achievement.Legend", {"Legend", "Легенда", "Efsane", "Leyenda", "Lenda", "Légende"}},
     };
     return table;
+}
+
+std::string Translations::Text(std::string_view key, Language language) {
+    const auto& table = Table();
+    const auto entry = std::find_if(table.begin(), table.end(), [&](const Entry& e) { return e.key == key; });
+    const int index = static_cast<int>(language);
+    if (entry == table.end() || index < 0 || index >= 6) return {};
+    return entry->texts[index];
 }
 
 std::vector<Translation> Translations::For(std::string_view key) {

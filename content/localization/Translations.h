@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/localization/Language.h"
 #include "game/localization/Translation.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ public:
     static const std::vector<Entry>& Table();
     // The six translations of a key, English to French; empty (with an error) for an unknown key.
     static std::vector<Translation> For(std::string_view key);
+    // The key's text in one language; empty for an unknown key.
+    static std::string Text(std::string_view key, Language language);
     // Places a LocalizationText beside the label, writing to it, with the key's translations.
     static LocalizationText* Localize(engine::Label& label, std::string_view key);
 

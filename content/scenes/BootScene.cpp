@@ -3,6 +3,7 @@
 #include "content/audio/GameAudio.h"
 #include "content/game/LevelTemplates.h"
 #include "content/game/PeripheryTemplates.h"
+#include "content/localization/Translations.h"
 #include "content/scenes/CurtainOverlay.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/core/Scene.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/assets/ObjectSpawnerSystem.h"
 #include "game/audio/AudioPooler.h"
+#include "game/core/ApplicationPause.h"
 #include "game/core/Curtain.h"
 #include "game/core/EntryPoint.h"
 #include "game/core/SceneLoader.h"
@@ -44,14 +46,18 @@ namespace {
 std::shared_ptr<AchivConfigsData> Achievements() {
     auto data = std::make_shared<AchivConfigsData>();
     namespace ids = GamesServiceIds;
-    data->achievements = {
-        {AchivTypes::FirstGame, ids::achievement},     {AchivTypes::NibbetWin, ids::achievement_2},
-        {AchivTypes::GlimmokWin, ids::achievement_3},  {AchivTypes::Defeat, ids::achievement_4},
-        {AchivTypes::Shopping, ids::achievement_5},    {AchivTypes::Style, ids::achievement_6},
-        {AchivTypes::GlimmokKing, ids::achievement_7}, {AchivTypes::Rich, ids::achievement_8},
-        {AchivTypes::Beginner, ids::achievement_9},    {AchivTypes::Professional, ids::achievement_10},
-        {AchivTypes::Legend, ids::achievement_11},
+    const std::pair<const char*, const char*> kinds[] = {
+        {ids::achievement, "FirstGame"},     {ids::achievement_2, "NibbetWin"},
+        {ids::achievement_3, "GlimmokWin"},  {ids::achievement_4, "Defeat"},
+        {ids::achievement_5, "Shopping"},    {ids::achievement_6, "Style"},
+        {ids::achievement_7, "GlimmokKing"}, {ids::achievement_8, "Rich"},
+        {ids::achievement_9, "Beginner"},    {ids::achievement_10, "Professional"},
+        {ids::achievement_11, "Legend"},
     };
+    int kind = 0;
+    for (const auto& [id, name] : kinds)
+        data->achievements.push_back(
+            {static_cast<AchivTypes>(kind++), id, Translations::For(std::string("Achievement.") + name)});
     return data;
 }
 
@@ -84,6 +90,10 @@ void WireEntryPoint(const BootObjects& boot) {
     auto* ads = adverts->AddComponent<AdController>();
     ads->consentForm = adverts->AddComponent<GDPR_Form>();
     root._adController = ads;
+    // An advert takes the screen as on a phone: the game stands still under it.
+    auto* pause = adverts->AddComponent<ApplicationPause>();
+    ads->OnAdvertOpened.AddContentListener(*pause, [pause] { pause->PauseGame(); });
+    ads->OnAdvertClosed.AddContentListener(*pause, [pause] { pause->ResumeGame(); });
 
     root._gamesService = world.CreateEntity("GamesService", boot.root)->AddComponent<GamesService>();
     root._achivConfigsData = Achievements();

@@ -24,6 +24,8 @@
 #include "game/core/SceneLoader.h"
 #include "game/core/Scenes.h"
 #include "game/currency/CurrencyCounterView.h"
+#include "game/localization/Language.h"
+#include "game/localization/LocalizationButton.h"
 #include "game/menu/DailyReward.h"
 #include "game/menu/MapSelectionView.h"
 #include "game/menu/Menu.h"
@@ -557,6 +559,21 @@ void Build(engine::Scene& scene) {
     shade->image->SetEnabled(false);
     menu->_closeSettingsButton =
         &UiKit::TextButton(world, &settings.GetEntity(), "Close", {0, -300}, {260, 80}, "Close");
+    // One button per language, each named in its own language, in a row under the settings.
+    constexpr std::pair<Language, const char*> kLanguageNames[] = {
+        {Language::English, "English"}, {Language::Russian, "Русский"},      {Language::Turkish, "Türkçe"},
+        {Language::Spanish, "Español"}, {Language::Portuguese, "Português"}, {Language::French, "Français"},
+    };
+    float x = -295;
+    for (const auto& [language, name] : kLanguageNames) {
+        engine::Button& button = UiKit::TextButton(world, &settings.GetEntity(),
+                                                   std::string("Language ") + name, {x, -212}, {110, 50}, "");
+        UiKit::ButtonText(button)->SetText(name);
+        auto* choice = button.GetEntity().AddComponent<LocalizationButton>();
+        choice->_language = language;
+        choice->_languageButton = &button;
+        x += 118;
+    }
     settings.GetEntity().SetActive(false);
 }
 

@@ -99,12 +99,17 @@ DesktopApplicationServices::DesktopApplicationServices(bool touch, UrlLauncher l
 
 void DesktopApplicationServices::SetCursorLocked(bool locked) {
     cursorLocked_ = locked;
-    if (cursorLockHandler_) cursorLockHandler_(locked);
+    if (cursorLockHandler_) cursorLockHandler_(IsCursorLocked());
+}
+
+void DesktopApplicationServices::SetCursorHeldFree(bool held) {
+    heldFree_ = held;
+    if (cursorLockHandler_) cursorLockHandler_(IsCursorLocked());
 }
 
 void DesktopApplicationServices::SetCursorLockHandler(std::function<void(bool)> handler) {
     cursorLockHandler_ = std::move(handler);
-    if (cursorLockHandler_) cursorLockHandler_(cursorLocked_);
+    if (cursorLockHandler_) cursorLockHandler_(IsCursorLocked());
 }
 
 bool DesktopApplicationServices::InternetReachable() const {
@@ -115,15 +120,21 @@ void DesktopApplicationServices::SetInternetProbe(std::function<bool()> probe) {
     internetProbe_ = std::move(probe);
 }
 
+void DesktopApplicationServices::SetOpenUrlFailedNotice(std::function<void(const std::string&)> notice) {
+    openUrlFailed_ = std::move(notice);
+}
+
 bool DesktopApplicationServices::OpenUrl(std::string_view url) {
     if (!IsOpenableUrl(url)) {
         Log::Warning(
             Str("OpenUrl refused \"", Printable(url), "\": only http and https addresses are opened"));
+        if (openUrlFailed_) openUrlFailed_(Printable(url));
         return false;
     }
     const std::string address(url);
     if (!launcher_(address)) {
         Log::Error(Str("OpenUrl could not open \"", address, "\""));
+        if (openUrlFailed_) openUrlFailed_(address);
         return false;
     }
     return true;

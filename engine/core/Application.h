@@ -26,8 +26,13 @@ public:
     virtual ~ApplicationServices() = default;
     virtual bool IsMobilePlatform() const = 0;
     virtual engine::SystemLanguage SystemLanguage() const = 0;
+    // The game's wish. While the cursor is held free it is kept and takes effect on the release.
     virtual void SetCursorLocked(bool locked) = 0;
+    // Whether the cursor is locked now: the game's wish, unless it is held free.
     virtual bool IsCursorLocked() const = 0;
+    // A panel of the platform over the game (an advert, a service's screen) holds the cursor free
+    // while it is open, whatever the game asks for meanwhile.
+    virtual void SetCursorHeldFree(bool held) = 0;
     virtual bool InternetReachable() const = 0;
     // False when the address is refused or could not be handed to the browser.
     virtual bool OpenUrl(std::string_view url) = 0;
@@ -45,7 +50,8 @@ public:
     bool IsMobilePlatform() const override { return touch_; }
     engine::SystemLanguage SystemLanguage() const override { return language_; }
     void SetCursorLocked(bool locked) override;
-    bool IsCursorLocked() const override { return cursorLocked_; }
+    bool IsCursorLocked() const override { return cursorLocked_ && !heldFree_; }
+    void SetCursorHeldFree(bool held) override;
     bool InternetReachable() const override;
     bool OpenUrl(std::string_view url) override;
 
@@ -54,6 +60,9 @@ public:
     void SetCursorLockHandler(std::function<void(bool locked)> handler);
     // The networking layer's reachability check; without one the internet counts as reachable.
     void SetInternetProbe(std::function<bool()> probe);
+    // Shows the player a short notice when an address is refused or could not be opened (the
+    // launcher puts it on screen); it gets the address, made printable.
+    void SetOpenUrlFailedNotice(std::function<void(const std::string& url)> notice);
 
     // Starts argv[0] (looked up in PATH) with the given arguments, passed as they are and never
     // through a shell, and returns without waiting for it; the program is no child of ours, so no
@@ -65,8 +74,10 @@ private:
     engine::SystemLanguage language_;
     UrlLauncher launcher_;
     bool cursorLocked_ = false;
+    bool heldFree_ = false;
     std::function<void(bool)> cursorLockHandler_;
     std::function<bool()> internetProbe_;
+    std::function<void(const std::string&)> openUrlFailed_;
 };
 
 // Scripted answers and a record of requests, for tests.
@@ -76,7 +87,8 @@ public:
     engine::SystemLanguage systemLanguage = engine::SystemLanguage::English;
     bool internetReachable = true;
     bool openUrlSucceeds = true;  // what OpenUrl answers
-    bool cursorLocked = false;
+    bool cursorLocked = false;    // the game's last wish
+    bool cursorHeldFree = false;
     std::vector<std::string> openedUrls;  // every OpenUrl request, in order
     std::vector<bool> cursorLockCalls;    // every SetCursorLocked argument, in order
 
@@ -86,7 +98,8 @@ public:
         cursorLocked = locked;
         cursorLockCalls.push_back(locked);
     }
-    bool IsCursorLocked() const override { return cursorLocked; }
+    bool IsCursorLocked() const override { return cursorLocked && !cursorHeldFree; }
+    void SetCursorHeldFree(bool held) override { cursorHeldFree = held; }
     bool InternetReachable() const override { return internetReachable; }
     bool OpenUrl(std::string_view url) override {
         openedUrls.emplace_back(url);

@@ -259,6 +259,7 @@ void World::SetTimeScale(float scale) {
         return;
     }
     time_.timeScale = scale;
+    onTimeScaleSet_.Raise(scale);
 }
 
 SystemId World::AddSystem(Phase phase, std::function<void()> system, std::string name) {

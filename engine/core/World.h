@@ -87,6 +87,8 @@ public:
     const TimeState& GetTime() const { return time_; }
     float TimeScale() const { return time_.timeScale; }
     void SetTimeScale(float scale);
+    // Raised with the new scale after every accepted SetTimeScale, even one that keeps the value.
+    Event<float>& OnTimeScaleSet() { return onTimeScaleSet_; }
     Clock& GetClock() const { return *clock_; }
 
     // The frame loop
@@ -154,6 +156,7 @@ private:
     std::string pendingScene_;
     Event<Scene&> onSceneLoaded_;
     Event<Scene&> onSceneUnloading_;
+    Event<float> onTimeScaleSet_;
 
     std::uint64_t nextSequence_ = 1;
     std::vector<Component*> pendingFirstFrames_;

@@ -47,7 +47,11 @@ void InputAction::Enable() {
     // frames are compared with.
     const InputDevices* devices = map_.Asset().Devices();
     if (initialStateCheck_ || !devices) return;
-    auto values = ReadAll(*devices);
+    TakeBaseline(*devices);
+}
+
+void InputAction::TakeBaseline(const InputDevices& devices) {
+    auto values = ReadAll(devices);
     if (type_ == InputActionType::PassThrough) {
         lastValues_ = std::move(values);
     } else {

@@ -84,6 +84,9 @@ private:
           initialStateCheck_(initialStateCheck) {}
 
     void Evaluate(const InputDevices& devices);
+    // What the controls read now is the baseline later frames are compared with: a held button
+    // or value acts only once released or changed.
+    void TakeBaseline(const InputDevices& devices);
     std::vector<std::vector<InputValue>> ReadAll(const InputDevices& devices) const;
     static InputValue Strongest(const std::vector<std::vector<InputValue>>& values);
     // This frame's values of one unit: one per device a plain binding reads, one for a composite;

@@ -370,6 +370,13 @@ void InputActionAsset::AttachDevices() {
     devices->Register(shared_from_this());
 }
 
+void InputActionAsset::TakeBaseline(const InputDevices& devices) {
+    if (devices_.lock().get() != &devices) return;
+    for (const auto& m : maps_)
+        for (const auto& a : m->Actions())
+            if (a->enabled_) a->TakeBaseline(devices);
+}
+
 void InputActionAsset::Evaluate(const InputDevices& devices) {
     if (devices_.lock().get() != &devices) return;  // moved to other devices
     for (const auto& m : maps_)

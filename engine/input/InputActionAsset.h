@@ -82,6 +82,8 @@ private:
     // Called by an action being enabled: makes sure some devices evaluate this asset.
     void AttachDevices();
     void Evaluate(const InputDevices& devices);
+    // What every enabled action reads now becomes its baseline (InputAction::TakeBaseline).
+    void TakeBaseline(const InputDevices& devices);
 
     std::string name_;
     std::vector<std::unique_ptr<InputActionMap>> maps_;

@@ -82,10 +82,11 @@ InputValue ReadTouch(const Touchscreen& t, const InputControl& c) {
 }  // namespace
 
 void InputControl::Read(const InputDevices& devices, std::vector<InputValue>& out) const {
-    // One value per device, a disconnected one reading zero, so each device keeps its place in
-    // `out` from frame to frame.
+    // One value per device, a disconnected one (or any while a panel has the input) reading zero,
+    // so each device keeps its place in `out` from frame to frame.
     auto put = [&](const InputDevice& device, InputValue value) {
-        if (!device.Connected()) value = value.IsVector() ? InputValue::Vector({}) : InputValue::Scalar(0.0f);
+        if (!device.Connected() || devices.Captured())
+            value = value.IsVector() ? InputValue::Vector({}) : InputValue::Scalar(0.0f);
         out.push_back(value);
     };
     switch (device) {

@@ -76,6 +76,23 @@ void InputDevices::Register(const std::shared_ptr<InputActionAsset>& asset) {
     assets_.push_back(asset);
 }
 
+std::vector<std::shared_ptr<InputActionAsset>> InputDevices::LiveAssets() {
+    // Assets stay alive while they evaluate, even if a callback lets go of the last owner.
+    std::vector<std::shared_ptr<InputActionAsset>> live;
+    assets_.erase(std::remove_if(assets_.begin(), assets_.end(), [](auto& a) { return a.expired(); }),
+                  assets_.end());
+    for (auto& a : assets_)
+        if (auto s = a.lock()) live.push_back(std::move(s));
+    return live;
+}
+
+void InputDevices::Capture() { ++captures_; }
+
+void InputDevices::Release() {
+    if (captures_ == 0 || --captures_ > 0) return;
+    for (auto& asset : LiveAssets()) asset->TakeBaseline(*this);
+}
+
 void InputDevices::Update() {
     now_ = world_.GetTime().unscaledTime;
     std::vector<InputDevice*> used;
@@ -92,13 +109,7 @@ void InputDevices::Update() {
     // Taken first: what a handler feeds waits for the next frame.
     for (const PointerInput& pointer : std::exchange(pointers_, {})) onPointer_.Raise(pointer);
 
-    // Assets stay alive while they evaluate, even if a callback lets go of the last owner.
-    std::vector<std::shared_ptr<InputActionAsset>> live;
-    assets_.erase(std::remove_if(assets_.begin(), assets_.end(), [](auto& a) { return a.expired(); }),
-                  assets_.end());
-    for (auto& a : assets_)
-        if (auto s = a.lock()) live.push_back(std::move(s));
-    for (auto& asset : live) asset->Evaluate(*this);
+    for (auto& asset : LiveAssets()) asset->Evaluate(*this);
 }
 
 }  // namespace engine

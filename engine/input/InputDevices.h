@@ -76,12 +76,23 @@ public:
     // Real time of this frame's latch, in seconds.
     double Now() const { return now_; }
 
+    // A panel of the platform over the game (an advert, a service's screen) takes the input while
+    // it is open: every action asset then reads the controls at rest, so what was held is released
+    // and nothing is pressed, while the devices themselves go on latching for the panel to read.
+    // Counted: each Capture needs its Release. After the last Release a control still held acts
+    // only once it has been let go (as when an action is enabled), so the key that closed the
+    // panel does not reach the game.
+    void Capture();
+    void Release();
+    bool Captured() const { return captures_ > 0; }
+
 private:
     friend class InputDevice;
     friend class InputActionAsset;
     explicit InputDevices(World& world);
 
     void Update();
+    std::vector<std::shared_ptr<InputActionAsset>> LiveAssets();
     std::uint64_t NextUseStamp() { return ++useCounter_; }
     // An enabled asset is evaluated every frame until it is destroyed.
     void Register(const std::shared_ptr<InputActionAsset>& asset);
@@ -96,6 +107,7 @@ private:
     std::uint64_t latchedUse_ = 0;
     InputDevice* lastUsed_ = nullptr;
     double now_ = 0;
+    int captures_ = 0;
     Event<InputDevice&> onDeviceUsed_;
     std::vector<PointerInput> pointers_;  // fed since the last frame
     Event<const PointerInput&> onPointer_;

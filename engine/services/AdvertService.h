@@ -34,6 +34,10 @@ public:
     Event<std::string> onRewardedFailedToLoad;
     Event<> onRewardedCompleted;  // watched to the end: the reward is earned
     Event<> onRewardedClosed;     // after completion, or instead of it when closed early
+    // Any advert, interstitial or rewarded, taking the screen and giving it back; a close follows
+    // every open, after the rewarded advert's own events.
+    Event<> onAdvertOpened;
+    Event<> onAdvertClosed;
 };
 
 }  // namespace engine

@@ -32,7 +32,12 @@ public:
     void Initialize() override { initialized = true; }
     bool IsInitialized() const override { return initialized; }
     void SetConsent(bool granted) override { consent = granted; }
-    void ShowInterstitial() override { ++interstitialsShown; }
+    // An interstitial opens and closes at once.
+    void ShowInterstitial() override {
+        ++interstitialsShown;
+        onAdvertOpened.Raise();
+        onAdvertClosed.Raise();
+    }
     void ShowRewarded() override {
         RewardedOutcome outcome = RewardedOutcome::Completed;
         if (!rewardedScript.empty()) {
@@ -41,13 +46,17 @@ public:
         }
         if (outcome == RewardedOutcome::CannotShow) throw std::runtime_error("no rewarded advert is ready");
         ++rewardedShown;
+        onAdvertOpened.Raise();
+        if (outcome == RewardedOutcome::StaysOpen) return;
         if (outcome == RewardedOutcome::Completed) onRewardedCompleted.Raise();
-        if (outcome != RewardedOutcome::StaysOpen) onRewardedClosed.Raise();
+        onRewardedClosed.Raise();
+        onAdvertClosed.Raise();
     }
     // Ends an advert left open by StaysOpen.
     void FinishOpenRewarded(bool watchedToEnd) {
         if (watchedToEnd) onRewardedCompleted.Raise();
         onRewardedClosed.Raise();
+        onAdvertClosed.Raise();
     }
     void CreateBanner(BannerSize) override { ++bannersCreated; }
     void SetBannerPosition(int) override {}
@@ -86,6 +95,8 @@ public:
         if (done) done(true);
     }
     void ShowAchievementsUI() override { ++achievementScreens; }
+    std::vector<AchievementName> names;
+    void SetAchievementNames(std::vector<AchievementName> list) override { names = std::move(list); }
 };
 
 class FakeNotifications final : public NotificationService {

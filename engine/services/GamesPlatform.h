@@ -2,6 +2,7 @@
 // The platform's games service: sign-in, achievement reports and the achievements screen.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,12 @@ public:
     virtual void ReportProgress(const std::string& id, double percent,
                                 std::function<void(bool)> done = {}) = 0;
     virtual void ShowAchievementsUI() = 0;
+    // What the achievements screen calls each achievement, in the order it lists them.
+    struct AchievementName {
+        std::string id;
+        std::string name;
+    };
+    virtual void SetAchievementNames(std::vector<AchievementName> names) = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -34,19 +35,38 @@ double LocalGamesPlatform::Progress(const std::string& id) const { return store_
 
 void LocalGamesPlatform::ShowAchievementsUI() {
     if (!world_ || screen_.IsOpen()) return;
-    screen_ = OverlayPanel::Build(*world_, "Achievements", PanelPlace::Center, "Close");
-    screen_.title->SetText("Achievements");
-    std::string lines;
-    for (const auto& [id, name] : names_) {
-        const double p = Progress(id);
-        lines += Str(p >= 100.0 ? "<color=#7CFC00>" : "<color=#AAAAAA>", name, p >= 100.0 ? "  done" : "",
-                     "</color>\n");
-    }
-    screen_.body->SetText(lines.empty() ? std::string("No achievements yet") : lines);
+    screen_ = OverlayPanel::Build(*world_, "Achievements", PanelPlace::Center, PanelText("Close", "Close"));
+    screen_.title->SetText(PanelText("Achievements", "Achievements"));
     std::weak_ptr<LocalGamesPlatform> weak = weak_from_this();
     screen_.button->onClick.AddListener([weak] {
         if (auto s = weak.lock()) s->CloseScreen();
     });
+    if (names_.empty()) {
+        screen_.body->SetText(PanelText("Overlay.NoAchievements", "No achievements yet"));
+        return;
+    }
+    // Two columns between the title and the button, the first one taller by the odd line.
+    const std::string done = PanelText("Overlay.AchievementDone", "done");
+    const size_t half = (names_.size() + 1) / 2;
+    std::string columns[2];
+    for (size_t i = 0; i < names_.size(); ++i) {
+        const bool earned = Progress(names_[i].id) >= 100.0;
+        std::string& column = columns[i < half ? 0 : 1];
+        if (!column.empty()) column += "\n";
+        column += Str(earned ? "<color=#7CFC00>" : "<color=#AAAAAA>", names_[i].name,
+                      earned ? Str("  ", done) : std::string(), "</color>");
+    }
+    Label* right = screen_.AddLabel(*world_, "Body2", {0, 0}, {0, 0}, 0.0f);
+    for (int c = 0; c < 2; ++c) {
+        Label* label = c == 0 ? screen_.body.Get() : right;
+        label->SetText(columns[c]);
+        label->SetFontSize(32.0f);
+        label->SetAlignment(TextAlignment::UpperCenter);
+        if (auto* rt = label->GetEntity().GetComponent<RectTransform>()) {
+            rt->SetAnchoredPosition({c == 0 ? -215.0f : 215.0f, 5});
+            rt->SetSizeDelta({420, 250});
+        }
+    }
 }
 
 }  // namespace engine

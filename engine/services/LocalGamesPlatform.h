@@ -1,9 +1,9 @@
 #pragma once
 // The desktop's games service: a local profile, signed in at once, whose achievements are kept in
 // the data folder (achievements/prefs.json: one entry per achievement id, its progress 0..100).
-// The achievements screen is a panel over the game listing them.
+// The achievements screen is a panel over the game listing every named achievement in two columns,
+// the completed ones marked.
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -22,13 +22,12 @@ public:
     void Attach(World& world) { world_ = &world; }
     // Before the world goes: no more panels are made in it.
     void Detach() { world_ = nullptr; }
-    // Names shown on the achievements screen (id -> name); ids without one show as they are.
-    void SetNames(std::map<std::string, std::string> names) { names_ = std::move(names); }
 
     void Activate() override { active_ = true; }
     void Authenticate(std::function<void(bool signedIn)> done = {}) override;
     void ReportProgress(const std::string& id, double percent, std::function<void(bool)> done = {}) override;
     void ShowAchievementsUI() override;
+    void SetAchievementNames(std::vector<AchievementName> names) override { names_ = std::move(names); }
 
     double Progress(const std::string& id) const;
     bool IsScreenOpen() const { return screen_.IsOpen(); }
@@ -39,7 +38,7 @@ private:
     World* world_ = nullptr;
     bool active_ = false;
     bool signedIn_ = false;
-    std::map<std::string, std::string> names_;
+    std::vector<AchievementName> names_;
     OverlayPanel screen_;
 };
 

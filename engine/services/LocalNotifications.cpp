@@ -108,6 +108,15 @@ void LocalNotifications::Schedule(const ScheduledNotification& notification) {
     Store(list);
 }
 
+void LocalNotifications::ShowNotice(const std::string& title, const std::string& text) {
+    if (!world_) return;
+    toast_.Close();
+    toast_ = OverlayPanel::Build(*world_, "Notice", PanelPlace::Top, "");
+    toast_.title->SetText(title);
+    toast_.body->SetText(text);
+    toastUntil_ = world_->GetTime().unscaledTime + kToastSeconds;
+}
+
 void LocalNotifications::ShowDue() {
     if (!world_ || toast_.IsOpen()) return;
     auto list = Pending();

@@ -31,6 +31,10 @@ public:
     void RegisterChannel(const NotificationChannel& channel) override;
     void Schedule(const ScheduledNotification& notification) override;
 
+    // A notice of the platform's own (an address that could not be opened), shown at once in the
+    // toast's place for as long as a toast; a notification on screen gives way to it.
+    void ShowNotice(const std::string& title, const std::string& text);
+
     std::vector<ScheduledNotification> Pending() const;
     bool IsToastShown() const { return toast_.IsOpen(); }
     // Shows what is due (the attached world calls it about once a second).

@@ -8,6 +8,15 @@
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+// "Your reward in {0}", with the seconds left in place of {0}.
+std::string CountdownText(int seconds) {
+    std::string text = PanelText("Overlay.RewardIn", "Your reward in {0}");
+    const size_t at = text.find("{0}");
+    if (at != std::string::npos) text.replace(at, 3, std::to_string(seconds));
+    return text;
+}
+}  // namespace
 
 // Drives the open advert's countdown; holds the service weakly, so it never outlives it.
 class AdvertCountdown : public Component {
@@ -32,13 +41,14 @@ void OverlayAdvertService::ShowInterstitial() {
     }
     if (advert_.IsOpen()) return;
     rewarded_ = false;
-    advert_ = OverlayPanel::Build(*world_, "Advert", PanelPlace::Center, "Close");
-    advert_.title->SetText("Advert");
-    advert_.body->SetText("Nibbet thanks you for playing!");
+    advert_ = OverlayPanel::Build(*world_, "Advert", PanelPlace::Center, PanelText("Close", "Close"));
+    advert_.title->SetText(PanelText("Overlay.Advert", "Advert"));
+    advert_.body->SetText(PanelText("Overlay.AdvertThanks", "Nibbet thanks you for playing!"));
     std::weak_ptr<OverlayAdvertService> weak = weak_from_this();
     advert_.button->onClick.AddListener([weak] {
         if (auto s = weak.lock()) s->PressAdvertButton();
     });
+    onAdvertOpened.Raise();
 }
 
 void OverlayAdvertService::ShowRewarded() {
@@ -47,26 +57,28 @@ void OverlayAdvertService::ShowRewarded() {
     rewarded_ = true;
     earned_ = false;
     remaining_ = kRewardedSeconds;
-    advert_ = OverlayPanel::Build(*world_, "RewardedAdvert", PanelPlace::Center, "Skip");
-    advert_.title->SetText("Rewarded advert");
-    advert_.body->SetText("Your reward in 5");
+    advert_ =
+        OverlayPanel::Build(*world_, "RewardedAdvert", PanelPlace::Center, PanelText("Overlay.Skip", "Skip"));
+    advert_.title->SetText(PanelText("Overlay.RewardedAdvert", "Rewarded advert"));
+    advert_.body->SetText(CountdownText(static_cast<int>(std::ceil(kRewardedSeconds))));
     advert_.root->AddComponent<AdvertCountdown>()->service = weak_from_this();
     std::weak_ptr<OverlayAdvertService> weak = weak_from_this();
     advert_.button->onClick.AddListener([weak] {
         if (auto s = weak.lock()) s->PressAdvertButton();
     });
+    onAdvertOpened.Raise();
 }
 
 void OverlayAdvertService::Tick(float realDelta) {
     if (!rewarded_ || earned_ || !advert_.IsOpen()) return;
     remaining_ -= realDelta;
     if (remaining_ > 0) {
-        advert_.body->SetText(Str("Your reward in ", static_cast<int>(std::ceil(remaining_))));
+        advert_.body->SetText(CountdownText(static_cast<int>(std::ceil(remaining_))));
         return;
     }
     earned_ = true;
-    advert_.body->SetText("Reward earned!");
-    advert_.buttonLabel->SetText("Close");
+    advert_.body->SetText(PanelText("Overlay.RewardEarned", "Reward earned!"));
+    advert_.buttonLabel->SetText(PanelText("Close", "Close"));
     onRewardedCompleted.Raise();
 }
 
@@ -79,6 +91,7 @@ void OverlayAdvertService::CloseAdvert() {
     advert_.Close();
     rewarded_ = false;
     if (wasRewarded) onRewardedClosed.Raise();
+    onAdvertClosed.Raise();
 }
 
 void OverlayAdvertService::CreateBanner(BannerSize) {
@@ -95,8 +108,8 @@ void OverlayAdvertService::SetBannerVisible(bool visible) {
     }
     if (banner_.IsOpen() || !world_) return;
     banner_ = OverlayPanel::Build(*world_, "Banner", PanelPlace::Bottom, "");
-    banner_.title->SetText("Advert");
-    banner_.body->SetText("Play Nibbet with your friends online!");
+    banner_.title->SetText(PanelText("Overlay.Advert", "Advert"));
+    banner_.body->SetText(PanelText("Overlay.BannerText", "Play Nibbet with your friends online!"));
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
-// Pauses the game when the application is sent to the background; scenes bind its operations.
+// Pauses the game while the application is covered (an advert takes the screen); scenes bind its
+// operations. While paused, the game's own time-scale requests (a scene load's 1, a result
+// screen's 0) are kept rather than applied, so time stays still under the cover, and the resume
+// brings back the last one the game asked for.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -19,7 +22,13 @@ public:
     bool IsPaused() const { return paused_; }
     float KeptTimeScale() const { return timeScale_; }
 
+    void OnCreate() override;
+
 private:
+    void OnTimeScaleSet(float scale);
+
     float timeScale_ = 0.0f;
     bool paused_ = false;
+    bool applying_ = false;  // our own SetTimeScale, not the game's
+    engine::Subscription timeScaleSet_;
 };

@@ -187,4 +187,11 @@ void GameOver::SaveCurrency(int soft, int hard) {
     PlayGlobal(SoundType::Cash);
 }
 
+void GameOver::OnFrame() {
+    if (!shown_ || claimed_) return;
+    const engine::Button* claim = _claim.Get();
+    if (MultyplySlider* slider = _multyplySlider.Get())
+        slider->HoldSlider(claim && claim->CurrentState() == engine::SelectionState::Pressed);
+}
+
 void GameOver::OnDestroyed() { Unbind(); }

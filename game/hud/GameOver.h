@@ -8,7 +8,8 @@
 // whichever button is pressed first. The menu button disables both buttons; the claim button
 // disables only itself, and if its advert is not completed nothing is saved and the menu button
 // stays the way out. The claim amount comes from the multiplier as it stands when the claim is
-// made.
+// made; a click fires on the release, so the multiplier stands still while the claim button is held
+// (and swings on if the press ends off the button): the claim pays what the player saw at the press.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -66,6 +67,7 @@ public:
     int ClaimProfit() const { return _claimProfit; }
     int HardProfit() const { return _hardProfit; }
 
+    void OnFrame() override;
     void OnDestroyed() override;
 
 private:

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "game/localization/Translation.h"
+
 enum class AchivTypes {
     FirstGame = 0,
     NibbetWin = 1,
@@ -18,7 +20,12 @@ enum class AchivTypes {
 
 struct Achievement {
     AchivTypes achivType = AchivTypes::FirstGame;
-    std::string id;  // the games service's identifier
+    std::string id;                  // the games service's identifier
+    std::vector<Translation> names;  // what its screen calls it, per language
+
+    Achievement() = default;
+    Achievement(AchivTypes type, std::string id_, std::vector<Translation> names_ = {})
+        : achivType(type), id(std::move(id_)), names(std::move(names_)) {}
 };
 
 // Designer data: one entry per kind.

@@ -28,6 +28,8 @@ void AdController::Construct() {
         ads.onRewardedFailedToLoad.Subscribe([this](const std::string& m) { SetStatus(rewardedStatus, m); }));
     subscriptions_.push_back(ads.onRewardedCompleted.Subscribe([this] { OnRewardedCompleted(); }));
     subscriptions_.push_back(ads.onRewardedClosed.Subscribe([this] { OnRewardedClosed(); }));
+    subscriptions_.push_back(ads.onAdvertOpened.Subscribe([this] { OnAdvertOpened.Invoke(); }));
+    subscriptions_.push_back(ads.onAdvertClosed.Subscribe([this] { OnAdvertClosed.Invoke(); }));
     constructed_ = true;
 }
 

@@ -26,6 +26,9 @@ public:
     engine::Ref<GDPR_Form> consentForm;  // the consent step, asked before adverts start
     bool isAppReturnEnable = false;
     bool userRewardEarned = false;
+    // An advert takes the screen / gives it back (the boot scene binds the application pause).
+    engine::BoundEvent<> OnAdvertOpened;
+    engine::BoundEvent<> OnAdvertClosed;
 
     void Construct();
     bool IsConstructed() const { return constructed_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/services/PlatformServices.h"
+#include "game/localization/LocalizationService.h"
 
 void GamesService::Construct(std::shared_ptr<AchivConfigsData> achivConfigsData) {
     _achivConfigsData = std::move(achivConfigsData);
@@ -20,4 +21,18 @@ void GamesService::AddAchievement(AchivTypes achivType) {
     engine::PlatformServices::Games().ReportProgress(it->id, 100.0);
 }
 
-void GamesService::ShowAchievements() { engine::PlatformServices::Games().ShowAchievementsUI(); }
+void GamesService::ShowAchievements() {
+    auto& games = engine::PlatformServices::Games();
+    if (_achivConfigsData) {
+        std::shared_ptr<LocalizationService> localization = LocalizationService::Shared();
+        const Language language = localization ? localization->Current() : Language::English;
+        std::vector<engine::GamesPlatform::AchievementName> names;
+        for (const Achievement& a : _achivConfigsData->achievements) {
+            auto it = std::find_if(a.names.begin(), a.names.end(),
+                                   [&](const Translation& t) { return t.language == language; });
+            names.push_back({a.id, it != a.names.end() && !it->translation.empty() ? it->translation : a.id});
+        }
+        games.SetAchievementNames(std::move(names));
+    }
+    games.ShowAchievementsUI();
+}

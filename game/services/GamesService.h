@@ -12,5 +12,7 @@ public:
     void Construct(std::shared_ptr<AchivConfigsData> achivConfigsData);
     // Reports the kind's achievement as completed; a kind without an entry reports nothing.
     void AddAchievement(AchivTypes achivType);
+    // Opens the games service's achievements screen, every achievement named in the current
+    // language (its identifier where the language has no name).
     void ShowAchievements();
 };

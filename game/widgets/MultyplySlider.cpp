@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 void MultyplySlider::Construct(std::function<void(float)> OnSlider) {
+    swinging_ = true;
     if (engine::Animator* animator = _animator.Get())
         animator->SetEnabled(true);
     else
@@ -15,5 +16,11 @@ void MultyplySlider::Construct(std::function<void(float)> OnSlider) {
 }
 
 void MultyplySlider::StopSlider() {
+    swinging_ = false;
     if (engine::Animator* animator = _animator.Get()) animator->SetEnabled(false);
+}
+
+void MultyplySlider::HoldSlider(bool held) {
+    if (!swinging_) return;
+    if (engine::Animator* animator = _animator.Get()) animator->SetEnabled(!held);
 }

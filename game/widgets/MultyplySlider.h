@@ -19,4 +19,10 @@ public:
     void Construct(std::function<void(float)> OnSlider);
     // Stops the swing; the slider keeps its value.
     void StopSlider();
+    // Holds the swing where it stands (true) or lets it go on from there (false); a stopped or
+    // never started swing stays as it is.
+    void HoldSlider(bool held);
+
+private:
+    bool swinging_ = false;  // started and not stopped
 };

@@ -14,7 +14,12 @@ struct FakePlatformServices {
     std::shared_ptr<engine::FakeAnalytics> analytics = std::make_shared<engine::FakeAnalytics>();
     std::shared_ptr<engine::FakeGamesPlatform> games = std::make_shared<engine::FakeGamesPlatform>();
     std::shared_ptr<engine::FakeNotifications> notifications = std::make_shared<engine::FakeNotifications>();
-    engine::ScopedPlatformServices scopedServices{{ads, analytics, games, notifications}};
+    engine::ScopedPlatformServices scopedServices;
+
+    // `advertService` replaces the scripted advert fake in the installed set (for tests of the
+    // desktop's own advert panels); `ads` then goes unused.
+    explicit FakePlatformServices(std::shared_ptr<engine::AdvertService> advertService = {})
+        : scopedServices({advertService ? std::move(advertService) : ads, analytics, games, notifications}) {}
 };
 
 }  // namespace testing_support

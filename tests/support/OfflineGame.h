@@ -35,6 +35,8 @@ namespace testing_support {
 class OfflineGame {
 public:
     static constexpr double kDt = 1.0 / 60.0;
+    static constexpr const char* kDefaultProgress =
+        R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})";
 
     std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>();
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>(clock);
@@ -50,14 +52,17 @@ public:
 
     // Boots from a saved record (a first start without one goes through the tutorial) and waits
     // until the first scene is up. The default record's daily reward is not due (its last claim
-    // lies ahead), so no reward panel pauses the menu.
-    // `beforeInstall` may register scenes of its own first (content keeps a registered scene).
-    explicit OfflineGame(
-        const std::string& progressJson =
-            R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})",
-        std::uint32_t seed = 7, const std::function<void(engine::World&)>& beforeInstall = {}) {
+    // lies ahead), so no reward panel pauses the menu, and the consent question was answered
+    // before, so no panel holds the input.
+    // `beforeInstall` may register scenes of its own first (content keeps a registered scene), or
+    // take the consent answer away. `advertService` replaces the scripted fake (`services.ads`).
+    explicit OfflineGame(const std::string& progressJson = kDefaultProgress, std::uint32_t seed = 7,
+                         const std::function<void(engine::World&)>& beforeInstall = {},
+                         std::shared_ptr<engine::AdvertService> advertService = {})
+        : services(std::move(advertService)) {
         engine::Random::Seed(seed);
         store->SetString("Progress", progressJson);
+        store->SetInt("AdConsent", 0);
         if (beforeInstall) beforeInstall(*world);
         InstallGame(*world);
         world->LoadScene(0);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/input/InputDevices.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/hud/GameOver.h"
@@ -63,7 +64,8 @@ bool InMenu(OfflineGame& game) {
 }
 
 TEST(GamepadMenu, FromTheMenuThroughAMatchToItsResultAndBackWithTheGamepadAlone) {
-    OfflineGame game;
+    OfflineGame game(OfflineGame::kDefaultProgress, 7,
+                     [](engine::World&) { engine::Preferences::Store().DeleteKey(GDPR_Form::ConsentKey); });
     Pad pad(game);
     ASSERT_TRUE(InMenu(game));
     Menu* menu = TheMenu(game);

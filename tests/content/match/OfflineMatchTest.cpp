@@ -11,6 +11,9 @@
 
 #include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/hud/GameOver.h"
 #include "game/level/Key.h"
 #include "game/monster/EnemyBehavior.h"
@@ -109,6 +112,52 @@ TEST(HiderSideDefeat, TheMonsterCatchesAPlayerInTheOpenAndTheDefeatShowsAfterIts
     ASSERT_TRUE(game.RunUntil([&] { return game.world->ActiveSceneName() == "Menu"; }, 20));
     EXPECT_EQ(Saved(game)["softCurrency"].get<int>(), 100 + profit);
     EXPECT_EQ(Saved(game)["victoryCount"].get<int>(), 0);
+}
+
+// A click fires on its release: the multiplier must stand still while the claim button is held, or
+// the claim pays whatever the swing reached by then instead of what the button showed.
+TEST(ResultScreenClaim, PaysTheMultipliedRewardShownWhenThePlayerPressedAndSwingsOnAfterAPressLedOff) {
+    OfflineGame game;
+    ASSERT_TRUE(game.StartLevel(Scenes::House, GameplayType::Nibbet));
+    SendMonsterAway(game);
+    Map::Instance()->ShowPlayerWin();
+    GameOver* screen = game.ResultScreen();
+    ASSERT_NE(screen, nullptr);
+    engine::EventSystem& events = *engine::EventSystem::Current();
+    const glm::vec2 claim =
+        screen->_claim->GetEntity().GetComponent<engine::RectTransform>()->ScreenRect()->Center();
+    const engine::Slider& swing = *screen->_multyplySlider->_slider;
+    constexpr int kMouse = engine::PointerEventData::kMousePointerId;
+
+    // A press that ends off the button claims nothing, and the swing goes on after it.
+    game.RunUntil([] { return false; }, 0.3);
+    events.PointerDown(kMouse, claim);
+    game.Step();
+    const float held = swing.Value();
+    game.RunUntil([] { return false; }, 0.3);
+    EXPECT_EQ(swing.Value(), held) << "the multiplier swung while the claim button was held";
+    events.PointerMove(kMouse, {5, 5});
+    events.PointerUp(kMouse, {5, 5});
+    game.RunUntil([] { return false; }, 0.3);
+    EXPECT_NE(swing.Value(), held);
+    EXPECT_EQ(game.services.ads->rewardedShown, 0);
+
+    // Press while the button offers more than the plain reward, hold as a slow click does, release.
+    ASSERT_TRUE(game.RunUntil([&] { return screen->ClaimProfit() > screen->Profit(); }, 2));
+    events.PointerDown(kMouse, claim);
+    game.Step();
+    const std::string shown = screen->_claimRewardText->Text();
+    const int offered = screen->ClaimProfit();
+    const int plain = screen->Profit();  // what the menu button pays
+    game.RunUntil([] { return false; }, 0.4);
+    game.services.ads->rewardedScript = {engine::RewardedOutcome::Completed};
+    events.PointerUp(kMouse, claim);
+    EXPECT_EQ(game.services.ads->rewardedShown, 1);
+    EXPECT_EQ(screen->_claimRewardText->Text(), shown);
+    ASSERT_TRUE(game.RunUntil([&] { return game.world->ActiveSceneName() == "Menu"; }, 20));
+    const int paid = Saved(game)["softCurrency"].get<int>() - 100;
+    EXPECT_EQ(paid, offered);
+    EXPECT_GT(paid, plain) << "the claim paid the plain reward";
 }
 
 class MonsterSide : public ::testing::TestWithParam<std::pair<Scenes, MonsterType>> {};

@@ -127,13 +127,38 @@ TEST(DesktopApplicationServices, OpenUrlRefusesOtherSchemesBeforeTheLauncher) {
     EXPECT_EQ(*launcher.launched, (std::vector<std::string>{"https://example.com/a?b=c"}));
 }
 
-TEST(DesktopApplicationServices, OpenUrlReportsALauncherFailure) {
+TEST(DesktopApplicationServices, OpenUrlReportsALauncherFailureAndShowsTheNoticeForEveryAddressItCannotOpen) {
+    std::vector<std::string> notices;
+    const auto notice = [&](const std::string& url) { notices.push_back(url); };
+    DesktopApplicationServices working(false, RecordingLauncher().Function());
+    working.SetOpenUrlFailedNotice(notice);
+    EXPECT_TRUE(working.OpenUrl("https://example.com/ok"));
+    EXPECT_TRUE(notices.empty());
+
     RecordingLauncher launcher;
     launcher.succeeds = false;
     DesktopApplicationServices services(false, launcher.Function());
+    services.SetOpenUrlFailedNotice(notice);
     LogCapture log;
     EXPECT_FALSE(services.OpenUrl("https://example.com"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "https://example.com"));
+    EXPECT_FALSE(services.OpenUrl("file:///etc\npasswd"));  // refused: shown printable
+    EXPECT_EQ(notices, (std::vector<std::string>{"https://example.com", "file:///etc?passwd"}));
+}
+
+TEST(DesktopApplicationServices, ACursorHeldFreeReachesTheWindowAndTheGamesLastWishReturnsOnTheRelease) {
+    DesktopApplicationServices desktop(false, RecordingLauncher().Function());
+    std::vector<bool> window;
+    desktop.SetCursorLockHandler([&](bool locked) { window.push_back(locked); });
+    desktop.SetCursorLocked(true);
+    desktop.SetCursorHeldFree(true);  // a panel opens over the match
+    EXPECT_FALSE(desktop.IsCursorLocked());
+    desktop.SetCursorLocked(false);  // the game's wishes meanwhile keep the cursor free
+    desktop.SetCursorLocked(true);
+    EXPECT_FALSE(desktop.IsCursorLocked());
+    desktop.SetCursorHeldFree(false);
+    EXPECT_TRUE(desktop.IsCursorLocked());
+    EXPECT_EQ(window, (std::vector<bool>{false, true, false, false, false, true}));
 }
 
 TEST(DesktopApplicationServices, MobileFlagCursorAndReachability) {

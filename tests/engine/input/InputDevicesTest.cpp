@@ -112,6 +112,41 @@ TEST_F(InputFixture, DisconnectingAGamepadReleasesItsControls) {
     EXPECT_FALSE(pad.IsPressed(GamepadButton::South));
 }
 
+TEST_F(InputFixture, ACaptureReleasesWhatWasHeldAndAKeyStillDownAfterItActsOnlyOncePressedAgain) {
+    auto asset = LoadPlayerControls();
+    asset->Enable();
+    Gamepad& pad = ConnectedGamepad();
+    InputAction* move = asset->FindAction("Player/Move", true);
+    InputAction* submit = asset->FindAction("UI/Submit", true);
+    int submits = 0;
+    submit->OnPerformed().Add([&](const InputActionContext&) { ++submits; });
+    pad.SetStick(GamepadStick::Left, {0, 1});
+    Step();
+    ASSERT_TRUE(move->InProgress());
+
+    devices.Capture();
+    devices.Capture();  // counted: two panels open
+    Step();
+    EXPECT_FALSE(move->InProgress());
+    keyboard.SetKey(Key::Enter, true);  // the key that closes the panel
+    Step();
+    EXPECT_EQ(submits, 0);
+    devices.Release();
+    Step();
+    EXPECT_EQ(submits, 0) << "still captured by the other panel";
+    EXPECT_TRUE(devices.Captured());
+    devices.Release();
+    Step();
+    Step();
+    EXPECT_EQ(submits, 0) << "the Enter held over the release reached the game";
+    keyboard.SetKey(Key::Enter, false);
+    Step();
+    keyboard.SetKey(Key::Enter, true);
+    Step();
+    EXPECT_EQ(submits, 1);
+    EXPECT_TRUE(keyboard.IsPressed(Key::Enter));  // the devices themselves were never held back
+}
+
 TEST_F(InputFixture, SecondGamepadDrivesTheSameBindings) {
     auto asset = LoadPlayerControls();
     asset->Enable();

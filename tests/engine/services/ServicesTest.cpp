@@ -13,6 +13,7 @@
 #include "engine/services/LocalNotifications.h"
 #include "engine/services/OverlayAdvertService.h"
 #include "engine/storage/Json.h"
+#include "engine/ui/Label.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;
@@ -127,14 +128,52 @@ TEST_F(ServicesWithFolder, AchievementsNeedSignInNeverGoBackAndOutliveTheProcess
         games->ReportProgress("first_game", 40);
         EXPECT_EQ(games->Progress("first_game"), 100.0);
         games->Attach(*world);
-        games->SetNames({{"first_game", "First game"}});
+        games->ShowAchievementsUI();  // told no names: nothing to list
+        ASSERT_TRUE(games->IsScreenOpen());
+        Entity* screen = world->FindEntity("Achievements");
+        ASSERT_NE(screen, nullptr);
+        auto texts = [&] {
+            std::string all;
+            for (Label* l : world->FindObjectsOfType<Label>())
+                if (&l->Transform().Root() == &screen->Transform()) all += l->Text() + "|";
+            return all;
+        };
+        EXPECT_NE(texts().find("No achievements yet"), std::string::npos);
+        games->CloseScreen();
+        Step();
+        // Every named achievement is listed, in the order given, the earned ones marked.
+        games->SetAchievementNames({{"first_game", "First game"}, {"rich", "Rich"}, {"legend", "Legend"}});
         games->ShowAchievementsUI();
-        EXPECT_TRUE(games->IsScreenOpen());
+        screen = world->FindEntity("Achievements");
+        ASSERT_NE(screen, nullptr);
+        const std::string listed = texts();
+        EXPECT_NE(listed.find("First game  done"), std::string::npos) << listed;
+        EXPECT_LT(listed.find("First game"), listed.find("Rich"));
+        EXPECT_LT(listed.find("Rich"), listed.find("Legend"));
+        EXPECT_EQ(listed.find("Rich  done"), std::string::npos);
+        EXPECT_EQ(listed.find("No achievements yet"), std::string::npos);
         games->CloseScreen();
         games->Detach();
     }
     LocalGamesPlatform again(folder.Path());
     EXPECT_EQ(again.Progress("first_game"), 100.0);
+}
+
+TEST_F(ServicesWithFolder, ANoticeShowsAtOnceInTheToastsPlaceForAsLongAsAToast) {
+    auto n = std::make_shared<LocalNotifications>(folder.Path());
+    n->Attach(*world);
+    n->ShowNotice("The link could not be opened", "https://example.com");
+    Step();
+    Entity* notice = world->FindEntity("Notice");
+    ASSERT_NE(notice, nullptr);
+    std::vector<std::string> texts;
+    for (Label* l : world->FindObjectsOfType<Label>())
+        if (&l->Transform().Root() == &notice->Transform()) texts.push_back(l->Text());
+    EXPECT_EQ(texts, (std::vector<std::string>{"The link could not be opened", "https://example.com"}));
+    EXPECT_TRUE(n->IsToastShown());
+    Steps(static_cast<int>(LocalNotifications::kToastSeconds * 10) + 2, 0.1);
+    EXPECT_FALSE(n->IsToastShown());
+    n->Detach();
 }
 
 TEST_F(ServicesWithFolder, NotificationsAreKeptAndShownOnceDue) {

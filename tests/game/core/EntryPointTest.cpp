@@ -189,3 +189,20 @@ TEST_F(StartUp, ApplicationPauseKeepsTheFirstScaleAndAResumeWithoutPauseChangesN
     EXPECT_EQ(paused, 2);
     EXPECT_EQ(focused, 2);
 }
+
+TEST_F(StartUp, ApplicationPauseHoldsTimeStillAndResumesWithTheScaleTheGameLastAskedFor) {
+    auto* pause = world->CreateEntity("pause")->AddComponent<ApplicationPause>();
+    struct Case {
+        const char* what;
+        float asked;  // what the game asks for while paused
+    };
+    for (const Case& c : {Case{"a finished scene load", 1.0f}, Case{"a result screen", 0.0f}}) {
+        SCOPED_TRACE(c.what);
+        world->SetTimeScale(0.5f);
+        pause->PauseGame();
+        world->SetTimeScale(c.asked);
+        EXPECT_EQ(world->TimeScale(), 0.0f);
+        pause->ResumeGame();
+        EXPECT_EQ(world->TimeScale(), c.asked);
+    }
+}
