@@ -2,23 +2,21 @@
 
 namespace engine {
 
-std::shared_ptr<AssetDatabase>& Assets::Installed() {
-    static std::shared_ptr<AssetDatabase> installed;
+PerWorld<std::shared_ptr<AssetDatabase>>& Assets::Installed() {
+    static PerWorld<std::shared_ptr<AssetDatabase>> installed{InheritFromCreator{}};
     return installed;
 }
 
 AssetDatabase& Assets::Database() {
-    auto& installed = Installed();
+    auto& installed = *Installed();
     if (!installed) installed = std::make_shared<AssetDatabase>();
     return *installed;
 }
 
 ScopedAssets::ScopedAssets(std::shared_ptr<AssetDatabase> database)
     : database_(database ? std::move(database) : std::make_shared<AssetDatabase>()),
-      previous_(Assets::Installed()) {
-    Assets::Installed() = database_;
-}
+      installed_(Assets::Installed(), database_) {}
 
-ScopedAssets::~ScopedAssets() { Assets::Installed() = previous_; }
+ScopedAssets::~ScopedAssets() = default;
 
 }  // namespace engine

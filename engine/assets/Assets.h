@@ -1,10 +1,12 @@
 #pragma once
 // The asset database the running game loads from, in the platform's static spelling. One per
-// process: content registers into it at start, the launcher keeps it for the whole run. Tests install
+// world (PerWorld.h; one installed before a world is made is that world's too): content registers
+// into it at start, the launcher keeps it for the whole run. Tests install
 // their own for their lifetime with ScopedAssets, so no test sees another's assets or cached copies.
 #include <memory>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/PerWorld.h"
 
 namespace engine {
 
@@ -15,7 +17,7 @@ public:
 
 private:
     friend class ScopedAssets;
-    static std::shared_ptr<AssetDatabase>& Installed();
+    static PerWorld<std::shared_ptr<AssetDatabase>>& Installed();
 };
 
 // Installs a database for its lifetime and puts the previous one back. Nest them last in, first out.
@@ -30,7 +32,7 @@ public:
 
 private:
     std::shared_ptr<AssetDatabase> database_;
-    std::shared_ptr<AssetDatabase> previous_;
+    ScopedWorldValue<std::shared_ptr<AssetDatabase>> installed_;
 };
 
 }  // namespace engine

@@ -200,23 +200,19 @@ bool DesktopApplicationServices::LaunchDetached(const std::vector<std::string>& 
 }
 
 ApplicationServices& Application::Services() {
-    std::shared_ptr<ApplicationServices>& installed = Installed();
-    if (!installed) {
-        static const std::shared_ptr<ApplicationServices> desktop =
-            std::make_shared<DesktopApplicationServices>();
-        return *desktop;
-    }
+    std::shared_ptr<ApplicationServices>& installed = *Installed();
+    if (!installed) installed = std::make_shared<DesktopApplicationServices>();
     return *installed;
 }
 
-std::shared_ptr<ApplicationServices>& Application::Installed() {
-    static std::shared_ptr<ApplicationServices> installed;
+PerWorld<std::shared_ptr<ApplicationServices>>& Application::Installed() {
+    static PerWorld<std::shared_ptr<ApplicationServices>> installed{InheritFromCreator{}};
     return installed;
 }
 
 ScopedApplicationServices::ScopedApplicationServices(std::shared_ptr<ApplicationServices> services)
-    : previous_(std::exchange(Application::Installed(), std::move(services))) {}
+    : installed_(Application::Installed(), std::move(services)) {}
 
-ScopedApplicationServices::~ScopedApplicationServices() { Application::Installed() = std::move(previous_); }
+ScopedApplicationServices::~ScopedApplicationServices() = default;
 
 }  // namespace engine

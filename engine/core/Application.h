@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/PerWorld.h"
+
 namespace engine {
 
 enum class SystemLanguage { Unknown, English, French, German, Portuguese, Russian, Spanish, Turkish };
@@ -115,7 +117,7 @@ public:
 
 private:
     friend class ScopedApplicationServices;
-    static std::shared_ptr<ApplicationServices>& Installed();
+    static PerWorld<std::shared_ptr<ApplicationServices>>& Installed();
 };
 
 // Installs services for its lifetime and puts the previous ones back. Nest them last in, first out.
@@ -127,7 +129,7 @@ public:
     ScopedApplicationServices& operator=(const ScopedApplicationServices&) = delete;
 
 private:
-    std::shared_ptr<ApplicationServices> previous_;
+    ScopedWorldValue<std::shared_ptr<ApplicationServices>> installed_;
 };
 
 }  // namespace engine

@@ -65,9 +65,21 @@ float RandomGenerator::NextFloatInclusive() {
     return static_cast<float>(Next(0, static_cast<std::int32_t>(kSteps) + 1)) / static_cast<float>(kSteps);
 }
 
-RandomGenerator& Random::Global() {
+namespace {
+RandomGenerator* (*gSource)() = nullptr;
+}
+
+RandomGenerator& Random::ProcessGenerator() {
     static RandomGenerator global(SystemSeed());
     return global;
+}
+
+void Random::SetSource(RandomGenerator* (*source)()) { gSource = source; }
+
+RandomGenerator& Random::Global() {
+    if (gSource)
+        if (RandomGenerator* own = gSource()) return *own;
+    return ProcessGenerator();
 }
 
 void Random::Seed(std::uint32_t seed) { Global().Seed(seed); }

@@ -25,7 +25,10 @@ private:
     std::uint64_t state_ = 0;
 };
 
-// The engine's one global generator. Seeded from the system at start-up; tests seed it.
+// The engine's global generator: one per world when the core's worlds are linked in (each starts
+// as a copy of the generator current when it was made, so a seed given before the world is made
+// holds in it), else one for the process (the relay's). Seeded from the system at start-up; tests
+// seed it.
 class Random {
 public:
     static void Seed(std::uint32_t seed);
@@ -35,8 +38,12 @@ public:
     static glm::vec3 InsideUnitSphere();          // uniform in the ball of radius 1
     static glm::vec3 OnUnitSphere();              // uniform on its surface
 
-    // The generator behind the static functions.
+    // The generator behind the static functions: the source's, else the process's own.
     static RandomGenerator& Global();
+    static RandomGenerator& ProcessGenerator();
+    // Where Global() finds its generator (the core installs the current world's); a source that
+    // returns null leaves it to the process's own.
+    static void SetSource(RandomGenerator* (*source)());
 };
 
 }  // namespace engine

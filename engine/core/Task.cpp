@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/PerWorld.h"
 
 namespace engine::detail {
 namespace {
+// Per world: a world that shuts down abandons its own tasks, not another game's.
 std::vector<std::shared_ptr<TaskStateBase>>& Running() {
-    static std::vector<std::shared_ptr<TaskStateBase>> running;
-    return running;
+    static PerWorld<std::vector<std::shared_ptr<TaskStateBase>>> running;
+    return *running;
 }
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/PerWorld.h"
+#include "engine/core/Random.h"
 #include "engine/core/Task.h"
 
 namespace engine {
@@ -14,6 +16,24 @@ std::vector<World*>& LiveWorlds() {
     return worlds;
 }
 World* gCurrent = nullptr;
+std::vector<detail::WorldInheritor*>& Inheritors() {
+    static std::vector<detail::WorldInheritor*> list;
+    return list;
+}
+
+// The global random generator of each world: a copy of the one current when the world was made.
+RandomGenerator StartRandom(World& world);
+PerWorld<RandomGenerator> gRandom(&StartRandom);
+RandomGenerator StartRandom(World& world) {
+    World* creator = world.Creator();
+    return creator ? gRandom.Of(*creator) : Random::ProcessGenerator();
+}
+RandomGenerator* CurrentRandom() {
+    World* world = World::Current();
+    return world ? &gRandom.Of(*world) : nullptr;
+}
+// Installed before any code of the program runs, so a seed given before the first world holds.
+[[maybe_unused]] const bool gRandomPerWorld = (Random::SetSource(&CurrentRandom), true);
 
 void Erase(std::vector<Component*>& list, bool (*dead)(const Component*)) {
     list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
@@ -26,8 +46,11 @@ World::World(std::shared_ptr<Clock> clock)
       kept_(std::make_unique<Scene>(*this, "KeptAcrossLoads", -1)),
       active_(std::make_unique<Scene>(*this, "Untitled", -1)),
       scheduler_(*this) {
+    creator_ = gCurrent;
     LiveWorlds().push_back(this);
     gCurrent = this;
+    // Installed services and the random generator start as the creator's, even if it goes first.
+    for (detail::WorldInheritor* inheritor : std::vector(Inheritors())) inheritor->Inherit(*this);
 }
 
 World::~World() {
@@ -39,6 +62,13 @@ World::~World() {
     FreeDead();
     scheduler_.Shutdown();
     detail::AbandonRunningTasks();
+    // Per-world values last, newest first; one made while others go is dropped in a later round.
+    while (!slotOrder_.empty()) {
+        const std::size_t slot = slotOrder_.back();
+        slotOrder_.pop_back();
+        std::shared_ptr<void> value = std::move(slots_[slot]);
+        value.reset();
+    }
     auto& live = LiveWorlds();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     if (gCurrent == this) gCurrent = live.empty() ? nullptr : live.back();
@@ -46,11 +76,32 @@ World::~World() {
 
 World* World::Current() { return gCurrent; }
 
+bool World::IsLive(const World* world) {
+    const auto& live = LiveWorlds();
+    return world && std::find(live.begin(), live.end(), world) != live.end();
+}
+
+World* World::Creator() const { return IsLive(creator_) ? creator_ : nullptr; }
+
+void* World::SetSlotValue(std::size_t slot, std::shared_ptr<void> value) {
+    if (slot >= slots_.size()) slots_.resize(slot + 1);
+    if (!slots_[slot]) slotOrder_.push_back(slot);
+    slots_[slot] = std::move(value);
+    return slots_[slot].get();
+}
+
+void detail::AddWorldInheritor(WorldInheritor* inheritor) { Inheritors().push_back(inheritor); }
+void detail::RemoveWorldInheritor(WorldInheritor* inheritor) { std::erase(Inheritors(), inheritor); }
+
+std::size_t detail::NewWorldSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 ScopedCurrentWorld::ScopedCurrentWorld(World& world) : previous_(gCurrent) { gCurrent = &world; }
 ScopedCurrentWorld::~ScopedCurrentWorld() {
     auto& live = LiveWorlds();
-    const bool alive = std::find(live.begin(), live.end(), previous_) != live.end();
-    gCurrent = alive ? previous_ : (live.empty() ? nullptr : live.back());
+    gCurrent = World::IsLive(previous_) ? previous_ : (live.empty() ? nullptr : live.back());
 }
 
 // ---- entities ----

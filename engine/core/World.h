@@ -42,6 +42,19 @@
 
 namespace engine {
 
+namespace detail {
+std::size_t NewWorldSlot();  // a slot for one PerWorld (PerWorld.h)
+// A PerWorld whose value a new world takes from its creator when it is made.
+struct WorldInheritor {
+    virtual void Inherit(World& made) = 0;
+
+protected:
+    ~WorldInheritor() = default;
+};
+void AddWorldInheritor(WorldInheritor* inheritor);
+void RemoveWorldInheritor(WorldInheritor* inheritor);
+}  // namespace detail
+
 enum class Phase { BeginFrame, Network, FixedStep, Animation, NetworkRender, Draw, EndFrame };
 using SystemId = std::uint64_t;
 
@@ -56,6 +69,13 @@ public:
     // The world running its frame, else the most recently created one that still lives; engine
     // statics (Time, waits) use it.
     static World* Current();
+    // The world that was current when this one was made, while it lives (else null).
+    World* Creator() const;
+    static bool IsLive(const World* world);
+
+    // The values of PerWorld slots (PerWorld.h): null until set; SetSlotValue returns the value.
+    void* SlotValue(std::size_t slot) const { return slot < slots_.size() ? slots_[slot].get() : nullptr; }
+    void* SetSlotValue(std::size_t slot, std::shared_ptr<void> value);
 
     // Entities and destruction
     Entity* CreateEntity(std::string name = "Entity", Entity* parent = nullptr);
@@ -176,6 +196,10 @@ private:
 
     Scheduler scheduler_;
     FrameProfiler* profiler_ = nullptr;
+
+    World* creator_ = nullptr;
+    std::vector<std::shared_ptr<void>> slots_;
+    std::vector<std::size_t> slotOrder_;  // slots in the order their values were made
 };
 
 // Makes `world` the current one for its lifetime (World::Frame does this itself), then restores the

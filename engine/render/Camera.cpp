@@ -7,15 +7,22 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/PerWorld.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
 
 namespace {
+// Per world, newest last: each game in a process has its own.
+std::vector<Ref<Camera>>& Activated(World& world) {
+    static PerWorld<std::vector<Ref<Camera>>> cameras;
+    return cameras.Of(world);
+}
 std::vector<Ref<Camera>>& Activated() {
-    static std::vector<Ref<Camera>> cameras;
-    return cameras;
+    static std::vector<Ref<Camera>> none;
+    World* world = World::Current();
+    return world ? Activated(*world) : none;
 }
 }  // namespace
 
@@ -25,10 +32,10 @@ Camera* Camera::Main() {
     return cameras.empty() ? nullptr : cameras.back().Get();
 }
 
-void Camera::OnActivate() { Activated().push_back(Ref<Camera>(this)); }
+void Camera::OnActivate() { Activated(GetWorld()).push_back(Ref<Camera>(this)); }
 
 void Camera::OnDeactivate() {
-    std::erase_if(Activated(), [this](const Ref<Camera>& c) { return c.Get() == this || !c; });
+    std::erase_if(Activated(GetWorld()), [this](const Ref<Camera>& c) { return c.Get() == this || !c; });
 }
 
 float Camera::Aspect() const {

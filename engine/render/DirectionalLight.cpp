@@ -5,13 +5,20 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/PerWorld.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 namespace {
+// Per world, newest last: each game in a process has its own.
+std::vector<Ref<DirectionalLight>>& Activated(World& world) {
+    static PerWorld<std::vector<Ref<DirectionalLight>>> lights;
+    return lights.Of(world);
+}
 std::vector<Ref<DirectionalLight>>& Activated() {
-    static std::vector<Ref<DirectionalLight>> lights;
-    return lights;
+    static std::vector<Ref<DirectionalLight>> none;
+    World* world = World::Current();
+    return world ? Activated(*world) : none;
 }
 }  // namespace
 
@@ -23,10 +30,11 @@ DirectionalLight* DirectionalLight::Main() {
 
 glm::vec3 DirectionalLight::Direction() const { return glm::normalize(Transform().Forward()); }
 
-void DirectionalLight::OnActivate() { Activated().push_back(Ref<DirectionalLight>(this)); }
+void DirectionalLight::OnActivate() { Activated(GetWorld()).push_back(Ref<DirectionalLight>(this)); }
 
 void DirectionalLight::OnDeactivate() {
-    std::erase_if(Activated(), [this](const Ref<DirectionalLight>& l) { return l.Get() == this || !l; });
+    std::erase_if(Activated(GetWorld()),
+                  [this](const Ref<DirectionalLight>& l) { return l.Get() == this || !l; });
 }
 
 Lighting CurrentLighting() {

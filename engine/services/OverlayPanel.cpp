@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/PerWorld.h"
 #include "engine/core/World.h"
 #include "engine/input/InputDevices.h"
 #include "engine/ui/Canvas.h"
@@ -63,9 +64,10 @@ private:
     enum Input { kSubmit, kCancel, kUp, kDown, kLeft, kRight, kInputCount };
     using Inputs = std::array<bool, kInputCount>;
 
-    static std::vector<ModalInput*>& Open() {
-        static std::vector<ModalInput*> open;  // the newest last
-        return open;
+    // The open modal panels of this panel's world, the newest last.
+    std::vector<ModalInput*>& Open() const {
+        static PerWorld<std::vector<ModalInput*>> open;
+        return open.Of(GetWorld());
     }
     void Remember() { last_ = Read(); }
     Inputs Read() {

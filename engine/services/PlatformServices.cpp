@@ -5,8 +5,8 @@
 
 namespace engine {
 
-PlatformServiceSet& PlatformServices::Installed() {
-    static PlatformServiceSet set;
+PerWorld<PlatformServiceSet>& PlatformServices::Installed() {
+    static PerWorld<PlatformServiceSet> set{InheritFromCreator{}};
     return set;
 }
 
@@ -22,25 +22,30 @@ T& OrFallback(std::shared_ptr<T>& slot, const char* what) {
 }  // namespace
 
 AdvertService& PlatformServices::Adverts() {
-    return OrFallback<FakeAdvertService>(Installed().adverts, "advert");
+    return OrFallback<FakeAdvertService>(Installed()->adverts, "advert");
 }
 AnalyticsService& PlatformServices::Analytics() {
-    return OrFallback<FakeAnalytics>(Installed().analytics, "analytics");
+    return OrFallback<FakeAnalytics>(Installed()->analytics, "analytics");
 }
-GamesPlatform& PlatformServices::Games() { return OrFallback<FakeGamesPlatform>(Installed().games, "games"); }
+GamesPlatform& PlatformServices::Games() {
+    return OrFallback<FakeGamesPlatform>(Installed()->games, "games");
+}
 NotificationService& PlatformServices::Notifications() {
-    return OrFallback<FakeNotifications>(Installed().notifications, "notification");
+    return OrFallback<FakeNotifications>(Installed()->notifications, "notification");
+}
+
+PlatformServiceSet ScopedPlatformServices::Merged(PlatformServiceSet set) {
+    PlatformServiceSet merged = *PlatformServices::Installed();
+    if (set.adverts) merged.adverts = std::move(set.adverts);
+    if (set.analytics) merged.analytics = std::move(set.analytics);
+    if (set.games) merged.games = std::move(set.games);
+    if (set.notifications) merged.notifications = std::move(set.notifications);
+    return merged;
 }
 
 ScopedPlatformServices::ScopedPlatformServices(PlatformServiceSet set)
-    : previous_(PlatformServices::Installed()) {
-    auto& installed = PlatformServices::Installed();
-    if (set.adverts) installed.adverts = std::move(set.adverts);
-    if (set.analytics) installed.analytics = std::move(set.analytics);
-    if (set.games) installed.games = std::move(set.games);
-    if (set.notifications) installed.notifications = std::move(set.notifications);
-}
-ScopedPlatformServices::~ScopedPlatformServices() { PlatformServices::Installed() = std::move(previous_); }
+    : installed_(PlatformServices::Installed(), Merged(std::move(set))) {}
+ScopedPlatformServices::~ScopedPlatformServices() = default;
 
 const char* DependencyStatusName(DependencyStatus status) {
     switch (status) {

@@ -3,6 +3,7 @@
 // notifications. The launcher installs the desktop implementations; tests install fakes.
 #include <memory>
 
+#include "engine/core/PerWorld.h"
 #include "engine/services/AdvertService.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/GamesPlatform.h"
@@ -27,7 +28,7 @@ public:
 
 private:
     friend class ScopedPlatformServices;
-    static PlatformServiceSet& Installed();
+    static PerWorld<PlatformServiceSet>& Installed();
 };
 
 // Installs a set for its lifetime (members left empty keep the current ones) and restores the
@@ -40,7 +41,8 @@ public:
     ScopedPlatformServices& operator=(const ScopedPlatformServices&) = delete;
 
 private:
-    PlatformServiceSet previous_;
+    static PlatformServiceSet Merged(PlatformServiceSet set);  // `set` over the current set
+    ScopedWorldValue<PlatformServiceSet> installed_;
 };
 
 }  // namespace engine

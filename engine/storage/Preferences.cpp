@@ -7,13 +7,13 @@
 
 namespace engine {
 
-std::shared_ptr<PreferencesStore>& Preferences::Installed() {
-    static std::shared_ptr<PreferencesStore> installed;
+PerWorld<std::shared_ptr<PreferencesStore>>& Preferences::Installed() {
+    static PerWorld<std::shared_ptr<PreferencesStore>> installed{InheritFromCreator{}};
     return installed;
 }
 
 PreferencesStore& Preferences::Store() {
-    auto& installed = Installed();
+    auto& installed = *Installed();
     if (!installed) {
         Log::Warning("no preferences store installed; using one in memory (nothing is written to disk)");
         installed = std::make_shared<MemoryPreferencesStore>();
@@ -22,7 +22,7 @@ PreferencesStore& Preferences::Store() {
 }
 
 ScopedPreferences::ScopedPreferences(std::shared_ptr<PreferencesStore> store)
-    : previous_(std::exchange(Preferences::Installed(), std::move(store))) {}
-ScopedPreferences::~ScopedPreferences() { Preferences::Installed() = std::move(previous_); }
+    : installed_(Preferences::Installed(), std::move(store)) {}
+ScopedPreferences::~ScopedPreferences() = default;
 
 }  // namespace engine

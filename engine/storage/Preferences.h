@@ -1,8 +1,10 @@
 #pragma once
 // The preferences store the running game uses, in the platform's static spelling: the launcher
-// installs the file store, tests install a memory store.
+// installs the file store, tests install a memory store. One per world (PerWorld.h): a store
+// installed before a world is made is that world's too.
 #include <memory>
 
+#include "engine/core/PerWorld.h"
 #include "engine/storage/PreferencesStore.h"
 
 namespace engine {
@@ -15,10 +17,11 @@ public:
 
 private:
     friend class ScopedPreferences;
-    static std::shared_ptr<PreferencesStore>& Installed();
+    static PerWorld<std::shared_ptr<PreferencesStore>>& Installed();
 };
 
-// Installs a store for its lifetime and restores the previous one.
+// Installs a store in the current world (or, with none, for worlds made later) for its lifetime
+// and restores the previous one.
 class ScopedPreferences {
 public:
     explicit ScopedPreferences(std::shared_ptr<PreferencesStore> store);
@@ -27,7 +30,7 @@ public:
     ScopedPreferences& operator=(const ScopedPreferences&) = delete;
 
 private:
-    std::shared_ptr<PreferencesStore> previous_;
+    ScopedWorldValue<std::shared_ptr<PreferencesStore>> installed_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerWorld.h"
 #include "engine/core/World.h"
 #include "engine/input/InputDevices.h"
 #include "engine/ui/Canvas.h"
@@ -22,9 +23,15 @@ namespace engine {
 
 namespace {
 
+// Per world, newest last: each game in a process has its own.
+std::vector<Ref<EventSystem>>& Activated(World& world) {
+    static PerWorld<std::vector<Ref<EventSystem>>> systems;
+    return systems.Of(world);
+}
 std::vector<Ref<EventSystem>>& Activated() {
-    static std::vector<Ref<EventSystem>> systems;
-    return systems;
+    static std::vector<Ref<EventSystem>> none;
+    World* world = World::Current();
+    return world ? Activated(*world) : none;
 }
 
 // The first active, enabled component declaring handler H on the entity or its ancestors.
@@ -75,7 +82,7 @@ EventSystem* EventSystem::Current() {
 }
 
 void EventSystem::OnActivate() {
-    Activated().push_back(Ref<EventSystem>(this));
+    Activated(GetWorld()).push_back(Ref<EventSystem>(this));
     // The window's pointers arrive with the frame's input, where the UI's Submit also runs.
     fedPointers_ = InputDevices::Of(GetWorld()).OnPointer().Subscribe([this](const PointerInput& input) {
         if (!IsCurrentOfItsWorld()) return;
@@ -94,7 +101,7 @@ void EventSystem::OnActivate() {
 }
 
 bool EventSystem::IsCurrentOfItsWorld() const {
-    const auto& systems = Activated();
+    const auto& systems = Activated(GetWorld());
     for (auto it = systems.rbegin(); it != systems.rend(); ++it)
         if (*it && (*it)->IsActiveAndEnabled() && &(*it)->GetWorld() == &GetWorld()) return it->Get() == this;
     return false;
@@ -102,7 +109,7 @@ bool EventSystem::IsCurrentOfItsWorld() const {
 
 void EventSystem::OnDeactivate() {
     fedPointers_.Reset();
-    std::erase_if(Activated(), [this](const Ref<EventSystem>& s) { return s.Get() == this || !s; });
+    std::erase_if(Activated(GetWorld()), [this](const Ref<EventSystem>& s) { return s.Get() == this || !s; });
     auto held = std::move(pointers_);
     pointers_.clear();
     for (const auto& [id, pointer] : held) Release(id, pointer, pointer.position, false);

@@ -84,7 +84,7 @@ void CustomSkinActivator::GeneratePlayerSkinOnline() {
     EntryPoint* root = EntryPoint::Instance();
     if (!root) return;
     const SkinProgress& s = root->Progress().skinProgress;
-    VisualData& v = LocalData::visualData;
+    VisualData& v = *LocalData::visualData;
     v.bodies = VisualData::Byte(s.GetActiveId(CustomSkinType::Bodies));
     v.glass = VisualData::Byte(s.GetActiveId(CustomSkinType::Glass));
     v.hats = VisualData::Byte(s.GetActiveId(CustomSkinType::Hats));

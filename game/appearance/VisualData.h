@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/PerWorld.h"
+
 struct VisualData {
     std::uint32_t bodies = 0;
     std::uint32_t glass = 0;
@@ -24,8 +26,8 @@ struct VisualData {
 };
 static_assert(sizeof(VisualData) == 24, "six 32-bit words");
 
-// The local player's identity for the online scenes; memory only, for the run.
+// The local player's identity for the online scenes; memory only, for the run, one per world.
 struct LocalData {
-    static inline std::string nickname;
-    static inline VisualData visualData;
+    static inline engine::PerWorld<std::string> nickname;
+    static inline engine::PerWorld<VisualData> visualData;
 };

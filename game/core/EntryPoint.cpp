@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerWorld.h"
 #include "engine/core/World.h"
 #include "game/assets/ObjectSpawnerSystem.h"
 #include "game/assets/PrefabKeys.h"
@@ -14,11 +15,12 @@
 #include "game/services/GamesService.h"
 
 namespace {
-// The running root. A Ref, so a destroyed root (a test's, or at shutdown) reads as absent.
-engine::Ref<EntryPoint> gInstance;
+// The running root of each world. A Ref, so a destroyed root (a test's, or at shutdown) reads as
+// absent.
+engine::PerWorld<engine::Ref<EntryPoint>> gInstance;
 }  // namespace
 
-EntryPoint* EntryPoint::Instance() { return gInstance.Get(); }
+EntryPoint* EntryPoint::Instance() { return gInstance->Get(); }
 
 ::Progress& EntryPoint::Progress() const { return saveLoad_->Progress(); }
 void EntryPoint::SetProgress(std::shared_ptr<::Progress> progress) {
@@ -66,7 +68,7 @@ engine::Task<void> EntryPoint::StartUp() {
         co_return;
     }
     // 2. Publish the root and the platform flag: the fresh record reads its defaults through them.
-    gInstance = this;
+    *gInstance = this;
     _configs->isMobile = engine::Application::Services().IsMobilePlatform();
     // 3. The saved record.
     saveLoad_ = std::make_shared<::SaveLoad>();

@@ -38,7 +38,7 @@
 
 namespace {
 
-engine::Ref<Map> gInstance;
+engine::PerWorld<engine::Ref<Map>> gInstance;  // the last map made in each world
 
 constexpr float kDefeatDelay = 0.5f;
 const glm::quat kNoRotation(1, 0, 0, 0);
@@ -108,9 +108,9 @@ void ReportAchievement(AchivTypes type) {
 
 }  // namespace
 
-Map* Map::Instance() { return gInstance.Get(); }
+Map* Map::Instance() { return gInstance->Get(); }
 
-void Map::OnCreate() { gInstance = this; }
+void Map::OnCreate() { *gInstance = this; }
 
 engine::Task<void> Map::Construct(int peopleCount, engine::Ref<GameplayHUD> gameplayHUD) {
     engine::Ref<Map> self = this;

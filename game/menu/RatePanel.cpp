@@ -17,8 +17,8 @@ void RatePanel::Construct(std::shared_ptr<CurrencyCounter> money, std::shared_pt
     if (_flasksText) _flasksText->SetText("+ " + DataExtentions::ToCash(_flasksCount));
     const Progress* progress = MenuServices::SavedProgress();
     const bool rated = progress && progress->globalProgress.gameRate;
-    if (!rated && _sessionCounter % 2 == 1) ShowRatePanel();
-    ++_sessionCounter;
+    if (!rated && *_sessionCounter % 2 == 1) ShowRatePanel();
+    ++*_sessionCounter;
     if (!_addCurrency && _rewards) _rewards->SetActive(false);
 }
 

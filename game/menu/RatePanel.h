@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Object.h"
+#include "engine/core/PerWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -27,8 +28,8 @@ public:
     engine::Ref<engine::Label> _flasksText;
     std::string _storeUrl;
 
-    // Menu visits of this run, shared by every panel; never saved.
-    static inline int _sessionCounter = 0;
+    // Menu visits of this run (of this world's game), shared by every panel; never saved.
+    static inline engine::PerWorld<int> _sessionCounter;
 
     void Construct(std::shared_ptr<CurrencyCounter> money, std::shared_ptr<CurrencyCounter> flasks);
     void ShowRatePanel();

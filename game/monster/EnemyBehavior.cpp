@@ -83,7 +83,7 @@ void EnemyBehavior::Construct(std::shared_ptr<::EnemyData> enemyData, const Poin
 
     _keyCounter = std::move(keyCounter);
     if (_keyCounter) failId_ = _keyCounter->OnMax.Add(*this, [this] { Fail(); });
-    lostPlayerId_ = Booster::onApplyBoost.Add(
+    lostPlayerId_ = Booster::onApplyBoost->Add(
         *this, [this](float value, Booster& booster) { LostPlayer(value, booster); });
 }
 
@@ -163,7 +163,7 @@ void EnemyBehavior::OnFrame() {
 
 void EnemyBehavior::Unsubscribe() {
     if (_keyCounter && failId_) _keyCounter->OnMax.Remove(failId_);
-    if (lostPlayerId_) Booster::onApplyBoost.Remove(lostPlayerId_);
+    if (lostPlayerId_) Booster::onApplyBoost->Remove(lostPlayerId_);
     failId_ = lostPlayerId_ = 0;
     OnClear.Raise();
 }

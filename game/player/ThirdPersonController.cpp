@@ -59,9 +59,9 @@ void ThirdPersonController::OnFirstFrame() {
         _defaultSpeed = Configs{}.nibbetSpeed;
     }
 
-    onApply_ = Booster::onApplyBoost.Subscribe(
+    onApply_ = Booster::onApplyBoost->Subscribe(
         [this](float value, Booster& booster) { ModifierBoost(value, booster); });
-    onStop_ = Booster::onStopApplyBoost.Subscribe([this](Booster& booster) { StopModifierBoost(booster); });
+    onStop_ = Booster::onStopApplyBoost->Subscribe([this](Booster& booster) { StopModifierBoost(booster); });
 
     if (engine::Animator* animator = _animator.Get()) {
         animator->ClipEvent("OnFootstep").AddListener(*this, [this](const engine::AnimationEvent& e) {

@@ -39,7 +39,7 @@ void Booster::HideTaken() {
 
 void Booster::ApplyBooster() {
     engine::Log::Info("Booster Activated" + std::string(BoostTypeName(boosterType)));
-    onApplyBoost.Raise(boostValue, *this);
+    onApplyBoost->Raise(boostValue, *this);
     if (auto* root = EntryPoint::Instance())
         if (auto* pooler = root->AudioPooler()) pooler->PlaySound(SoundType::TakeCoin);
     onTakeBooster.Invoke();
@@ -66,7 +66,7 @@ void Booster::ResetBooster() {
         StopRoutine(timerCor_);
         timerCor_ = 0;
     }
-    onStopApplyBoost.Raise(*this);
+    onStopApplyBoost->Raise(*this);
 }
 
 engine::Routine Booster::Countdown() {
@@ -75,11 +75,11 @@ engine::Routine Booster::Countdown() {
         if (!(remaining > 0.0f)) {
             if (countdownStarting_) countdownEnded_ = true;
             timerCor_ = 0;  // this routine is ending by itself: nothing left to stop
-            onStopApplyBoost.Raise(*this);
+            onStopApplyBoost->Raise(*this);
             co_return;
         }
         remaining -= engine::Time::DeltaTime();
-        onBoostTimer.Raise(remaining, boostTime, *this);
+        onBoostTimer->Raise(remaining, boostTime, *this);
         co_await engine::NextFrame{};
     }
 }

@@ -37,8 +37,8 @@ void BoosterManager::StopApplyBoost(Booster& booster) {
 }
 
 void BoosterManager::OnFirstFrame() {
-    onApply_ = Booster::onApplyBoost.Subscribe([this](float value, Booster& b) { ApplyBoost(value, b); });
-    onStop_ = Booster::onStopApplyBoost.Subscribe([this](Booster& b) { StopApplyBoost(b); });
+    onApply_ = Booster::onApplyBoost->Subscribe([this](float value, Booster& b) { ApplyBoost(value, b); });
+    onStop_ = Booster::onStopApplyBoost->Subscribe([this](Booster& b) { StopApplyBoost(b); });
 }
 
 void BoosterManager::OnDestroyed() {

@@ -20,7 +20,7 @@ void BoosterView::Deactivate() {
 }
 
 void BoosterView::OnFirstFrame() {
-    onTimer_ = Booster::onBoostTimer.Subscribe(
+    onTimer_ = Booster::onBoostTimer->Subscribe(
         [this](float current, float total, Booster& booster) { SetFill(current, total, booster); });
 }
 

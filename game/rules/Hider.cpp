@@ -51,8 +51,8 @@ void Hider::StopApplyBooster(Booster& booster) {
 void Hider::FindHidePlace() { OnDangerous.Invoke(); }
 
 void Hider::OnFirstFrame() {
-    onApply_ = Booster::onApplyBoost.Subscribe([this](float value, Booster& b) { ApplyBooster(value, b); });
-    onStop_ = Booster::onStopApplyBoost.Subscribe([this](Booster& b) { StopApplyBooster(b); });
+    onApply_ = Booster::onApplyBoost->Subscribe([this](float value, Booster& b) { ApplyBooster(value, b); });
+    onStop_ = Booster::onStopApplyBoost->Subscribe([this](Booster& b) { StopApplyBooster(b); });
 }
 
 void Hider::OnDestroyed() {

@@ -14,8 +14,8 @@ void SaveRecord() {
 void GDPR_Form::ShowForm() {
     auto& store = engine::Preferences::Store();
     if (store.HasKey(ConsentKey)) {
-        isConsentObtained = store.GetInt(ConsentKey, 0) == 1;
-        engine::PlatformServices::Adverts().SetConsent(isConsentObtained);
+        *isConsentObtained = store.GetInt(ConsentKey, 0) == 1;
+        engine::PlatformServices::Adverts().SetConsent(*isConsentObtained);
         SaveRecord();
         return;
     }
@@ -34,7 +34,7 @@ void GDPR_Form::Answer(bool granted) {
     auto& store = engine::Preferences::Store();
     store.SetInt(ConsentKey, granted ? 1 : 0);
     store.Save();
-    isConsentObtained = granted;
+    *isConsentObtained = granted;
     engine::PlatformServices::Adverts().SetConsent(granted);
     panel_.Close();
 }

@@ -3,12 +3,13 @@
 // answer is kept under its own key of the preferences store (not in the progress record) and
 // handed to the advert service at every start.
 #include "engine/core/Component.h"
+#include "engine/core/PerWorld.h"
 #include "engine/services/OverlayPanel.h"
 
 class GDPR_Form : public engine::Component {
 public:
     static constexpr const char* ConsentKey = "AdConsent";
-    static inline bool isConsentObtained = true;
+    static inline engine::PerWorld<bool> isConsentObtained{[](engine::World&) { return true; }};
 
     void Construct() { ShowForm(); }
     // Hands a stored answer over, or opens the panel; then saves the progress record.

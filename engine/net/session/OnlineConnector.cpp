@@ -5,13 +5,14 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerWorld.h"
 
 namespace engine {
 
 namespace {
 std::shared_ptr<OnlineConnector>& InstalledSlot() {
-    static std::shared_ptr<OnlineConnector> slot;
-    return slot;
+    static PerWorld<std::shared_ptr<OnlineConnector>> slot{InheritFromCreator{}};
+    return *slot;
 }
 
 std::string Trim(std::string_view s) {
@@ -161,6 +162,7 @@ RelayAddress OnlineConnector::InUse() const {
 }
 
 bool OnlineConnector::Reachable() {
+    if (options_.transport) return true;
     started_ = true;
     return relay_ || answered_ || !checked_;
 }
@@ -222,11 +224,13 @@ void OnlineConnector::Check() {
 }
 
 void OnlineConnector::Pump() {
+    if (options_.transport) return;
     if (started_) Check();
     if (relay_) relay_->Update();
 }
 
 std::unique_ptr<Transport> OnlineConnector::Connect() {
+    if (options_.transport) return options_.transport();
     started_ = true;
     const RelayAddress to = InUse();
     std::string error;

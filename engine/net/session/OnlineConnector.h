@@ -10,6 +10,7 @@
 // local network or one machine are never thrown out for lacking the internet. Nothing is opened
 // until the first Reachable() or Connect(): an offline game never touches the network.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,10 @@ struct OnlineOptions {
     }();
     double recheckSeconds = 3;  // between checks of the configured relay
     std::uint32_t checkTimeoutMs = 1500;
+    // When set, every connection comes from here (games side by side in one process reach a relay
+    // over the in-process network): nothing is checked or started, and the relay counts as
+    // reachable.
+    std::function<std::unique_ptr<Transport>()> transport;
 };
 
 // The user's config folder for `appName`: $XDG_CONFIG_HOME/<app>, else ~/.config/<app>; empty
@@ -80,7 +85,8 @@ public:
     // Where a relay on this machine is (or would be) found: the embedded one's address.
     RelayAddress LocalRelay() const;
 
-    // The connector of this process, for the parts of the game that make runners.
+    // The connector of the current world (one installed before a world is made is that world's
+    // too), for the parts of the game that make runners.
     static std::shared_ptr<OnlineConnector> Installed();
     static void Install(std::shared_ptr<OnlineConnector> connector);
 

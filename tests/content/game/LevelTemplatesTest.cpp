@@ -388,7 +388,7 @@ TEST_F(LevelTemplatesTest, BoosterFiresOnceTakesItsKindsColourAndHidesItsTrigger
     booster->Construct({2.6f, 8.0f, BoostType::Jump});
     int applied = 0;
     engine::Subscription sub =
-        Booster::onApplyBoost.Subscribe([&](float, Booster& b) { applied += &b == booster; });
+        Booster::onApplyBoost->Subscribe([&](float, Booster& b) { applied += &b == booster; });
     Step();
     auto* crystal = e->Transform().Find("Crystal")->GetEntity().GetComponent<engine::MeshRenderer>();
     const glm::vec4 jumpColour = crystal->GetMaterial()->color;

@@ -92,10 +92,10 @@ TEST_F(Outfit, SavedOutfitAndItsOnlineBytes) {
     EXPECT_EQ(Shown(2), (std::vector<int>{1}));
     EXPECT_EQ(MaterialIndex(), 4);
     skin->GeneratePlayerSkinOnline();
-    EXPECT_EQ(LocalData::visualData.Words(), (std::array<std::uint32_t, 6>{3, 0, 1, 2, 0, 4}));
+    EXPECT_EQ(LocalData::visualData->Words(), (std::array<std::uint32_t, 6>{3, 0, 1, 2, 0, 4}));
     // The networked layout: six words, one byte each, little end first.
     unsigned char bytes[24];
-    std::memcpy(bytes, &LocalData::visualData, sizeof bytes);
+    std::memcpy(bytes, &*LocalData::visualData, sizeof bytes);
     EXPECT_EQ(bytes[0], 3);
     EXPECT_EQ(bytes[1], 0);
     EXPECT_EQ(bytes[8], 1);

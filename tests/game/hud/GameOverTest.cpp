@@ -63,8 +63,10 @@ protected:
     int Saves() const { return watched->saves; }
     // A new match for the next case of a table: fresh world, counters and advert records.
     void Fresh() {
+        // Made before the old world goes, so it starts with the store and services installed there.
+        auto next = std::make_unique<engine::World>(clock);
         TearDown();
-        world = std::make_unique<engine::World>(clock);
+        world = std::move(next);
         keys = std::make_shared<Counter>(0, 5);
         people = std::make_shared<Counter>(5, 5);
         ads->rewardedShown = 0;

@@ -74,6 +74,7 @@ TEST_F(Volumes, TrampolineLiftsEachCharacterOnItsOwnEntryAndLowersItOnItsOwnExit
     Place(a, {10, 0, 0});  // free again: the next one is lifted
     Frames(2);
     EXPECT_EQ(Jump(a), 3.0f);
+    world.reset();  // its exits at shutdown still count into this test's locals
 }
 
 TEST_F(Volumes, TrampolineLiftsAnotherKindOfControllerThroughItsInterface) {

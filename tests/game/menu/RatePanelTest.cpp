@@ -15,7 +15,7 @@ protected:
 
     void SetUp() override {
         MenuFixture::SetUp();
-        RatePanel::_sessionCounter = 0;  // a new run
+        *RatePanel::_sessionCounter = 0;  // a new run
     }
     // One menu visit's panel, constructed as the menu does.
     RatePanel* Visit(bool addCurrency = true, bool show = true) {
@@ -84,7 +84,7 @@ TEST_F(RatePanelTest, WithoutRewardTheRewardPartIsHiddenAndRatingGrantsNothing) 
 
 TEST_F(RatePanelTest, AnUnusedPanelNeverShowsAndDoesNotCountVisits) {
     for (int visit = 0; visit < 3; ++visit) EXPECT_FALSE(Visit(true, false)->_panel->ActiveSelf());
-    EXPECT_EQ(RatePanel::_sessionCounter, 0);
+    EXPECT_EQ(*RatePanel::_sessionCounter, 0);
     EXPECT_FALSE(Visit()->_panel->ActiveSelf());
 }
 

@@ -225,12 +225,12 @@ TEST_F(EnemyBehaviorTest, KeysFullOrInvisibilityStopAChaseUntilTheNextSighting) 
 TEST_F(EnemyBehaviorTest, AGoneMonsterLeavesTheCounterTheBoostersAndTheSoundService) {
     EnemyBehavior* monster = Monster();
     ASSERT_NE(monster, nullptr);
-    const int onMax = keys->OnMax.Count(), onBoost = Booster::onApplyBoost.Count(),
+    const int onMax = keys->OnMax.Count(), onBoost = Booster::onApplyBoost->Count(),
               onSound = pooler->OnSound.Count();
     world->Destroy(&monster->GetEntity());
     Step();
     EXPECT_EQ(keys->OnMax.Count(), onMax - 1);
-    EXPECT_EQ(Booster::onApplyBoost.Count(), onBoost - 1);
+    EXPECT_EQ(Booster::onApplyBoost->Count(), onBoost - 1);
     EXPECT_EQ(pooler->OnSound.Count(), onSound - 1);
     keys->AddCounter(false), keys->AddCounter(false), keys->AddCounter(false);  // nothing left to call
     pooler->PlaySound(SoundType::Branch, {0, 0, 0});

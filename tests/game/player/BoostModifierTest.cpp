@@ -135,10 +135,10 @@ TEST_F(PlayerFixture, InvisibilityIsNotTheControllersAndAGoneControllerHearsNoMo
     EXPECT_FLOAT_EQ(controller->MoveSpeed(), 6.0f);
     EXPECT_FLOAT_EQ(controller->CurrentJumpHeight(), 1.2f);
 
-    const int listeners = Booster::onApplyBoost.Count();
+    const int listeners = Booster::onApplyBoost->Count();
     engine::Destroy(character);
     Step();
-    EXPECT_EQ(Booster::onApplyBoost.Count(), listeners - 1);
+    EXPECT_EQ(Booster::onApplyBoost->Count(), listeners - 1);
     BoosterOf(invisible).ApplyBooster();  // nothing reaches the freed controller
     BoosterOf(invisible).ResetBooster();
 }

@@ -35,12 +35,12 @@ protected:
 
     void SetUp() override {
         RulesFixture::SetUp();
-        apply = Booster::onApplyBoost.Subscribe([this](float v, Booster& b) {
+        apply = Booster::onApplyBoost->Subscribe([this](float v, Booster& b) {
             bus.push_back("apply " + std::string(BoostTypeName(b.boosterType)) + " " + Num(v));
         });
-        stop = Booster::onStopApplyBoost.Subscribe(
+        stop = Booster::onStopApplyBoost->Subscribe(
             [this](Booster& b) { bus.push_back("stop " + std::string(BoostTypeName(b.boosterType))); });
-        timer = Booster::onBoostTimer.Subscribe([this](float left, float total, Booster&) {
+        timer = Booster::onBoostTimer->Subscribe([this](float left, float total, Booster&) {
             bus.push_back("timer " + Num(left) + "/" + Num(total));
         });
         Step(kFrame);

@@ -147,7 +147,7 @@ TEST_F(HidingTest, ADestroyedHiderIsNeverCalledAndAGoneBoosterEndsItsReason) {
     world->Destroy(nibbet);
     Step();
     other->ApplyBooster();  // no live Hider listens any more
-    EXPECT_EQ(Booster::onApplyBoost.Count(), 0);
+    EXPECT_EQ(Booster::onApplyBoost->Count(), 0);
 }
 
 }  // namespace
