@@ -32,6 +32,16 @@
 
 namespace testing_support {
 
+// Runs `step` (one frame of kDt) until `done` or `seconds` have passed; says whether `done` held.
+template <class Done, class StepOnce>
+bool StepUntil(Done done, double seconds, StepOnce step, double dt = 1.0 / 60.0) {
+    for (double t = 0; t < seconds; t += dt) {
+        if (done()) return true;
+        step();
+    }
+    return done();
+}
+
 class OfflineGame {
 public:
     static constexpr double kDt = 1.0 / 60.0;
@@ -56,10 +66,13 @@ public:
     // before, so no panel holds the input.
     // `beforeInstall` may register scenes of its own first (content keeps a registered scene), or
     // take the consent answer away. `advertService` replaces the scripted fake (`services.ads`).
+    // `sharedClock` puts the game on a clock it shares with others (GameSet).
     explicit OfflineGame(const std::string& progressJson = kDefaultProgress, std::uint32_t seed = 7,
                          const std::function<void(engine::World&)>& beforeInstall = {},
-                         std::shared_ptr<engine::AdvertService> advertService = {})
-        : services(std::move(advertService)) {
+                         std::shared_ptr<engine::AdvertService> advertService = {},
+                         std::shared_ptr<engine::FakeClock> sharedClock = {})
+        : clock(sharedClock ? std::move(sharedClock) : std::make_shared<engine::FakeClock>()),
+          services(std::move(advertService)) {
         engine::Random::Seed(seed);
         store->SetString("Progress", progressJson);
         store->SetInt("AdConsent", 0);
@@ -83,15 +96,12 @@ public:
     // Steps until `done` or `seconds` of real time have passed; says whether `done` held.
     template <class Done>
     bool RunUntil(Done done, double seconds) {
-        for (double t = 0; t < seconds; t += kDt) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
+        return StepUntil(done, seconds, [&] { Step(); });
     }
 
     // Loads a level on a side (a monster side with that monster) and waits until the match is built.
     bool StartLevel(Scenes level, GameplayType side, MonsterType monster = MonsterType::None) {
+        engine::ScopedCurrentWorld in(*world);  // beside other games, this one's root and map
         root->GameplayType = side;
         root->MonsterType = monster;
         root->SceneLoader()->LoadScene(level);
