@@ -54,6 +54,9 @@ World::World(std::shared_ptr<Clock> clock)
 }
 
 World::~World() {
+    // Afterwards the current world is the one current now (or, if that is this one, the one current
+    // when this one was made), if it still lives.
+    World* const before = gCurrent == this ? creator_ : gCurrent;
     gCurrent = this;  // the destroy callbacks below see this world
     // Shutdown: every entity is deactivated and destroyed with its callbacks, then the routines,
     // waits and unfinished tasks that still point into this world are dropped.
@@ -71,7 +74,7 @@ World::~World() {
     }
     auto& live = LiveWorlds();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
-    if (gCurrent == this) gCurrent = live.empty() ? nullptr : live.back();
+    gCurrent = IsLive(before) ? before : (live.empty() ? nullptr : live.back());
 }
 
 World* World::Current() { return gCurrent; }

@@ -76,8 +76,8 @@ public:
         engine::Entity* entity = world.CreateEntity("Runner");
         world.DontDestroyOnLoad(entity);
         auto* runner = entity->AddComponent<engine::NetworkRunner>();
-        runner->Construct(engine::OnlineConnector::Installed()->Settings(
-            std::make_shared<engine::NetworkPrefabTable>()));
+        runner->Construct(
+            engine::OnlineConnector::Installed()->Settings(std::make_shared<engine::NetworkPrefabTable>()));
         return *runner;
     }
 

@@ -10,11 +10,11 @@
 #include "engine/core/Random.h"
 #include "game/core/EntryPoint.h"
 #include "game/currency/CurrencyCounterView.h"
-#include "game/persistence/DataExtentions.h"
-#include "game/persistence/SaveLoad.h"
 #include "game/level/Map.h"
 #include "game/localization/LocalizationService.h"
 #include "game/menu/Menu.h"
+#include "game/persistence/DataExtentions.h"
+#include "game/persistence/SaveLoad.h"
 #include "game/rules/Booster.h"
 #include "game/widgets/SettingsView.h"
 #include "support/GameSet.h"
@@ -34,7 +34,8 @@ struct Player {
     int money;
     Language language;
 };
-const std::vector<Player> kPlayers = {{120, Language::English}, {3400, Language::Russian}, {7, Language::French}};
+const std::vector<Player> kPlayers = {
+    {120, Language::English}, {3400, Language::Russian}, {7, Language::French}};
 
 std::vector<std::string> Records() {
     std::vector<std::string> records;
@@ -68,7 +69,9 @@ TEST(GamesSideBySide, EachReachesItsMenuWithItsOwnRootProgressAndLanguage) {
         auto in = set.In(i);
         EXPECT_EQ(EntryPoint::Instance(), roots[i]);
         roots[i]->SaveLoad().SaveProgress();
-        EXPECT_NE(set[i].store->GetString("Progress", "").find("\"softCurrency\":" + std::to_string(kPlayers[i].money)),
+        EXPECT_NE(set[i]
+                      .store->GetString("Progress", "")
+                      .find("\"softCurrency\":" + std::to_string(kPlayers[i].money)),
                   std::string::npos)
             << i;
     }
@@ -79,9 +82,8 @@ TEST(GamesSideBySide, ABoosterIsHeardInItsOwnGameOnlyAndRandomDrawsStayInTheirGa
     std::vector<int> heard(set.Count(), 0);
     std::vector<engine::Subscription> listeners;
     for (int i = 0; i < set.Count(); ++i)
-        listeners.push_back(Booster::onApplyBoost.Of(*set[i].world).Subscribe([&heard, i](float, Booster&) {
-            ++heard[i];
-        }));
+        listeners.push_back(
+            Booster::onApplyBoost.Of(*set[i].world).Subscribe([&heard, i](float, Booster&) { ++heard[i]; }));
 
     // Game 0 plays a level as the hider and walks its character onto a booster.
     ASSERT_TRUE(set[0].StartLevel(Scenes::House, GameplayType::Nibbet));
