@@ -66,8 +66,9 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world running its frame, else the most recently created one that still lives; engine
-    // statics (Time, waits) use it.
+    // The world running its frame, scene load or shutdown, else the one a ScopedCurrentWorld
+    // names, else the most recently created one that still lives; engine statics (Time, waits) and
+    // PerWorld values (PerWorld.h) use it.
     static World* Current();
     // The world that was current when this one was made, while it lives (else null).
     World* Creator() const;
