@@ -339,92 +339,33 @@ void NetworkRunner::OnMessage(const std::vector<std::uint8_t>& data) {
         Log::Error("NetworkRunner: a malformed message, or one of another wire version, from the relay");
         return;
     }
-    auto malformed = [&] {
-        Log::Error(Str("NetworkRunner: a malformed message of kind ", int(kind), " from the relay"));
-    };
     switch (kind) {
-        case Msg::LobbyJoined: {
-            std::string lobby = r.String(protocol::kMaxNameBytes);
-            if (!r.AtEnd()) return malformed();
-            lobby_ = std::move(lobby);
-            if (state_ == State::Connecting || state_ == State::Idle) state_ = State::InLobby;
-            if (lobbyTask_) {
-                auto source = std::move(*lobbyTask_);
-                lobbyTask_.reset();
-                source.SetResult(StartGameResult::Success());
-            }
-            return;
-        }
-        case Msg::SessionList: {
-            r.String(protocol::kMaxNameBytes);
-            const std::uint16_t n = r.U16();
-            std::vector<SessionInfo> list;
-            for (std::uint16_t i = 0; i < n && r.Ok(); ++i) {
-                list.emplace_back();
-                protocol::ReadSessionInfo(r, list.back());
-            }
-            if (!r.AtEnd()) return malformed();
-            Notify([&](INetworkRunnerCallbacks& c) { c.OnSessionListUpdated(*this, list); });
-            return;
-        }
-        case Msg::StartFailed: {
-            const std::uint8_t reason = r.U8();
-            std::string message = r.String();
-            if (!r.AtEnd() || reason > static_cast<std::uint8_t>(ShutdownReason::Last)) return malformed();
-            RequestShutdown(static_cast<ShutdownReason>(reason));
-            FailPending(static_cast<ShutdownReason>(reason), message);
-            return;
-        }
-        case Msg::NameRequest: {
-            if (!r.AtEnd() || !startArgs_ || !startArgs_->sessionNameGenerator) return malformed();
-            std::string name;
-            try {
-                name = startArgs_->sessionNameGenerator();
-            } catch (const std::exception& e) {
-                Log::Exception(e, "session name generator");
-            }
-            WireWriter w;
-            protocol::Begin(w, Msg::CreateSession);
-            w.String(name);
-            Send(w);
-            return;
-        }
+        case Msg::LobbyJoined:
+            return OnLobbyJoined(r);
+        case Msg::SessionList:
+            return OnSessionList(r);
+        case Msg::StartFailed:
+            return OnStartFailed(r);
+        case Msg::NameRequest:
+            return OnNameRequest(r);
         case Msg::Joined:
             return OnJoined(r);
         case Msg::PlayerJoined:
+            return OnPlayerJoined(r);
         case Msg::PlayerLeft:
-        case Msg::MasterChanged: {
-            const PlayerRef p = PlayerRef::FromId(r.I32());
-            if (!r.AtEnd() || p.IsNone()) return malformed();
-            if (kind == Msg::PlayerJoined) return OnPlayerJoinedMessage(p);
-            if (kind == Msg::PlayerLeft) return OnPlayerLeftMessage(p);
-            return OnMasterChanged(p);
-        }
-        case Msg::SessionFlags: {
-            const bool open = r.Bool();
-            const bool visible = r.Bool();
-            if (!r.AtEnd()) return malformed();
-            session_.isOpen = open;
-            session_.isVisible = visible;
-            return;
-        }
-        case Msg::SceneLoad: {
-            const std::int32_t index = r.I32();
-            const std::uint32_t load = r.U32();
-            if (!r.AtEnd()) return malformed();
-            return OnSceneLoadMessage(index, load);
-        }
+            return OnPlayerLeft(r);
+        case Msg::MasterChanged:
+            return OnMasterChanged(r);
+        case Msg::SessionFlags:
+            return OnSessionFlags(r);
+        case Msg::SceneLoad:
+            return OnSceneLoad(r);
         case Msg::Snapshot:
             return OnSnapshot(r);
         case Msg::SpawnFrom:
             return OnSpawnFrom(r);
-        case Msg::DespawnFrom: {
-            r.I32();
-            const NetworkId id = NetworkId::FromRaw(r.U32());
-            if (!r.AtEnd()) return malformed();
-            if (NetworkObject* o = FindObject(id)) DespawnLocal(*o, true);
-            return;
-        }
+        case Msg::DespawnFrom:
+            return OnDespawnFrom(r);
         case Msg::StateFrom:
         case Msg::StateUpdateFrom:
             return OnStateFrom(r, kind == Msg::StateFrom);
@@ -432,20 +373,78 @@ void NetworkRunner::OnMessage(const std::vector<std::uint8_t>& data) {
             return OnRpcFrom(r);
         case Msg::AuthorityChanged:
             return OnAuthorityChanged(r);
-        case Msg::PlayerObject: {
-            const PlayerRef p = PlayerRef::FromId(r.I32());
-            const NetworkId id = NetworkId::FromRaw(r.U32());
-            if (!r.AtEnd()) return malformed();
-            if (id.IsValid())
-                playerObjects_[p] = id;
-            else
-                playerObjects_.erase(p);
-            return;
-        }
+        case Msg::PlayerObject:
+            return OnPlayerObject(r);
         default:
             Log::Error(Str("NetworkRunner: a message of kind ", int(kind), " that the relay does not send"));
             return;
     }
+}
+
+void NetworkRunner::Malformed(Msg kind) {
+    Log::Error(Str("NetworkRunner: a malformed message of kind ", int(kind), " from the relay"));
+}
+
+PlayerRef NetworkRunner::ReadPlayer(WireReader& r, Msg kind) {
+    const PlayerRef p = PlayerRef::FromId(r.I32());
+    if (r.AtEnd() && !p.IsNone()) return p;
+    Malformed(kind);
+    return PlayerRef::None();
+}
+
+void NetworkRunner::OnLobbyJoined(WireReader& r) {
+    std::string lobby = r.String(protocol::kMaxNameBytes);
+    if (!r.AtEnd()) return Malformed(Msg::LobbyJoined);
+    lobby_ = std::move(lobby);
+    if (state_ == State::Connecting || state_ == State::Idle) state_ = State::InLobby;
+    if (lobbyTask_) {
+        auto source = std::move(*lobbyTask_);
+        lobbyTask_.reset();
+        source.SetResult(StartGameResult::Success());
+    }
+}
+
+void NetworkRunner::OnSessionList(WireReader& r) {
+    r.String(protocol::kMaxNameBytes);
+    const std::uint16_t n = r.U16();
+    std::vector<SessionInfo> list;
+    for (std::uint16_t i = 0; i < n && r.Ok(); ++i) {
+        list.emplace_back();
+        protocol::ReadSessionInfo(r, list.back());
+    }
+    if (!r.AtEnd()) return Malformed(Msg::SessionList);
+    Notify([&](INetworkRunnerCallbacks& c) { c.OnSessionListUpdated(*this, list); });
+}
+
+void NetworkRunner::OnStartFailed(WireReader& r) {
+    const std::uint8_t reason = r.U8();
+    std::string message = r.String();
+    if (!r.AtEnd() || reason > static_cast<std::uint8_t>(ShutdownReason::Last))
+        return Malformed(Msg::StartFailed);
+    RequestShutdown(static_cast<ShutdownReason>(reason));
+    FailPending(static_cast<ShutdownReason>(reason), message);
+}
+
+void NetworkRunner::OnNameRequest(WireReader& r) {
+    if (!r.AtEnd() || !startArgs_ || !startArgs_->sessionNameGenerator) return Malformed(Msg::NameRequest);
+    std::string name;
+    try {
+        name = startArgs_->sessionNameGenerator();
+    } catch (const std::exception& e) {
+        Log::Exception(e, "session name generator");
+    }
+    WireWriter w;
+    protocol::Begin(w, Msg::CreateSession);
+    w.String(name);
+    Send(w);
+}
+
+void NetworkRunner::OnSessionFlags(WireReader& r) {
+    const bool open = r.Bool();
+    const bool visible = r.Bool();
+    if (!r.AtEnd()) return Malformed(Msg::SessionFlags);
+    session_.isOpen = open;
+    session_.isVisible = visible;
 }
 
 void NetworkRunner::OnJoined(WireReader& r) {
@@ -481,16 +480,18 @@ void NetworkRunner::OnJoined(WireReader& r) {
     if (!shutdownReason_ && j.sceneIndex >= 0) BeginSceneLoad(j.sceneIndex, j.sceneLoad);
 }
 
-void NetworkRunner::OnPlayerJoinedMessage(PlayerRef p) {
-    if (IsPlayerActive(p)) return;
+void NetworkRunner::OnPlayerJoined(WireReader& r) {
+    const PlayerRef p = ReadPlayer(r, Msg::PlayerJoined);
+    if (p.IsNone() || IsPlayerActive(p)) return;
     players_.push_back(p);
     session_.playerCount = static_cast<int>(players_.size());
     playerEvents_.push_back({true, p});
     if (ready_) DeliverPlayerEvents();
 }
 
-void NetworkRunner::OnPlayerLeftMessage(PlayerRef p) {
-    if (!IsPlayerActive(p)) return;
+void NetworkRunner::OnPlayerLeft(WireReader& r) {
+    const PlayerRef p = ReadPlayer(r, Msg::PlayerLeft);
+    if (p.IsNone() || !IsPlayerActive(p)) return;
     std::erase(players_, p);
     playerObjects_.erase(p);
     session_.playerCount = static_cast<int>(players_.size());
@@ -498,7 +499,9 @@ void NetworkRunner::OnPlayerLeftMessage(PlayerRef p) {
     if (ready_) DeliverPlayerEvents();
 }
 
-void NetworkRunner::OnMasterChanged(PlayerRef p) {
+void NetworkRunner::OnMasterChanged(WireReader& r) {
+    const PlayerRef p = ReadPlayer(r, Msg::MasterChanged);
+    if (p.IsNone()) return;
     master_ = p;
     // A master that left before giving the scene's objects: the new master gives them.
     if (IsSharedModeMasterClient() && sceneState_ == SceneState::Loaded && !ready_) EstablishScene();
