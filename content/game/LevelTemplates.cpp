@@ -455,7 +455,7 @@ std::shared_ptr<EnemyData> LevelEnemyData(Scenes level) {
         case Scenes::Farm:
             return MakeEnemyData(70, 20, 2, 16, 1.5f, 2.0f, 360.0f, 1.6f);
         case Scenes::Saloon:
-            return MakeEnemyData(70, 18, 2, 4, 1.5f, 3.0f, 360.0f, 1.6f);
+            return MakeEnemyData(70, 17, 2, 4, 1.5f, 3.0f, 360.0f, 1.6f);
         default:
             return nullptr;
     }
