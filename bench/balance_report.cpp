@@ -240,13 +240,12 @@ public:
             });
         if (AudioPooler* audio = EntryPoint::Instance()->AudioPooler())
             heardSubscription_ = audio->OnSound.Subscribe([this](glm::vec3 point) {
-                const bool chasing = seen_ && game_.world->GetTime().time - seenAt_ < 0.25;
-                if (!chasing && glm::distance(point, game_.PlayerPosition()) <= ears_) lastKnown_ = point;
+                if (!Chasing() && glm::distance(point, game_.PlayerPosition()) <= ears_) lastKnown_ = point;
             });
     }
 
-    void Frame(double now) {
-        if (seen_ && !seen_->IsDie() && now - seenAt_ < 0.25) {
+    void Frame() {
+        if (Chasing() && !seen_->IsDie()) {
             walk_.Toward(seen_->Transform().Position(), 0.3f);
             return;
         }
@@ -259,6 +258,9 @@ public:
     }
 
 private:
+    // A hider is in sight now (this frame or the last few).
+    bool Chasing() const { return seen_ && game_.world->GetTime().time - seenAt_ < 0.25; }
+
     OfflineGame& game_;
     Walker walk_;
     float ears_;
@@ -302,7 +304,7 @@ Outcome Play(const Job& job) {
     double now = 0;
     while (!map.IsMatchOver() && now < kMatchLimit) {
         if (careful && !(player && player->IsDie())) careful->Frame(now);
-        if (hunter) hunter->Frame(now);
+        if (hunter) hunter->Frame();
         game.Step();
         now = game.world->GetTime().time - start;
         if (player && player->IsDie() && out.playerCaught < 0) out.playerCaught = now;
@@ -358,6 +360,7 @@ std::string Seconds(double s) {
 }
 
 std::string Percent(int part, int whole) {
+    if (whole == 0) return "-";
     char text[32];
     std::snprintf(text, sizeof text, "%.0f%% (%d of %d)", whole ? 100.0 * part / whole : 0.0, part, whole);
     return text;
@@ -522,6 +525,7 @@ int main(int argc, char** argv) {
                     (std::to_string(earlyCatches) + " of " + std::to_string(firstCaught.size())).c_str(),
                     Percent(hunterWins, hunts).c_str(), unfinished);
     }
-    std::printf("\n%s\n", allMet ? "Every goal is met on every map." : "Some goals are not met.");
+    if (roles.size() == std::size(kRoles))  // a verdict needs every player's figures
+        std::printf("\n%s\n", allMet ? "Every goal is met on every map." : "Some goals are not met.");
     return 0;
 }

@@ -8,7 +8,8 @@ one call instead of five boxes. Run it after an edit and commit both the script 
 Conventions: the ground's top is y = 0, +z is north; the hiders' agent is type 0 and the monsters'
 type 1. Points sit on walkable floor at least a metre from walls, so they lie on both nav meshes.
 Every player spawn stands beyond the monster's sight from its spawner (with the spawn's metre of
-jitter), so no match is lost before the player has moved.
+jitter), so no match is lost before the player has moved, and within sight of some patrol stop, so a
+player who hides nowhere is found.
 Every key point can be reached on foot; links (jumps over fences, drops from lofts and balconies)
 are shortcuts.
 """
