@@ -301,10 +301,15 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return peer.start.IsCompleted(); }));
         return peer.start.IsCompleted() ? peer.start.Result() : StartGameResult{};
     }
-    // A hand-made client in the session `name` (of the room scene), holding its scene.
-    RawClient JoinRaw(const std::string& name) {
+    // A hand-made client, connected.
+    RawClient ConnectRaw() {
         RawClient raw{net->Connect(), {}};
         StepUntil([&] { return raw.Poll(), false; }, 0.1);
+        return raw;
+    }
+    // A hand-made client in the session `name` (of the room scene), holding its scene.
+    RawClient JoinRaw(const std::string& name) {
+        RawClient raw = ConnectRaw();
         WireWriter start;
         protocol::Begin(start, protocol::Msg::StartGame);
         protocol::StartRequest req;

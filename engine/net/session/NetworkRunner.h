@@ -255,6 +255,7 @@ private:
     // pending requests
     std::optional<TaskSource<StartGameResult>> lobbyTask_, startTask_;
     std::string requestedLobby_;
+    std::vector<std::uint8_t> partial_;  // the pieces so far of a message that comes in parts
     std::optional<StartGameArgs> startArgs_;
     std::optional<ShutdownReason> shutdownReason_;
     bool destroyOnShutdown_ = false;
