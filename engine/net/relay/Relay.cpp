@@ -319,9 +319,9 @@ void Relay::HandleStart(Client& c, WireReader& r) {
         if (it == sessions_.end()) return CreateAndJoin(c, req.name, req);
         Session& s = *it->second;
         if (s.info.playerCount >= s.info.maxPlayers)
-            return Fail(c, ShutdownReason::SessionFull, "the session " + Quoted(req.name) + " is full");
+            return Fail(c, ShutdownReason::SessionFull, "the session '" + req.name + "' is full");
         if (!s.info.isOpen)
-            return Fail(c, ShutdownReason::SessionClosed, "the session " + Quoted(req.name) + " is closed");
+            return Fail(c, ShutdownReason::SessionClosed, "the session '" + req.name + "' is closed");
         return Join(c, s);
     }
     Session* best = nullptr;
@@ -347,8 +347,7 @@ void Relay::HandleCreate(Client& c, WireReader& r) {
     if (name.empty()) return Fail(c, ShutdownReason::InvalidArguments, "the generated session name is empty");
     if (!protocol::IsPrintableName(name)) return RefuseName(c, "generated session");
     if (sessions_.count(name))
-        return Fail(c, ShutdownReason::SessionNameTaken,
-                    "a session named " + Quoted(name) + " exists already");
+        return Fail(c, ShutdownReason::SessionNameTaken, "a session named '" + name + "' exists already");
     CreateAndJoin(c, name, req);
 }
 
@@ -381,7 +380,7 @@ void Relay::CreateAndJoin(Client& c, const std::string& name, const protocol::St
 void Relay::Join(Client& c, Session& s) {
     if (s.nextPlayer > NetworkId::kMaxPlayerId)
         return Fail(c, ShutdownReason::SessionFull,
-                    "the session " + Quoted(s.info.name) + " has had too many players");
+                    "the session '" + s.info.name + "' has had too many players");
     LeaveLobby(c);
     c.session = &s;
     c.player = PlayerRef::FromId(s.nextPlayer++);

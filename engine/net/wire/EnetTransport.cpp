@@ -304,13 +304,12 @@ bool EnetTransport::Poll(TransportEvent& event) {
 }
 
 bool EnetTransport::ServiceOnce(ENetEvent& e) {
-    if (servicesThisRound_ > 0 && (servicesThisRound_ >= kMaxServicesPerRound || !DatagramWaiting()))
-        return false;
+    if (servicesThisRound_ >= kMaxServicesPerRound) return false;
+    const bool waiting = DatagramWaiting();  // and nothing unreadable at the head of the socket
+    if (servicesThisRound_ > 0 && !waiting) return false;
     if (servicesThisRound_++ == 0) {
-        EmitAll();  // what was sent since the last flush goes out with this service
+        EmitAll();  // what was sent since the last flush goes out with the round's first service
         if (listener_) Sweep();
-    } else {
-        DatagramWaiting();  // nothing unreadable at the head of the socket
     }
     tServicing = this;
     const int got = enet_host_service(host_, &e, 0);
@@ -339,10 +338,10 @@ bool EnetTransport::DatagramWaiting() {
 int EnetTransport::Intercept(ENetHost* host, ENetEvent*) {
     EnetTransport* self = tServicing;
     if (!self || self->host_ != host) return 0;
-    return self->Inspect({host->receivedData, host->receivedDataLength}, host->receivedAddress.host);
+    return self->Inspect({host->receivedData, host->receivedDataLength}, host->receivedAddress);
 }
 
-int EnetTransport::Inspect(std::span<const std::uint8_t> datagram, std::uint32_t from) {
+int EnetTransport::Inspect(std::span<const std::uint8_t> datagram, const ENetAddress& from) {
     // ENet's framing: a header (the peer's slot and flags, then the sent time when flagged), then
     // commands, each of a fixed size by kind, the sending ones followed by their data.
     constexpr std::size_t kShortHeader = offsetof(ENetProtocolHeader, sentTime);
@@ -352,6 +351,8 @@ int EnetTransport::Inspect(std::span<const std::uint8_t> datagram, std::uint32_t
     const std::uint16_t flags = ENET_NET_TO_HOST_16(word);
     if (flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return 0;  // ENet drops it: we compress nothing
     const std::uint16_t slot = flags & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    const auto session = static_cast<std::uint8_t>((flags & ENET_PROTOCOL_HEADER_SESSION_MASK) >>
+                                                   ENET_PROTOCOL_HEADER_SESSION_SHIFT);
     std::size_t at =
         (flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? sizeof(ENetProtocolHeader) : kShortHeader;
     while (at + sizeof(ENetProtocolCommandHeader) <= datagram.size()) {
@@ -362,10 +363,10 @@ int EnetTransport::Inspect(std::span<const std::uint8_t> datagram, std::uint32_t
         std::memcpy(&command, datagram.data() + at, size);
         at += size;
         if (kind == ENET_PROTOCOL_COMMAND_CONNECT && slot == ENET_PROTOCOL_MAXIMUM_PEER_ID) {
-            std::size_t& waiting = halfOpenAt_[from];
+            std::size_t& waiting = halfOpenAt_[from.host];
             if (waiting >= options_.maxHalfOpenPerAddress) {
                 ++refusals_.connects;
-                refusals_.lastAddress = from;
+                refusals_.lastAddress = from.host;
                 return 1;  // swallowed: ENet never sees it
             }
             ++waiting;
@@ -387,8 +388,10 @@ int EnetTransport::Inspect(std::span<const std::uint8_t> datagram, std::uint32_t
                 data = command.sendFragment.dataLength;
                 const std::uint32_t total = ENET_NET_TO_HOST_32(command.sendFragment.totalLength);
                 if (total > host_->maximumPacketSize && slot < host_->peerCount) {
+                    // Only what ENet itself takes as the peer's: from its address and port, in its session.
                     const ENetPeer& peer = host_->peers[slot];
-                    if (peer.data && peer.address.host == from) {
+                    if (peer.data && peer.address.host == from.host && peer.address.port == from.port &&
+                        session == peer.incomingSessionID) {
                         // ENet would drop it without a word, and the sender would resend it until
                         // it gave up: the peer is closed instead, with the reason.
                         overLimit_.emplace_back(

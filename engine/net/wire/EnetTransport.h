@@ -28,9 +28,10 @@
 #include "engine/net/wire/Transport.h"
 
 // ENet's own struct names, declared here so its header stays out of ours.
-struct _ENetHost;   // NOLINT(bugprone-reserved-identifier)
-struct _ENetPeer;   // NOLINT(bugprone-reserved-identifier)
-struct _ENetEvent;  // NOLINT(bugprone-reserved-identifier)
+struct _ENetHost;     // NOLINT(bugprone-reserved-identifier)
+struct _ENetPeer;     // NOLINT(bugprone-reserved-identifier)
+struct _ENetEvent;    // NOLINT(bugprone-reserved-identifier)
+struct _ENetAddress;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 
@@ -135,7 +136,7 @@ private:
     // The listener's look at each datagram before ENet's: refuses a CONNECT from an address with
     // too many unanswered ones, and notes a peer that starts a message over the limit.
     static int Intercept(_ENetHost* host, _ENetEvent* event);
-    int Inspect(std::span<const std::uint8_t> datagram, std::uint32_t from);
+    int Inspect(std::span<const std::uint8_t> datagram, const _ENetAddress& from);
     // Once a round: counts the unanswered connections per address and drops those too old; closes
     // the peers noted over the limit; logs what it refused, at most every few seconds.
     void Sweep();

@@ -42,7 +42,8 @@ struct TransportEvent {
 class Transport {
 public:
     virtual ~Transport() = default;
-    // Queues a datagram for `peer`; false when there is no such connected peer.
+    // Queues a datagram for `peer`; false when there is no such connected peer, or the datagram is
+    // over this end's limit.
     virtual bool Send(PeerId peer, std::span<const std::uint8_t> data, Delivery delivery) = 0;
     // The next event that has arrived, if any.
     virtual bool Poll(TransportEvent& event) = 0;
