@@ -100,18 +100,15 @@ bool SplitBundle(std::span<const std::uint8_t> bundle, std::vector<std::span<con
     WireReader r(bundle);
     while (r.Remaining() > 0) {
         const std::uint32_t length = r.Var();
-        if (!r.Ok() || length > r.Remaining()) {
+        // A sender starts a new bundle before kBundleBytes, so only a lone message is longer: a
+        // longer bundle of many tiny messages would turn one packet into a flood of events (it is
+        // refused at its second message, before it costs more).
+        if (!r.Ok() || length > r.Remaining() || (!out.empty() && bundle.size() > kBundleBytes)) {
             out.clear();
             return false;
         }
         out.push_back(r.Rest().first(length));
         r.Skip(length);
-    }
-    // A sender starts a new bundle before kBundleBytes, so only a lone message is longer: a longer
-    // bundle of many tiny messages would turn one packet into a flood of events.
-    if (out.size() > 1 && bundle.size() > kBundleBytes) {
-        out.clear();
-        return false;
     }
     return true;
 }
