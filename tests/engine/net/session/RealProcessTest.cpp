@@ -311,16 +311,22 @@ TEST(RealProcess, TwoClientsPlayOnWhileAStrangerFloodsTheRelay) {
     ASSERT_TRUE(c[1].WaitFor("value #1 1")) << c[1].Lines();
     const long before = ResidentKb(relay.Pid());
 
-    // Empty, over-long, CONNECT and garbage datagrams from one address, as fast as it can send
-    // them, bounded in count and time.
+    // Empty, over-long, CONNECT and garbage datagrams from one address, about 100,000 a second
+    // (a hundred each millisecond), bounded in count and time.
     std::atomic<bool> flooding{true};
     std::atomic<std::uint32_t> sent{0};
     std::thread stranger([&] {
         Stranger s(port);
         RandomGenerator random(9);
+        std::vector<std::vector<std::uint8_t>> mix;
+        for (std::uint32_t n = 0; n < 64; ++n) mix.push_back(Stranger::Flood(random, n));
         const auto until = Steady::now() + std::chrono::seconds(3);
-        for (std::uint32_t n = 0; n < 300000 && flooding && Steady::now() < until; ++n)
-            if (s.Send(Stranger::Flood(random, n))) ++sent;
+        for (std::uint32_t n = 0; n < 400000 && flooding && Steady::now() < until; ++n) {
+            std::vector<std::uint8_t>& d = mix[n % mix.size()];
+            if (n % 4 == 2) d = Stranger::Connect(0x6000000u + n);  // each CONNECT a new connection
+            if (s.Send(d)) ++sent;
+            if (n % 100 == 99) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     });
     // Calls from the first client reach the second all the while; each one's delay, through the
     // relay and both clients' frames and pipes, is measured here.
