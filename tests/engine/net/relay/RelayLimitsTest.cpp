@@ -129,13 +129,10 @@ TEST_F(RelayLimitsTest, ASessionListOverTheTransportsLimitArrivesWhole) {
     std::vector<RawClient> hosts;
     for (int i = 0; i < 130; ++i) hosts.push_back(ConnectRaw());  // 130 times 8 KB of properties
     for (int i = 0; i < 130; ++i) {
-        WireWriter w;
-        protocol::Begin(w, protocol::Msg::StartGame);
         protocol::StartRequest req;
         req.name = "S" + std::to_string(i);
         req.properties = props;
-        protocol::Write(w, req);
-        hosts[i].Send(w);
+        hosts[i].Send(StartMessage(req));
     }
     StepFor(0.1);
     ASSERT_EQ(relay->SessionCount(), 130);
@@ -152,12 +149,9 @@ TEST_F(RelayLimitsTest, NamesWithControlCharactersAreRefusedAndTheRunnerCutsThem
     Reconfigure(config);
     for (const char* name : {"Forged\nrelay: session 'x' ended", "Bell\a", "Del\x7F"}) {
         RawClient raw = ConnectRaw();
-        WireWriter w;
-        protocol::Begin(w, protocol::Msg::StartGame);
         protocol::StartRequest req;
         req.name = name;
-        protocol::Write(w, req);
-        raw.Send(w);
+        raw.Send(StartMessage(req));
         ASSERT_TRUE(StepUntil([&] { return raw.Poll(), raw.Has(protocol::Msg::StartFailed); }, 0.5)) << name;
         EXPECT_EQ(relay->SessionCount(), 0);
     }
