@@ -362,8 +362,8 @@ void RelayOverLoopback(benchmark::State& state) {
         const int load = count - 5;
         for (int g = 0; g < loadThreads; ++g) {
             const int share = load / 5 / loadThreads * 5;  // whole sessions; the first thread takes the rest
-            groups[g + 1].clients.resize(
-                static_cast<std::size_t>(share + (g == 0 ? load - share * loadThreads : 0)));
+            const int size = share + (g == 0 ? load - share * loadThreads : 0);
+            groups[g + 1].clients.resize(static_cast<std::size_t>(size));
         }
         RunGroups(groups, relay, measuring, stop, kSeconds);
         const double relayCpu = relay.cpu;
