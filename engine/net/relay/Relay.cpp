@@ -166,7 +166,8 @@ void Relay::Broadcast(Session& s, const std::vector<std::uint8_t>& msg, const Cl
 void Relay::Hold(Client& c, std::vector<std::uint8_t> msg) {
     if (c.held.size() >= config_.maxHeldCalls) {
         c.held.erase(c.held.begin());
-        Log::Warning(Str("relay: dropped the oldest call held for loading ", Who(c)));
+        if (c.droppedHeld++ == 0)  // one line, the count when it is ready: a line a call would flood the log
+            Log::Warning(Str("relay: dropped the oldest call held for loading ", Who(c)));
     }
     c.held.push_back(std::move(msg));
 }
@@ -435,6 +436,9 @@ void Relay::MakeReady(Client& c) {
     c.ready = true;
     for (const auto& msg : c.held) Send(c, msg);
     c.held.clear();
+    if (c.droppedHeld > 1)
+        Log::Warning(Str("relay: dropped ", c.droppedHeld, " calls held for ", Who(c), " while it loaded"));
+    c.droppedHeld = 0;
 }
 
 void Relay::HandleSessionFlag(Client& c, WireReader& r) {

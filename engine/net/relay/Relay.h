@@ -74,6 +74,7 @@ private:
         std::uint32_t loadedScene = 0;                        // the scene load it reported done
         bool ready = false;                                   // holds the session's current scene and objects
         std::vector<std::vector<std::uint8_t>> held;          // calls waiting for it to be ready
+        std::uint64_t droppedHeld = 0;                        // of them, the oldest dropped over the limit
         std::optional<protocol::StartRequest> pendingCreate;  // waiting for a generated name
         double windowStart = -1;                              // the current second of its rate limit
         std::uint32_t windowMessages = 0;

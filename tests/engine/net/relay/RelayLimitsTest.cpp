@@ -182,6 +182,34 @@ TEST_F(RelayLimitsTest, RefusalsAreLoggedAFewASecondAndAPeerThatKeepsSendingThem
     EXPECT_LE(Lines(log, "a session creation it was not asked for"), 11u);
 }
 
+TEST_F(RelayLimitsTest, CallsDroppedForALoadingPeerAreLoggedOnceAndCounted) {
+    RelayConfig config;
+    config.maxHeldCalls = 3;
+    Reconfigure(config);
+    Peer& a = AddPeer();
+    Join(a, Named("Room"));
+    RawClient loading = ConnectRaw();  // joins, but never reports its scene loaded
+    protocol::StartRequest req;
+    req.name = "Room";
+    loading.Send(StartMessage(req));
+    ASSERT_TRUE(StepUntil([&] { return loading.Poll(), loading.Has(protocol::Msg::Joined); }));
+    for (int i = 0; i < 10; ++i) a.SceneProbe(0)->toAll(i);
+    StepFor(0.1);
+    EXPECT_EQ(Lines(log, "dropped the oldest call held for loading"), 1u);
+    WireWriter loaded;
+    protocol::Begin(loaded, protocol::Msg::SceneLoaded);
+    loaded.U32(1);
+    loaded.Bool(false);
+    loading.Send(loaded);
+    StepFor(0.1);
+    loading.Poll();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "dropped 7 calls held for peer 2"));
+    EXPECT_EQ(std::count_if(
+                  loading.got.begin(), loading.got.end(),
+                  [](const auto& m) { return m[1] == static_cast<std::uint8_t>(protocol::Msg::RpcFrom); }),
+              3);
+}
+
 TEST_F(RelayLimitsTest, APlayerObjectIsOnlyOneTheSenderHasStateAuthorityOver) {
     auto [a, b] = TwoInRoom();
     NetworkObject* mine = a->R().Spawn(avatar, {}, glm::quat(1, 0, 0, 0), a->R().LocalPlayer());
