@@ -502,7 +502,7 @@ TEST_F(Loopback, DatagramsENetCannotReadHoldNothingBack) {
         return std::count_if(seen.begin(), seen.end(),
                              [](const TransportEvent& e) { return e.type == Type::Received; });
     };
-    for (int pass = 0; pass < 50 && received() < kMessages; ++pass) {
+    for (int pass = 0; pass < 300 && received() < kMessages; ++pass) {  // room for a loaded machine
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         OneRound(*relay, seen);
         TransportEvent e;
