@@ -147,8 +147,8 @@ Task<StartGameResult> NetworkRunner::JoinSessionLobby(std::string_view customLob
         RequestShutdown(ShutdownReason::ConnectionFailed);
         return Task<R>::FromResult(R::Failure(ShutdownReason::ConnectionFailed, "no transport to the relay"));
     }
-    requestedLobby_ =
-        customLobbyName.empty() ? std::string(protocol::kSharedLobby) : std::string(customLobbyName);
+    requestedLobby_ = protocol::CutName(customLobbyName);  // the relay refuses control characters
+    if (requestedLobby_.empty()) requestedLobby_ = protocol::kSharedLobby;
     lobbyTask_.emplace();
     auto task = lobbyTask_->GetTask();
     if (state_ == State::Idle) state_ = State::Connecting;
@@ -199,8 +199,9 @@ void NetworkRunner::OnConnected() {
         protocol::StartRequest req;
         const bool named = a.sessionName && !a.sessionName->empty();
         req.mode = named ? protocol::StartMode::Named : protocol::StartMode::Random;
-        if (named) req.name = *a.sessionName;
-        req.lobby = a.customLobbyName;
+        // Names as the relay takes them: no control characters, at most kMaxNameBytes.
+        if (named) req.name = protocol::CutName(*a.sessionName);
+        req.lobby = protocol::CutName(a.customLobbyName);
         req.hasGenerator = static_cast<bool>(a.sessionNameGenerator);
         req.playerCount = static_cast<std::uint16_t>(a.playerCount);
         req.isOpen = a.isOpen;
@@ -340,6 +341,8 @@ void NetworkRunner::OnMessage(const std::vector<std::uint8_t>& data) {
         return;
     }
     switch (kind) {
+        case Msg::Part:
+            return OnPart(r);
         case Msg::LobbyJoined:
             return OnLobbyJoined(r);
         case Msg::SessionList:
@@ -392,6 +395,22 @@ PlayerRef NetworkRunner::ReadPlayer(WireReader& r, Msg kind) {
     return PlayerRef::None();
 }
 
+void NetworkRunner::OnPart(WireReader& r) {
+    // A large message comes in pieces, one after the other on the reliable stream.
+    const bool last = r.Bool();
+    const auto piece = r.Rest();
+    if (!r.Ok() || partial_.size() + piece.size() > protocol::kMaxWholeBytes) {
+        partial_.clear();
+        return Malformed(Msg::Part);
+    }
+    partial_.insert(partial_.end(), piece.begin(), piece.end());
+    if (!last) return;
+    const std::vector<std::uint8_t> whole = std::move(partial_);
+    partial_.clear();
+    if (whole.size() >= 2 && whole[1] == static_cast<std::uint8_t>(Msg::Part)) return Malformed(Msg::Part);
+    OnMessage(whole);
+}
+
 void NetworkRunner::OnLobbyJoined(WireReader& r) {
     std::string lobby = r.String(protocol::kMaxNameBytes);
     if (!r.AtEnd()) return Malformed(Msg::LobbyJoined);
@@ -435,7 +454,7 @@ void NetworkRunner::OnNameRequest(WireReader& r) {
     }
     WireWriter w;
     protocol::Begin(w, Msg::CreateSession);
-    w.String(name);
+    w.String(protocol::CutName(name));
     Send(w);
 }
 

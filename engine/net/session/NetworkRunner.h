@@ -198,6 +198,7 @@ private:
     static void Malformed(protocol::Msg kind);
     // The player that a message of `kind` names, and nothing more; None (logged) when malformed.
     static PlayerRef ReadPlayer(WireReader& r, protocol::Msg kind);
+    void OnPart(WireReader& r);  // a piece of a large message; the whole one is handled at its last
     void OnLobbyJoined(WireReader& r);
     void OnSessionList(WireReader& r);
     void OnStartFailed(WireReader& r);
@@ -262,6 +263,7 @@ private:
     // pending requests
     std::optional<TaskSource<StartGameResult>> lobbyTask_, startTask_;
     std::string requestedLobby_;
+    std::vector<std::uint8_t> partial_;  // the pieces so far of a message that comes in parts
     std::optional<StartGameArgs> startArgs_;
     std::optional<ShutdownReason> shutdownReason_;
     bool destroyOnShutdown_ = false;
