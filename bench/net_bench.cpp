@@ -6,7 +6,8 @@
 // other peers of one observed session (median, 99th percentile), the bytes and datagrams on the
 // wire (with the IP and UDP headers). The observed session's clients read all the time, as a game
 // drawing many frames a tick does, and acknowledge each datagram apart; the load's read once a tick.
-// A longer relay pass trades latency for fewer, fuller datagrams.
+// A longer relay pass trades latency for fewer, fuller datagrams. RelayUnderFlood times two
+// clients' arrivals while a stranger floods the relay with garbage datagrams.
 #include <benchmark/benchmark.h>
 #include <pthread.h>
 #include <time.h>
@@ -28,6 +29,7 @@
 #include "engine/net/wire/EnetTransport.h"
 #include "engine/net/wire/InProcessNetwork.h"
 #include "engine/net/wire/Protocol.h"
+#include "support/Stranger.h"
 
 namespace {
 
@@ -278,36 +280,34 @@ struct UdpGroup {
     }
 };
 
-void RelayOverLoopback(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    const double interval = static_cast<double>(state.range(1)) * 1e-6;  // the relay's pass, at most one per
-    const int loadThreads = count > 5 ? 8 : 0;
-    constexpr double kSeconds = 3.0;
-    constexpr double kIpUdpBytes = 28;  // per datagram, not counted by ENet
-    Log::SetEcho(false);
-    for (auto _ : state) {
+// The relay on a thread of its own, serving over UDP on 127.0.0.1 as the relay executable does;
+// its CPU time is counted from when `measuring` turns true.
+struct RelayThread {
+    std::unique_ptr<Relay> relay;
+    EnetTransport* wire = nullptr;
+    std::uint16_t port = 0;
+    double cpu = 0;
+    std::thread thread;
+
+    bool Start(std::size_t clients, double interval, const std::atomic<bool>& measuring,
+               const std::atomic<bool>& stop) {
         EnetOptions options;
-        options.maxConnections = static_cast<std::size_t>(count) + 16;
+        options.maxConnections = clients + 16;
+        options.maxHalfOpenPerAddress = clients + 16;  // every client connects from 127.0.0.1 at once
         options.timeoutMs = 30000;
         auto listener = EnetTransport::Listen({"127.0.0.1", 0}, options);
-        if (!listener) {
-            state.SkipWithError("cannot listen on loopback");
-            return;
-        }
-        EnetTransport* relayWire = listener.get();
-        const std::uint16_t port = relayWire->Port();
+        if (!listener) return false;
+        wire = listener.get();
+        port = wire->Port();
         RelayConfig config;
         config.maxSessions = 100000;
-        Relay relay(std::move(listener), std::make_shared<SystemClock>(), config);
-        std::atomic<bool> stop{false}, measuring{false};
-        std::atomic<int> ready{0};
-        double relayCpu = 0;
-        std::thread relayThread([&] {
+        relay = std::make_unique<Relay>(std::move(listener), std::make_shared<SystemClock>(), config);
+        thread = std::thread([this, interval, &measuring, &stop] {
             pthread_setname_np(pthread_self(), "relay");
             double start = 0;
             bool counting = false;
             ServeRelay(
-                relay, *relayWire,
+                *relay, *wire,
                 [&] {
                     if (measuring && !counting) {
                         counting = true;
@@ -316,30 +316,57 @@ void RelayOverLoopback(benchmark::State& state) {
                     return !stop;
                 },
                 interval);
-            relayCpu = ThreadCpuSeconds() - start;
+            cpu = ThreadCpuSeconds() - start;
         });
+        return true;
+    }
+};
+
+// Runs the groups' clients through the relay: once all have spawned and settled, `measuring` for
+// `seconds`; then stops everything.
+void RunGroups(std::vector<UdpGroup>& groups, RelayThread& relay, std::atomic<bool>& measuring,
+               std::atomic<bool>& stop, double seconds) {
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        threads.emplace_back(
+            [&, g] { groups[g].Run(relay.port, "S" + std::to_string(g) + "-", ready, measuring, stop); });
+    const auto setupUntil = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (ready < static_cast<int>(groups.size()) && std::chrono::steady_clock::now() < setupUntil)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // settle into the tick
+    measuring = true;
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    stop = true;
+    for (auto& t : threads) t.join();
+    relay.thread.join();
+}
+
+void RelayOverLoopback(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const double interval = static_cast<double>(state.range(1)) * 1e-6;  // the relay's pass, at most one per
+    const int loadThreads = count > 5 ? 8 : 0;
+    constexpr double kSeconds = 3.0;
+    constexpr double kIpUdpBytes = 28;  // per datagram, not counted by ENet
+    Log::SetEcho(false);
+    for (auto _ : state) {
+        std::atomic<bool> stop{false}, measuring{false};
+        RelayThread relay;
+        if (!relay.Start(static_cast<std::size_t>(count), interval, measuring, stop)) {
+            state.SkipWithError("cannot listen on loopback");
+            return;
+        }
         std::vector<UdpGroup> groups(loadThreads + 1);
         groups[0].observed = true;
         groups[0].clients.resize(5);
         const int load = count - 5;
         for (int g = 0; g < loadThreads; ++g) {
             const int share = load / 5 / loadThreads * 5;  // whole sessions; the first thread takes the rest
-            groups[g + 1].clients.resize(
-                static_cast<std::size_t>(share + (g == 0 ? load - share * loadThreads : 0)));
+            const int size = share + (g == 0 ? load - share * loadThreads : 0);
+            groups[g + 1].clients.resize(static_cast<std::size_t>(size));
         }
-        std::vector<std::thread> threads;
-        for (std::size_t g = 0; g < groups.size(); ++g)
-            threads.emplace_back(
-                [&, g] { groups[g].Run(port, "S" + std::to_string(g) + "-", ready, measuring, stop); });
-        const auto setupUntil = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (ready < static_cast<int>(groups.size()) && std::chrono::steady_clock::now() < setupUntil)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));  // settle into the tick
-        measuring = true;
-        std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds));
-        stop = true;
-        for (auto& t : threads) t.join();
-        relayThread.join();
+        RunGroups(groups, relay, measuring, stop, kSeconds);
+        const double relayCpu = relay.cpu;
 
         const double ticks = kSeconds * protocol::kTickRate;
         std::uint64_t upBytes = 0, upDatagrams = 0, downBytes = 0, downDatagrams = 0;
@@ -370,5 +397,47 @@ BENCHMARK(RelayOverLoopback)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Two clients in one session through the relay while a stranger on one address sends it garbage
+// at the given rate (datagrams a second; the mix of Stranger::Flood: empty, over-long, CONNECT and
+// random ones): the delay from a send to its arrival at the other client, and the relay's CPU.
+void RelayUnderFlood(benchmark::State& state) {
+    const double rate = static_cast<double>(state.range(0));
+    constexpr double kSeconds = 3.0;
+    Log::SetEcho(false);
+    for (auto _ : state) {
+        std::atomic<bool> stop{false}, measuring{false};
+        RelayThread relay;
+        if (!relay.Start(2, 0.0005, measuring, stop)) {
+            state.SkipWithError("cannot listen on loopback");
+            return;
+        }
+        std::atomic<std::uint64_t> flooded{0};
+        std::thread stranger([&] {
+            nettest::Stranger s(relay.port);
+            RandomGenerator random(5);
+            std::uint32_t n = 0;
+            const auto begin = std::chrono::steady_clock::now();
+            while (!stop && rate > 0) {  // paced each millisecond to the rate
+                const double due =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() * rate;
+                for (; n < due; ++n)
+                    if (s.Send(nettest::Stranger::Flood(random, n)) && measuring) ++flooded;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        std::vector<UdpGroup> groups(1);
+        groups[0].observed = true;
+        groups[0].clients.resize(2);
+        RunGroups(groups, relay, measuring, stop, kSeconds);
+        stranger.join();
+        state.counters["flood_datagrams_per_s"] = static_cast<double>(flooded) / kSeconds;
+        state.counters["relay_core_share"] = relay.cpu / kSeconds;
+        state.counters["latency_p50_us"] = Percentile(groups[0].latencies, 0.5);
+        state.counters["latency_p99_us"] = Percentile(groups[0].latencies, 0.99);
+        state.counters["arrivals"] = static_cast<double>(groups[0].latencies.size());
+    }
+}
+BENCHMARK(RelayUnderFlood)->Arg(0)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

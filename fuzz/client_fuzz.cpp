@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
 
     auto script = std::make_shared<std::unique_ptr<fuzz::ScriptedTransport>>(
-        std::make_unique<fuzz::ScriptedTransport>());
+        std::make_unique<fuzz::ScriptedTransport>(false));
     fuzz::ScriptedTransport* wire = script->get();
     wire->Connected(kRelayPeer);
     if (size > 0 && (data[0] & 0x80)) {

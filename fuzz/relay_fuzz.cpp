@@ -25,7 +25,7 @@ std::vector<std::uint8_t> Start(const char* name, std::int32_t scene) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static bool quiet = (engine::Log::SetEcho(false), true);
     (void)quiet;
-    auto owned = std::make_unique<fuzz::ScriptedTransport>();
+    auto owned = std::make_unique<fuzz::ScriptedTransport>(true);
     fuzz::ScriptedTransport& wire = *owned;
     auto clock = std::make_shared<engine::FakeClock>();
     engine::RelayConfig config;

@@ -30,9 +30,19 @@ const char* kUsage =
     "  --max-players N   the largest player count a session may ask for (default 64)\n"
     "  --max-clients N   connections at once (default 1024); more are refused\n"
     "  --timeout-ms N    a peer silent this long is dropped, with player left (default 5000)\n"
+    "  --max-player-objects N   objects one player may have spawned at once (default 256)\n"
+    "  --max-session-objects N  objects of one session, its scene's included (default 2048)\n"
+    "  --max-player-state N     state bytes of one player's objects (default 524288)\n"
+    "  --max-session-state N    state bytes of one session's objects (default 2097152)\n"
+    "  --max-refusals N  refused messages a second after which a peer is dropped (default 50)\n"
     "  --help            show this text\n"
-    "It logs one line per session event (created, joined, left, ended) and per refused message,\n"
-    "and shuts down cleanly on SIGINT or SIGTERM, telling every connected game.\n";
+    "A peer over a limit is disconnected with OverLimit: over 5000 messages or 4 MB a second, a\n"
+    "message over 256 KB, a spawn beyond the object or state limits, too many refused messages.\n"
+    "Session and lobby names with control characters are refused. At most 4 connections per\n"
+    "address may wait unanswered, each for 3 s.\n"
+    "It logs one line per session event (created, joined, left, ended) and per refused message (a\n"
+    "few a second per peer, the rest counted), and shuts down cleanly on SIGINT or SIGTERM,\n"
+    "telling every connected game.\n";
 
 bool Number(const char* text, long min, long max, long& out) {
     if (!text || !*text) return false;
@@ -90,6 +100,20 @@ int main(int argc, char** argv) {
         } else if (a == "--timeout-ms") {
             if (!Number(v, 200, 600000, n)) return bad("milliseconds from 200 to 600000");
             options.timeoutMs = static_cast<std::uint32_t>(n);
+            ++i;
+        } else if (a == "--max-player-objects" || a == "--max-session-objects") {
+            if (!Number(v, 1, 65535, n)) return bad("a number from 1 to 65535");
+            (a == "--max-player-objects" ? config.maxObjectsPerPlayer : config.maxObjectsPerSession) =
+                static_cast<std::size_t>(n);
+            ++i;
+        } else if (a == "--max-player-state" || a == "--max-session-state") {
+            if (!Number(v, 0, 1L << 31, n)) return bad("bytes from 0 to 2147483648");
+            (a == "--max-player-state" ? config.maxStateBytesPerPlayer : config.maxStateBytesPerSession) =
+                static_cast<std::size_t>(n);
+            ++i;
+        } else if (a == "--max-refusals") {
+            if (!Number(v, 1, 1000000, n)) return bad("a number from 1 to 1000000");
+            config.maxRefusalsPerSecond = static_cast<std::uint32_t>(n);
             ++i;
         } else {
             std::fprintf(stderr, "nibbet-relay: unknown option '%s'\n%s", argv[i], kUsage);

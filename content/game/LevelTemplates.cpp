@@ -383,15 +383,18 @@ std::shared_ptr<BoostersConfig> Boosters() {
 
 std::shared_ptr<EnemyData> LevelEnemyData(Scenes level) {
     // The reach (attack distance + 0.5 m) lets the monster take a hider it has cornered at the edge
-    // of its nav mesh, which stays farther from walls than the hiders' does.
-    //                          angle dist crit ears wait cool  turn  attack
+    // of its nav mesh, which stays farther from walls than the hiders' does. The rest is set with the
+    // balance report (bench/balance_report.cpp): far sight and short waits find a hider who stands
+    // still within the patrol's first minute; a chase ends a few seconds after it loses sight, so a
+    // hider who reaches cover in time is let go.
+    //                          angle dist crit ears wait  cool  turn  attack
     switch (level) {
         case Scenes::House:
-            return MakeEnemyData(70, 14, 2, 10, 2.5f, 3.5f, 300.0f, 1.6f);
+            return MakeEnemyData(80, 18, 2, 16, 1.5f, 3.0f, 360.0f, 1.6f);
         case Scenes::Farm:
-            return MakeEnemyData(60, 18, 2, 8, 3.0f, 3.0f, 270.0f, 1.6f);
+            return MakeEnemyData(70, 20, 2, 16, 1.5f, 2.0f, 360.0f, 1.6f);
         case Scenes::Saloon:
-            return MakeEnemyData(80, 11, 3, 12, 2.0f, 4.0f, 360.0f, 1.6f);
+            return MakeEnemyData(70, 17, 2, 4, 1.5f, 3.0f, 360.0f, 1.6f);
         default:
             return nullptr;
     }

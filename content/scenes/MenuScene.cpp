@@ -42,6 +42,7 @@
 #include "game/shop/SkinRotationPanel.h"
 #include "game/shop/SkinShop.h"
 #include "game/shop/SkinView.h"
+#include "game/widgets/PanelShade.h"
 #include "game/widgets/SettingsView.h"
 
 namespace MenuScene {
@@ -55,17 +56,6 @@ constexpr engine::Color kCell{0.22f, 0.24f, 0.36f, 1.0f};
 constexpr engine::Color kFrame{0.98f, 0.78f, 0.20f, 1.0f};
 constexpr engine::Color kGreen{0.25f, 0.75f, 0.35f, 1.0f};
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
-
-// A dim over the whole screen while a panel that opens over the menu is open (drawn under that
-// panel): it sets the panel apart from the menu and takes the clicks meant for what lies under it.
-class PanelShade final : public engine::Component {
-public:
-    engine::Ref<engine::Entity> panel;
-    engine::Ref<engine::Image> image;
-    void OnLateFrame() override {
-        if (image) image->SetEnabled(panel && panel->ActiveInHierarchy());
-    }
-};
 
 std::shared_ptr<const engine::Sprite> Picture(const std::string& name) {
     return std::make_shared<engine::Sprite>(name);
@@ -113,8 +103,9 @@ Entity& ShopPanel(World& world, Entity& shop) {
 
 // The grid position of cell `i` of `columns` per row.
 glm::vec2 GridAt(int i, int columns, glm::vec2 cell, glm::vec2 origin) {
-    return origin +
-           glm::vec2(static_cast<float>(i % columns) * cell.x, -static_cast<float>(i / columns) * cell.y);
+    const int column = i % columns;
+    const int row = i / columns;
+    return origin + glm::vec2(static_cast<float>(column) * cell.x, -static_cast<float>(row) * cell.y);
 }
 
 // ---- main panel: map selector, play buttons, other games ----

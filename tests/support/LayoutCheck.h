@@ -40,7 +40,7 @@ struct Shown {
 inline std::string Path(const engine::Entity& e) {
     std::string path = e.Name();
     for (const engine::Transform* t = e.Transform().Parent(); t; t = t->Parent())
-        path = t->GetEntity().Name() + "/" + path;
+        path.insert(0, t->GetEntity().Name() + "/");
     return path;
 }
 

@@ -301,16 +301,25 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return peer.start.IsCompleted(); }));
         return peer.start.IsCompleted() ? peer.start.Result() : StartGameResult{};
     }
-    // A hand-made client in the session `name` (of the room scene), holding its scene.
-    RawClient JoinRaw(const std::string& name) {
+    // A start as a hand-made client sends it.
+    static WireWriter StartMessage(const protocol::StartRequest& req) {
+        WireWriter w;
+        protocol::Begin(w, protocol::Msg::StartGame);
+        protocol::Write(w, req);
+        return w;
+    }
+    // A hand-made client, connected.
+    RawClient ConnectRaw() {
         RawClient raw{net->Connect(), {}};
         StepUntil([&] { return raw.Poll(), false; }, 0.1);
-        WireWriter start;
-        protocol::Begin(start, protocol::Msg::StartGame);
+        return raw;
+    }
+    // A hand-made client in the session `name` (of the room scene), holding its scene.
+    RawClient JoinRaw(const std::string& name) {
+        RawClient raw = ConnectRaw();
         protocol::StartRequest req;
         req.name = name;
-        protocol::Write(start, req);
-        raw.Send(start);
+        raw.Send(StartMessage(req));
         EXPECT_TRUE(StepUntil([&] { return raw.Poll(), raw.Has(protocol::Msg::Joined); }));
         WireWriter loaded;
         protocol::Begin(loaded, protocol::Msg::SceneLoaded);

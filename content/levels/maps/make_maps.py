@@ -8,7 +8,8 @@ one call instead of five boxes. Run it after an edit and commit both the script 
 Conventions: the ground's top is y = 0, +z is north; the hiders' agent is type 0 and the monsters'
 type 1. Points sit on walkable floor at least a metre from walls, so they lie on both nav meshes.
 Every player spawn stands beyond the monster's sight from its spawner (with the spawn's metre of
-jitter), so no match is lost before the player has moved.
+jitter), so no match is lost before the player has moved, and within sight of some patrol stop, so a
+player who hides nowhere is found.
 Every key point can be reached on foot; links (jumps over fences, drops from lofts and balconies)
 are shortcuts.
 """
@@ -49,10 +50,11 @@ WINDOW = (0.55, 0.75, 0.90)
 
 def tour(points, leg):
     """The key points in route order: the computer hiders walk them in list order, one after the
-    other, so each next point is the unvisited one whose distance is nearest `leg` metres. Long legs
-    across the map are what make a match last: the hiders start a step or two apart on the same
-    route, so the keys are found about as fast as one hider walks the whole round (at 6 m/s, some
-    two minutes with the monster in the way)."""
+    other, so each next point is the unvisited one whose distance is nearest `leg` metres. The hiders
+    start a step or two apart on the same route, so the leg sets how they spread: short legs keep
+    them together and find the keys fast, long legs scatter them over the map and find the keys
+    slowly. Each map's leg is set with the balance report (bench/balance_report.cpp), which plays
+    the monster's side against them."""
     rest, out = list(points[1:]), [points[0]]
     while rest:
         here = out[-1]
@@ -298,7 +300,7 @@ def compact(data):
 # Town: a small town of houses and streets around a square, with one house to enter.
 # ---------------------------------------------------------------------------------------------
 def town():
-    L = Level("Town", {"keysesCount": 6, "flaskCount": 3, "peopleCount": 4})
+    L = Level("Town", {"keysesCount": 5, "flaskCount": 3, "peopleCount": 4})
     X, Z = 38, 38
     L.box("ground", (0, -0.5, 0), (2 * X, 1, 2 * Z), GRASS)
     L.boundary(-X, -Z, X, Z, color=BRICK)
@@ -364,14 +366,16 @@ def town():
     keys = [(14, 0, 22), (26, 0, 18.5), (24, 0, 26), (30, 0, 36), (18, 0, 35), (-33, 0, 32), (-18, 0, 28),
             (-34, 0, 8), (-33, 0, -17), (-20, 0, -32), (-6, 0, -20), (14, 0, -34), (29, 1.8, -17),
             (34, 0, -24), (34, 0, 6), (6, 0, 20), (-4, 0, 10)]
-    for k in tour(keys, 45):
+    for k in tour(keys, 20):
         L.point("keyPoints", *k)
     for f in [(12, 0, 14), (-12, 0, 26), (-27, 0, -16), (31, 1.8, -15), (-6, 0, -34), (22, 0, -6), (36, 0, 30)]:
         L.point("flaskPoints", *f[:3], yaw=45)
     for b in [(8, 0, -6), (-8, 0, 6), (-20, 0, 36), (30, 0, 22), (-2, 0, -26)]:
         L.point("boosterPoints", *b, yaw=0)
-    for p in [(0, 0, 10), (16, 0, 24), (25, 0, 34), (-26, 0, 24), (-28, 0, -8), (-16, 0, -30), (20, 0, -4),
-              (30, 0, -24)]:
+    # The monster patrols from the second point on and comes to the first last: it sweeps the west, the
+    # spawns and the east before the house, where the hiders' keys lie close together.
+    for p in [(16, 0, 24), (-26, 0, 24), (-30, 0, -4), (-14, 0, -30), (6, 0, -30), (28, 0, -2), (30, 0, -24),
+              (0, 0, 10), (25, 0, 34)]:
         L.point("patrolPoints", *p)
     L.point("enemySpawner", 0, 0, 30, yaw=180)
     return L
@@ -381,7 +385,7 @@ def town():
 # Farm: a barn with a hayloft, fences round the fields, a farmhouse and a pond.
 # ---------------------------------------------------------------------------------------------
 def farm():
-    L = Level("Farm", {"keysesCount": 7, "flaskCount": 3, "peopleCount": 5})
+    L = Level("Farm", {"keysesCount": 4, "flaskCount": 3, "peopleCount": 6})
     X, Z = 44, 40
     loft = 3.3  # the hayloft floor: the tallest monster walks under it
     L.box("ground", (0, -0.5, 0), (2 * X, 1, 2 * Z), GRASS)
@@ -442,16 +446,17 @@ def farm():
     keys = [(-30, 0, 9), (-20, 0, 16), (-26, loft, 23), (-12, 0, 25), (-8, 0, 34), (-1, 2.0, 27), (10, 0, 30),
             (26, 0, 34), (40, 0, 22), (24, 0, 12), (40, 0, 0), (36, 0, -30), (12, 0, -16), (-2, 0, -26),
             (-20, 0, -10), (-36, 0, -34), (-38, 0, 0), (-38, 0, 22), (6, 0, 6)]
-    for k in tour(keys, 50):
+    for k in tour(keys, 30):
         L.point("keyPoints", *k)
     for f in [(-18, loft, 25), (30, 0, 13), (-30, 0, -36), (40, 0, -14), (0, 0, -14), (-30, 0, 36), (12, 0, 36)]:
         L.point("flaskPoints", *f, yaw=30)
     for b in [(-6, 0, 2), (14, 0, 2), (-26, 0, 2), (22, 0, -12), (-40, 0, -20)]:
         L.point("boosterPoints", *b, yaw=0)
-    for p in [(-21, 0, 3), (-21, 0, 14), (-10, 0, 30), (16, 0, 24), (38, 0, 12), (36, 0, -14), (0, 0, -36),
-              (-20, 0, -24), (-36, 0, -8)]:
+    # From the second point on: round the fields and the spawns first, the barn last.
+    for p in [(16, 0, 24), (38, 0, 12), (36, 0, -14), (0, 0, -36), (-20, 0, -24), (-36, 0, -8), (-21, 0, 3),
+              (-21, 0, 14), (-10, 0, 30)]:
         L.point("patrolPoints", *p)
-    L.point("enemySpawner", 8, 0, 16, yaw=180)
+    L.point("enemySpawner", 26, 0, 36, yaw=180)  # behind the farmhouse, away from the barn's keys
     return L
 
 
@@ -459,7 +464,7 @@ def farm():
 # Saloon: the bar room with its tables and bar, stairs to a gallery and a balcony over the street.
 # ---------------------------------------------------------------------------------------------
 def saloon():
-    L = Level("Saloon", {"keysesCount": 5, "flaskCount": 3, "peopleCount": 4})
+    L = Level("Saloon", {"keysesCount": 5, "flaskCount": 3, "peopleCount": 3})
     X0, X1, Z0, Z1 = -32, 32, -26, 28
     L.box("ground", ((X0 + X1) / 2, -0.5, (Z0 + Z1) / 2), (X1 - X0, 1, Z1 - Z0), DIRT)
     L.boundary(X0, Z0, X1, Z1, color=WOOD, height=3.0)
@@ -522,19 +527,20 @@ def saloon():
     L.solid("cactus", -26, 6, -25, 7, 2.5, GLASS_GREEN)
     L.solid("wagon", 24, 0, 28, 6, 1.6, WOOD)
 
-    for x, z, yaw in [(-10, -18, 0), (-6, -18, 0), (6, -18, 0), (10, -18, 0)]:
+    # Spread over the street and both alleys, so the hiders do not walk in at one door together.
+    for x, z, yaw in [(-10, -18, 0), (10, -18, 0), (-26, -4, 0), (26, -8, 0)]:
         L.point("playerSpawn", x, 0, z, yaw)
     keys = [(-15, 0, 2), (-6, 0, 2), (8, 0, 9), (-9, 0, 18), (12, 0, 17), (18, up, 13), (0, up, 18),
-            (-17.9, up, 6), (-12, up, -8), (14, up, -8), (-27, 0, -14), (16, 0, -18), (-26, 0, 24),
-            (28, 0, 14), (-27, 0, 2)]
-    for k in tour(keys, 42):
+            (-17.9, up, 6), (-12, up, -8), (14, up, -8)]  # all indoors: a short round on a small map
+    for k in tour(keys, 0):
         L.point("keyPoints", *k)
     for f in [(-18, 0, -2), (18, up, 17), (-30, 0, -24), (30, 0, 26), (0, 0, -24), (6, up, -8)]:
         L.point("flaskPoints", *f, yaw=0)
     for b in [(-2, 0, 10), (10, 0, -4), (-16, 0, -18), (24, 0, 10), (0, 0, 24)]:
         L.point("boosterPoints", *b, yaw=0)
-    for p in [(0, 0, -3), (-14, 0, 10), (10, 0, 12), (17.9, up, 12), (-10, up, 18), (-24, 0, -2), (24, 0, -6),
-              (0, 0, -20), (12, 0, 24)]:
+    # From the second point on: round the outside past every spawn first, then the bar room and gallery.
+    for p in [(0, 0, -3), (-26, 0, 24), (-24, 0, -2), (-10, 0, -16), (10, 0, -16), (24, 0, -6), (12, 0, 24),
+              (10, 0, 12), (17.9, up, 12), (-10, up, 18), (-14, 0, 10)]:
         L.point("patrolPoints", *p)
     L.point("enemySpawner", 6, 0, 24, yaw=180)
     return L

@@ -10,6 +10,23 @@ namespace engine {
 using protocol::Msg;
 
 namespace {
+// A name as the log shows it: quoted, with control characters, quotes and backslashes escaped, so
+// that no name can forge a line.
+std::string Quoted(std::string_view name) {
+    std::string out = "'";
+    for (char ch : name) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x20 || b == 0x7F || ch == '\'' || ch == '\\') {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            out += hex;
+        } else {
+            out += ch;
+        }
+    }
+    return out + "'";
+}
+
 std::vector<std::uint8_t> Simple(Msg kind, std::int32_t value) {
     WireWriter w(8);
     protocol::Begin(w, kind);
@@ -49,6 +66,7 @@ void Relay::Update() {
                 auto it = clients_.find(e.peer);
                 if (it != clients_.end() && WithinLimits(it->second, e.data.size()))
                     OnMessage(it->second, e.data);
+                DropPending();
                 break;
             }
         }
@@ -60,9 +78,14 @@ void Relay::Update() {
 bool Relay::WithinLimits(Client& c, std::size_t bytes) {
     const double now = clock_->Now();
     if (c.windowStart < 0 || now - c.windowStart >= 1.0) {
+        if (c.unloggedRefusals > 0)
+            Log::Warning(Str("relay: refused ", c.unloggedRefusals, " more messages from ", Who(c),
+                             " in its last second (not logged one by one)"));
         c.windowStart = now;
         c.windowMessages = 0;
         c.windowBytes = 0;
+        c.windowRefusals = 0;
+        c.unloggedRefusals = 0;
     }
     ++c.windowMessages;
     c.windowBytes += bytes;
@@ -82,23 +105,50 @@ void Relay::Drop(Client& c, DisconnectReason reason) {
     OnDisconnect(peer, reason);
 }
 
+void Relay::DropPending() {
+    auto drops = std::move(toDrop_);
+    toDrop_.clear();
+    for (const auto& [peer, reason] : drops)
+        if (auto it = clients_.find(peer); it != clients_.end()) Drop(it->second, reason);
+}
+
 void Relay::Event(const std::string& line) const {
     if (config_.logSessionEvents) Log::Info("relay: " + line);
 }
 
 std::string Relay::Who(const Client& c) const {
     std::string who = "peer " + std::to_string(c.peer);
-    if (c.session) who += " (player " + c.player.ToString() + " in '" + c.session->info.name + "')";
+    if (c.session) who += " (player " + c.player.ToString() + " in " + Quoted(c.session->info.name) + ")";
     return who;
 }
 
-void Relay::Refuse(const Client& c, std::string_view what, bool error) const {
-    const std::string line = Str("relay: refused ", what, " from ", Who(c));
-    error ? Log::Error(line) : Log::Warning(line);
+void Relay::Refuse(Client& c, std::string_view what, bool error) {
+    if (++c.windowRefusals <= kRefusalLinesPerSecond) {
+        const std::string line = Str("relay: refused ", what, " from ", Who(c));
+        error ? Log::Error(line) : Log::Warning(line);
+    } else {
+        ++c.unloggedRefusals;
+    }
+    if (c.windowRefusals == config_.maxRefusalsPerSecond + 1) {
+        Log::Error(Str("relay: ", Who(c), " sent more than ", config_.maxRefusalsPerSecond,
+                       " refused messages in a second; closing the connection"));
+        c.unloggedRefusals = 0;
+        DropLater(c, DisconnectReason::OverLimit);
+    }
 }
 
-void Relay::Send(const Client& c, const std::vector<std::uint8_t>& msg) {
-    transport_->Send(c.peer, msg, Delivery::ReliableOrdered);
+void Relay::RefuseOverLimit(Client& c, std::string_view what) {
+    Log::Error(Str("relay: refused ", what, " from ", Who(c), "; closing the connection"));
+    DropLater(c, DisconnectReason::OverLimit);
+}
+
+bool Relay::Send(const Client& c, const std::vector<std::uint8_t>& msg) {
+    if (msg.size() <= protocol::kMaxMessageBytes)
+        return transport_->Send(c.peer, msg, Delivery::ReliableOrdered);
+    bool sent = true;
+    for (const auto& part : protocol::InParts(msg))
+        sent = transport_->Send(c.peer, part, Delivery::ReliableOrdered) && sent;
+    return sent;
 }
 
 void Relay::Broadcast(Session& s, const std::vector<std::uint8_t>& msg, const Client* except, bool readyOnly,
@@ -116,7 +166,8 @@ void Relay::Broadcast(Session& s, const std::vector<std::uint8_t>& msg, const Cl
 void Relay::Hold(Client& c, std::vector<std::uint8_t> msg) {
     if (c.held.size() >= config_.maxHeldCalls) {
         c.held.erase(c.held.begin());
-        Log::Warning(Str("relay: dropped the oldest call held for loading ", Who(c)));
+        if (c.droppedHeld++ == 0)  // one line, the count when it is ready: a line a call would flood the log
+            Log::Warning(Str("relay: dropped the oldest call held for loading ", Who(c)));
     }
     c.held.push_back(std::move(msg));
 }
@@ -186,6 +237,11 @@ void Relay::OnMessage(Client& c, const std::vector<std::uint8_t>& data) {
 
 // ---- lobby and matchmaking ----
 
+void Relay::RefuseName(Client& c, std::string_view what) {
+    Refuse(c, Str("a ", what, " name with control characters"));
+    Fail(c, ShutdownReason::InvalidArguments, Str("a ", what, " name may not hold control characters"));
+}
+
 void Relay::Fail(Client& c, ShutdownReason reason, std::string message) {
     WireWriter w;
     protocol::Begin(w, Msg::StartFailed);
@@ -211,6 +267,7 @@ void Relay::HandleJoinLobby(Client& c, WireReader& r) {
     std::string lobby = r.String(protocol::kMaxNameBytes);
     if (!r.AtEnd()) return Refuse(c, "a malformed lobby join", true);
     if (c.session) return Fail(c, ShutdownReason::AlreadyRunning, "already in a session");
+    if (!protocol::IsPrintableName(lobby)) return RefuseName(c, "lobby");
     if (lobby.empty()) lobby = protocol::kSharedLobby;
     LeaveLobby(c);
     c.inLobby = true;
@@ -249,6 +306,8 @@ void Relay::HandleStart(Client& c, WireReader& r) {
     if (!r.AtEnd() || req.mode == protocol::StartMode::CreateGenerated)
         return Refuse(c, "a malformed start", true);
     if (c.session || c.pendingCreate) return Fail(c, ShutdownReason::AlreadyRunning, "already in a session");
+    if (!protocol::IsPrintableName(req.name) || !protocol::IsPrintableName(req.lobby))
+        return RefuseName(c, "session or lobby");
     if (req.playerCount > config_.maxPlayerCount)
         return Fail(c, ShutdownReason::InvalidArguments,
                     Str("a player count of ", req.playerCount, " is above the relay's limit of ",
@@ -287,6 +346,7 @@ void Relay::HandleCreate(Client& c, WireReader& r) {
     const protocol::StartRequest req = *c.pendingCreate;
     c.pendingCreate.reset();
     if (name.empty()) return Fail(c, ShutdownReason::InvalidArguments, "the generated session name is empty");
+    if (!protocol::IsPrintableName(name)) return RefuseName(c, "generated session");
     if (sessions_.count(name))
         return Fail(c, ShutdownReason::SessionNameTaken, "a session named '" + name + "' exists already");
     CreateAndJoin(c, name, req);
@@ -313,8 +373,8 @@ void Relay::CreateAndJoin(Client& c, const std::string& name, const protocol::St
     }
     Session& ref = *s;
     sessions_[name] = std::move(s);
-    Event(Str("session '", name, "' created in lobby '", ref.info.lobby, "' (region ", ref.info.region,
-              ", up to ", ref.info.maxPlayers, " players)"));
+    Event(Str("session ", Quoted(name), " created in lobby ", Quoted(ref.info.lobby), " (region ",
+              ref.info.region, ", up to ", ref.info.maxPlayers, " players)"));
     Join(c, ref);
 }
 
@@ -331,7 +391,7 @@ void Relay::Join(Client& c, Session& s) {
     if (s.master.IsNone()) s.master = c.player;
     s.info.playerCount = static_cast<int>(s.members.size());
     MarkLobby(s.info.lobby);
-    Event(Str("player ", c.player.ToString(), " (peer ", c.peer, ") joined '", s.info.name, "' (",
+    Event(Str("player ", c.player.ToString(), " (peer ", c.peer, ") joined ", Quoted(s.info.name), " (",
               s.info.playerCount, "/", s.info.maxPlayers, ")"));
 
     protocol::JoinedInfo j;
@@ -367,10 +427,18 @@ void Relay::MakeReady(Client& c) {
     WireWriter w;
     protocol::Begin(w, Msg::Snapshot);
     protocol::Write(w, snap);
-    Send(c, w.Data());
+    if (!Send(c, w.Data())) {
+        // Without its snapshot the peer would wait for ever: it goes, and may join again.
+        Log::Error(Str("relay: the snapshot of ", w.Size(), " bytes could not be sent to ", Who(c),
+                       "; closing the connection"));
+        return DropLater(c, DisconnectReason::ConnectionLost);
+    }
     c.ready = true;
     for (const auto& msg : c.held) Send(c, msg);
     c.held.clear();
+    if (c.droppedHeld > 1)
+        Log::Warning(Str("relay: dropped ", c.droppedHeld, " calls held for ", Who(c), " while it loaded"));
+    c.droppedHeld = 0;
 }
 
 void Relay::HandleSessionFlag(Client& c, WireReader& r) {
@@ -401,6 +469,8 @@ void Relay::HandleLoadScene(Client& c, WireReader& r) {
     s.established = false;
     s.objects.clear();
     s.playerObjects.clear();
+    s.usage = {};
+    s.spawnerUsage.clear();
     for (Client* m : s.members) {
         m->ready = false;
         m->held.clear();
@@ -433,12 +503,17 @@ void Relay::HandleSceneLoaded(Client& c, WireReader& r) {
     if (load != s.sceneLoad) return;  // an earlier load, overtaken by a newer one
     c.loadedScene = load;
     if (hasStates && c.player == s.master && !s.established) {
+        std::size_t bytes = 0;
+        for (const auto& [id, words] : states) bytes += words.size() * 4;
+        std::string why;
+        if (!Fits(s, nullptr, states.size(), bytes, why))
+            return RefuseOverLimit(c, Str("a scene of ", states.size(), " objects (", why, ")"));
         for (auto& [id, words] : states) {
-            Object& o = s.objects[id];
-            o.record.id = id;
-            o.record.stateAuthority = s.master;
-            o.record.words = std::move(words);
-            o.order = s.nextOrder++;
+            protocol::ObjectRecord record;
+            record.id = id;
+            record.stateAuthority = s.master;
+            record.words = std::move(words);
+            Store(s, std::move(record));
         }
         s.established = true;
         c.ready = true;
@@ -451,6 +526,53 @@ void Relay::HandleSceneLoaded(Client& c, WireReader& r) {
 
 // ---- objects ----
 
+Relay::Object& Relay::Store(Session& s, protocol::ObjectRecord record) {
+    const NetworkId id = record.id;
+    if (s.objects.count(id)) Erase(s, id);
+    Object& o = s.objects[id];
+    o.record = std::move(record);
+    o.order = s.nextOrder++;
+    Count(s, o.record, true);
+    return o;
+}
+
+void Relay::Erase(Session& s, NetworkId id) {
+    auto it = s.objects.find(id);
+    if (it == s.objects.end()) return;
+    Count(s, it->second.record, false);
+    s.objects.erase(it);
+    std::erase_if(s.playerObjects, [&](const auto& p) { return p.second == id; });
+}
+
+void Relay::Count(Session& s, const protocol::ObjectRecord& record, bool add) {
+    const std::size_t bytes = record.words.size() * 4;
+    auto apply = [&](Usage& u) {
+        u.objects = add ? u.objects + 1 : u.objects - 1;
+        u.stateBytes = add ? u.stateBytes + bytes : u.stateBytes - bytes;
+    };
+    apply(s.usage);
+    if (!record.id.IsSceneObject()) apply(s.spawnerUsage[record.id.Spawner()]);
+}
+
+bool Relay::Fits(const Session& s, const PlayerRef* spawner, std::size_t objects, std::size_t stateBytes,
+                 std::string& why) const {
+    auto over = [&](const Usage& u, std::size_t maxObjects, std::size_t maxBytes, const char* whose) {
+        if (u.objects + objects > maxObjects)
+            why = Str(whose, " limit of ", maxObjects, " objects");
+        else if (u.stateBytes + stateBytes > maxBytes)
+            why = Str(whose, " limit of ", maxBytes, " state bytes");
+        else
+            return false;
+        return true;
+    };
+    if (over(s.usage, config_.maxObjectsPerSession, config_.maxStateBytesPerSession, "the session's"))
+        return false;
+    if (!spawner) return true;
+    auto it = s.spawnerUsage.find(*spawner);
+    return !over(it == s.spawnerUsage.end() ? Usage{} : it->second, config_.maxObjectsPerPlayer,
+                 config_.maxStateBytesPerPlayer, "the player's");
+}
+
 void Relay::HandleSpawn(Client& c, WireReader& r) {
     protocol::ObjectRecord o;
     protocol::ReadObject(r, o, false);
@@ -460,13 +582,14 @@ void Relay::HandleSpawn(Client& c, WireReader& r) {
     if (o.id.IsSceneObject() || o.id.Spawner() != c.player || o.prefab == 0)
         return Refuse(c, "a spawn under an id that is not its own", true);
     if (s.objects.count(o.id)) return Refuse(c, "a spawn of an id in use", true);
+    std::string why;
+    if (!Fits(s, &c.player, 1, o.words.size() * 4, why))
+        return RefuseOverLimit(c, Str("a spawn of ", o.words.size() * 4, " state bytes (", why, ")"));
     o.stateAuthority = c.player;
     const bool inputIsMember = std::any_of(s.members.begin(), s.members.end(),
                                            [&](Client* m) { return m->player == o.inputAuthority; });
     if (!inputIsMember) o.inputAuthority = PlayerRef::None();
-    Object& stored = s.objects[o.id];
-    stored.record = std::move(o);
-    stored.order = s.nextOrder++;
+    Object& stored = Store(s, std::move(o));
     WireWriter w;
     protocol::Begin(w, Msg::SpawnFrom);
     w.I32(c.player.PlayerId());
@@ -483,8 +606,7 @@ void Relay::HandleDespawn(Client& c, WireReader& r) {
     if (it == s.objects.end()) return;
     if (it->second.record.stateAuthority != c.player)
         return Refuse(c, "a despawn of " + id.ToString() + " without state authority");
-    s.objects.erase(it);
-    std::erase_if(s.playerObjects, [&](const auto& p) { return p.second == id; });
+    Erase(s, id);
     WireWriter w;
     protocol::Begin(w, Msg::DespawnFrom);
     w.I32(c.player.PlayerId());
@@ -556,7 +678,13 @@ void Relay::HandlePlayerObject(Client& c, WireReader& r) {
     if (!c.session || !c.ready) return;
     Session& s = *c.session;
     if (player != c.player && c.player != s.master) return Refuse(c, "setting another player's object");
-    if (id.IsValid() && !s.objects.count(id)) return;
+    if (id.IsValid()) {
+        auto it = s.objects.find(id);
+        if (it == s.objects.end()) return;
+        // A player object is one the sender answers for: no one takes another player's.
+        if (it->second.record.stateAuthority != c.player)
+            return Refuse(c, "a player object of " + id.ToString() + " without state authority");
+    }
     if (id.IsValid())
         s.playerObjects[player] = id;
     else
@@ -584,10 +712,10 @@ void Relay::Leave(Client& c, DisconnectReason reason) {
     c.session = nullptr;
     std::erase(s.members, &c);
     MarkLobby(s.info.lobby);
-    Event(Str("player ", c.player.ToString(), " (peer ", c.peer, ") left '", s.info.name, "' (",
+    Event(Str("player ", c.player.ToString(), " (peer ", c.peer, ") left ", Quoted(s.info.name), " (",
               ToString(reason), ", ", s.members.size(), "/", s.info.maxPlayers, ")"));
     if (s.members.empty()) {
-        Event(Str("session '", s.info.name, "' ended"));
+        Event(Str("session ", Quoted(s.info.name), " ended"));
         sessions_.erase(s.info.name);
         return;
     }
@@ -595,7 +723,7 @@ void Relay::Leave(Client& c, DisconnectReason reason) {
     const PlayerRef leaver = c.player;
     if (leaver == s.master) {
         s.master = s.members.front()->player;
-        Event(Str("player ", s.master.ToString(), " is now the master of '", s.info.name, "'"));
+        Event(Str("player ", s.master.ToString(), " is now the master of ", Quoted(s.info.name)));
         Broadcast(s, Simple(Msg::MasterChanged, s.master.PlayerId()), nullptr, false);
     }
     // Hand the leaver's objects to the new master or despawn them, in spawn order, before the
@@ -611,9 +739,7 @@ void Relay::Leave(Client& c, DisconnectReason reason) {
             protocol::Begin(w, Msg::DespawnFrom);
             w.I32(leaver.PlayerId());
             w.U32(rec.id.Raw());
-            const NetworkId gone = rec.id;
-            std::erase_if(s.playerObjects, [&](const auto& p) { return p.second == gone; });
-            s.objects.erase(gone);
+            Erase(s, rec.id);
             Broadcast(s, w.Data(), nullptr, true);
             continue;
         }
@@ -639,7 +765,10 @@ std::vector<SessionInfo> Relay::ListOf(const std::string& lobby) const {
         if (s->info.lobby == lobby && s->info.isVisible) listed.push_back(s.get());
     std::sort(listed.begin(), listed.end(), [](auto* a, auto* b) { return a->created < b->created; });
     std::vector<SessionInfo> out;
-    for (const Session* s : listed) out.push_back(s->info);
+    for (const Session* s : listed) {
+        if (out.size() == 0xFFFF) break;  // the most a list counts
+        out.push_back(s->info);
+    }
     return out;
 }
 
@@ -663,7 +792,8 @@ void Relay::SendLists() {
         auto& sent = sentLists_[lobby];
         if (list == sent) continue;
         const auto msg = ListMessage(lobby, list);
-        for (PeerId peer : members->second) transport_->Send(peer, msg, Delivery::ReliableOrdered);
+        for (PeerId peer : members->second)
+            if (auto c = clients_.find(peer); c != clients_.end()) Send(c->second, msg);
         sent = std::move(list);
     }
 }

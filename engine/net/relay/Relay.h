@@ -32,6 +32,16 @@ struct RelayConfig {
     // disconnected (OverLimit) and the others go on.
     std::uint32_t maxMessagesPerSecond = 5000;
     std::uint32_t maxBytesPerSecond = 4 * 1024 * 1024;
+    // What the objects of a session hold, and those one player spawned: a spawn (or the master's
+    // scene objects) beyond either is refused and its sender disconnected (OverLimit). State bytes
+    // are four a word.
+    std::size_t maxObjectsPerPlayer = 256;
+    std::size_t maxObjectsPerSession = 2048;
+    std::size_t maxStateBytesPerPlayer = 512 * 1024;
+    std::size_t maxStateBytesPerSession = 2 * 1024 * 1024;
+    // A peer with more refused messages than this in one second is disconnected (OverLimit); of
+    // its refusals a few lines a second are logged, the rest counted.
+    std::uint32_t maxRefusalsPerSecond = 50;
     bool logSessionEvents = false;  // one information line per session created, joined, left, ended
     std::uint32_t seed = 1;         // for the names the relay makes up
 };
@@ -64,14 +74,21 @@ private:
         std::uint32_t loadedScene = 0;                        // the scene load it reported done
         bool ready = false;                                   // holds the session's current scene and objects
         std::vector<std::vector<std::uint8_t>> held;          // calls waiting for it to be ready
+        std::uint64_t droppedHeld = 0;                        // of them, the oldest dropped over the limit
         std::optional<protocol::StartRequest> pendingCreate;  // waiting for a generated name
         double windowStart = -1;                              // the current second of its rate limit
         std::uint32_t windowMessages = 0;
         std::uint64_t windowBytes = 0;
+        std::uint32_t windowRefusals = 0;
+        std::uint64_t unloggedRefusals = 0;  // refusals beyond the lines logged in their second
     };
     struct Object {
         protocol::ObjectRecord record;
         std::uint64_t order = 0;
+    };
+    // What objects hold, against the limits.
+    struct Usage {
+        std::size_t objects = 0, stateBytes = 0;
     };
     struct Session {
         SessionInfo info;
@@ -86,15 +103,24 @@ private:
         std::unordered_map<NetworkId, Object> objects;
         std::uint64_t nextOrder = 1;
         std::map<PlayerRef, NetworkId> playerObjects;
+        Usage usage;                              // of all its objects
+        std::map<PlayerRef, Usage> spawnerUsage;  // of the objects each player spawned
     };
+    static constexpr std::uint32_t kRefusalLinesPerSecond = 5;
 
     void OnMessage(Client& c, const std::vector<std::uint8_t>& data);
     // False (and the peer is gone) when the message takes it over a rate or size limit.
     bool WithinLimits(Client& c, std::size_t bytes);
     void Drop(Client& c, DisconnectReason reason);
+    // Drops the peer once the message being handled is done with (its handlers still use it).
+    void DropLater(const Client& c, DisconnectReason reason) { toDrop_.emplace_back(c.peer, reason); }
+    void DropPending();
     void OnDisconnect(PeerId peer, DisconnectReason reason = DisconnectReason::ClosedByRemote);
     void Event(const std::string& line) const;
-    void Refuse(const Client& c, std::string_view what, bool error = false) const;
+    // Logs a refused message (a few lines a second a peer) and drops a peer that keeps sending them.
+    void Refuse(Client& c, std::string_view what, bool error = false);
+    // Logs a message over one of the relay's limits and drops its sender (OverLimit).
+    void RefuseOverLimit(Client& c, std::string_view what);
     std::string Who(const Client& c) const;
 
     void HandleJoinLobby(Client& c, WireReader& r);
@@ -111,6 +137,8 @@ private:
     void HandlePlayerObject(Client& c, WireReader& r);
 
     void Fail(Client& c, ShutdownReason reason, std::string message);
+    // Refuses a start whose name (`what`: "session", "lobby") holds control characters.
+    void RefuseName(Client& c, std::string_view what);
     void CreateAndJoin(Client& c, const std::string& name, const protocol::StartRequest& req);
     void Join(Client& c, Session& s);
     void Leave(Client& c, DisconnectReason reason);
@@ -120,7 +148,18 @@ private:
     bool Matches(const Session& s, const protocol::StartRequest& req, const std::string& lobby) const;
     std::string MakeName();
 
-    void Send(const Client& c, const std::vector<std::uint8_t>& msg);
+    // Stores an object's record (the limits checked by the caller); the usage counts it.
+    Object& Store(Session& s, protocol::ObjectRecord record);
+    void Erase(Session& s, NetworkId id);
+    void Count(Session& s, const protocol::ObjectRecord& record, bool add);
+    // Whether `objects` more objects of `stateBytes` would fit the session's limits and, for a
+    // player's spawn, the player's; the limit missed in `why`.
+    bool Fits(const Session& s, const PlayerRef* spawner, std::size_t objects, std::size_t stateBytes,
+              std::string& why) const;
+
+    // False when the transport would not take it (the peer is gone); a message over the session's
+    // limit goes in parts.
+    bool Send(const Client& c, const std::vector<std::uint8_t>& msg);
     // To the session's members other than `except` (none: all): ready ones get it now; when
     // `holdForLoading`, the others get it once they are ready, else never.
     void Broadcast(Session& s, const std::vector<std::uint8_t>& msg, const Client* except, bool readyOnly,
@@ -143,6 +182,7 @@ private:
     std::map<std::string, std::set<PeerId>, std::less<>> lobbies_;
     std::set<std::string, std::less<>> dirtyLobbies_;
     std::map<std::string, std::vector<SessionInfo>, std::less<>> sentLists_;
+    std::vector<std::pair<PeerId, DisconnectReason>> toDrop_;
 };
 
 }  // namespace engine

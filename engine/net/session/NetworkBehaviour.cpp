@@ -13,7 +13,7 @@ NetworkRunner* NetworkBehaviour::Runner() const {
 
 bool NetworkBehaviour::IsSpawned() const {
     NetworkObject* o = Object();
-    return o && o->IsValid() && o->spawned_;
+    return o && o->IsSpawned();
 }
 
 PlayerRef NetworkBehaviour::StateAuthority() const {
@@ -34,7 +34,7 @@ bool NetworkBehaviour::HasInputAuthority() const {
 }
 
 std::size_t NetworkBehaviour::DeclareState(std::size_t count, std::function<void()> onChanged) {
-    if (NetworkObject* o = Object(); o && o->attached_)
+    if (NetworkObject* o = Object(); o && o->IsValid())
         Log::Error(
             Str("networked state declared on '", Name(), "' after its object was spawned: it has no words"));
     Declaration d;
@@ -60,26 +60,25 @@ std::span<std::uint32_t> NetworkBehaviour::StateWords(std::size_t declaration, c
     NetworkObject* o = Object();
     const Declaration& d = state_.at(declaration);
     const std::size_t at = blockOffset_ + d.offset;
-    if (!o || !o->attached_ || at + d.count > o->block_.size()) {
+    if (!o || !o->IsValid() || at + d.count > o->State().Size()) {
         Log::Error(
             Str("a networked property of '", Name(), "' was ", use, " while its object is not spawned"));
         return {};
     }
-    return std::span<std::uint32_t>(o->block_).subspan(at, d.count);
+    return o->State().Words().subspan(at, d.count);
 }
 
 double NetworkBehaviour::LastStateTime() const {
     NetworkObject* o = Object();
-    return o ? static_cast<double>(o->stateTick_) / NetworkRunner::kTickRate : 0.0;
+    return o ? static_cast<double>(o->State().ArrivalTick()) / NetworkRunner::kTickRate : 0.0;
 }
 
 std::span<const std::uint32_t> NetworkBehaviour::AuthoritativeWords(std::size_t declaration) const {
     NetworkObject* o = Object();
     const Declaration& d = state_.at(declaration);
     const std::size_t at = blockOffset_ + d.offset;
-    if (!o || !o->attached_ || at + d.count > o->block_.size()) return d.initial;
-    const auto& words = o->HasStateAuthority() ? o->block_ : o->authoritative_;
-    return std::span<const std::uint32_t>(words).subspan(at, d.count);
+    if (!o || !o->IsValid() || at + d.count > o->State().Size()) return d.initial;
+    return o->State().Authoritative(o->HasStateAuthority()).subspan(at, d.count);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/net/session/NetworkObject.h"
 
 #include <functional>
+#include <utility>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -54,18 +55,17 @@ bool NetworkObject::Attach(NetworkRunner& runner, NetworkId id, NetworkPrefabId 
                        protocol::kMaxWords, " are allowed"));
         return false;
     }
-    block_.clear();
+    std::vector<std::uint32_t> initial;
     behaviours_.clear();
     for (std::size_t i = 0; i < found.size(); ++i) {
         NetworkBehaviour* b = found[i];
         b->object_ = this;
         b->index_ = static_cast<std::uint8_t>(i);
-        b->blockOffset_ = block_.size();
-        for (const auto& d : b->state_) block_.insert(block_.end(), d.initial.begin(), d.initial.end());
+        b->blockOffset_ = initial.size();
+        for (const auto& d : b->state_) initial.insert(initial.end(), d.initial.begin(), d.initial.end());
         behaviours_.emplace_back(b);
     }
-    TakeState(block_, 0);
-    rendered_ = block_;
+    state_.Start(std::move(initial), 0);
     runner_ = &runner;
     id_ = id;
     prefab_ = prefab;
@@ -80,16 +80,7 @@ void NetworkObject::Detach() {
     spawned_ = false;
     announced_ = false;
     runner_.Reset();
-    block_.clear();
-    authoritative_.clear();
-    rendered_.clear();
-    keyframe_.clear();
-}
-
-void NetworkObject::TakeState(const std::vector<std::uint32_t>& words, std::uint8_t number) {
-    block_ = authoritative_ = keyframe_ = words;
-    keyframeNumber_ = number;
-    updatedSinceKeyframe_ = wholeKeyframePending_ = false;
+    state_.Clear();
 }
 
 void NetworkObject::OnDestroyed() {

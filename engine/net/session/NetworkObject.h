@@ -1,8 +1,8 @@
 #pragma once
 // The networked identity of an entity tree: placed on the root of a template (spawned at run time)
 // or of a scene's entity (created on every peer with its networked scene). It owns the object's
-// state block and knows its state authority (the one peer whose writes replicate) and its input
-// authority (the player whose input drives it, or none).
+// replicated state (ReplicatedState.h) and knows its state authority (the one peer whose writes
+// replicate) and its input authority (the player whose input drives it, or none).
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/net/session/NetworkBehaviour.h"
 #include "engine/net/session/NetworkPrefabTable.h"
+#include "engine/net/session/ReplicatedState.h"
 #include "engine/net/wire/NetworkId.h"
 #include "engine/net/wire/PlayerRef.h"
 
@@ -22,6 +23,8 @@ public:
     NetworkId Id() const { return id_; }
     // Spawned on this peer and not despawned.
     bool IsValid() const { return attached_ && runner_; }
+    // Valid, and its spawn callbacks have run.
+    bool IsSpawned() const { return IsValid() && spawned_; }
     NetworkRunner* Runner() const { return runner_.Get(); }
     bool IsSceneObject() const { return id_.IsSceneObject(); }
     NetworkPrefabId Prefab() const { return prefab_; }
@@ -45,6 +48,11 @@ public:
         return nullptr;
     }
 
+    // Its words, keyframes and what was rendered: the runner drives it, the properties of its
+    // behaviours read and write its words, and nothing else should change it.
+    ReplicatedState& State() { return state_; }
+    const ReplicatedState& State() const { return state_; }
+
     // The networked object that `component` (a collider, say) belongs to: the nearest on its
     // entity or an ancestor; null when there is none.
     static NetworkObject* Of(const Component& component);
@@ -53,7 +61,6 @@ public:
 
 private:
     friend class NetworkRunner;
-    friend class NetworkBehaviour;
 
     // Collects the behaviours and lays out the block (initial values). False when a behaviour
     // declares state the block cannot hold.
@@ -67,21 +74,10 @@ private:
     PlayerRef inputAuthority_;
     bool moveToNewMaster_ = false;
     bool attached_ = false;
-    bool spawned_ = false;         // its spawn callbacks have run
-    bool announced_ = false;       // the relay knows it (the authority's side)
-    std::uint32_t stateTick_ = 0;  // tick stamp of the last state that arrived
+    bool spawned_ = false;    // its spawn callbacks have run
+    bool announced_ = false;  // the relay knows it (the authority's side)
     std::vector<Ref<NetworkBehaviour>> behaviours_;
-    std::vector<std::uint32_t> block_;          // what properties read and write
-    std::vector<std::uint32_t> authoritative_;  // the last state sent (authority) or received
-    std::vector<std::uint32_t> rendered_;       // the authoritative state the last render step saw
-    // The last keyframe of the state and its number: what updates are written against and read onto.
-    std::vector<std::uint32_t> keyframe_;
-    std::uint8_t keyframeNumber_ = 0;
-    bool updatedSinceKeyframe_ = false;  // the authority's: an update went out after the keyframe
-    bool wholeKeyframePending_ = false;  // the authority's: the next keyframe carries every word
-
-    // Takes `words` as the state, sent or received, and as keyframe `number`.
-    void TakeState(const std::vector<std::uint32_t>& words, std::uint8_t number);
+    ReplicatedState state_;
 };
 
 }  // namespace engine

@@ -147,8 +147,8 @@ Task<StartGameResult> NetworkRunner::JoinSessionLobby(std::string_view customLob
         RequestShutdown(ShutdownReason::ConnectionFailed);
         return Task<R>::FromResult(R::Failure(ShutdownReason::ConnectionFailed, "no transport to the relay"));
     }
-    requestedLobby_ =
-        customLobbyName.empty() ? std::string(protocol::kSharedLobby) : std::string(customLobbyName);
+    requestedLobby_ = protocol::CutName(customLobbyName);  // the relay refuses control characters
+    if (requestedLobby_.empty()) requestedLobby_ = protocol::kSharedLobby;
     lobbyTask_.emplace();
     auto task = lobbyTask_->GetTask();
     if (state_ == State::Idle) state_ = State::Connecting;
@@ -199,8 +199,9 @@ void NetworkRunner::OnConnected() {
         protocol::StartRequest req;
         const bool named = a.sessionName && !a.sessionName->empty();
         req.mode = named ? protocol::StartMode::Named : protocol::StartMode::Random;
-        if (named) req.name = *a.sessionName;
-        req.lobby = a.customLobbyName;
+        // Names as the relay takes them: no control characters, at most kMaxNameBytes.
+        if (named) req.name = protocol::CutName(*a.sessionName);
+        req.lobby = protocol::CutName(a.customLobbyName);
         req.hasGenerator = static_cast<bool>(a.sessionNameGenerator);
         req.playerCount = static_cast<std::uint16_t>(a.playerCount);
         req.isOpen = a.isOpen;
@@ -339,92 +340,35 @@ void NetworkRunner::OnMessage(const std::vector<std::uint8_t>& data) {
         Log::Error("NetworkRunner: a malformed message, or one of another wire version, from the relay");
         return;
     }
-    auto malformed = [&] {
-        Log::Error(Str("NetworkRunner: a malformed message of kind ", int(kind), " from the relay"));
-    };
     switch (kind) {
-        case Msg::LobbyJoined: {
-            std::string lobby = r.String(protocol::kMaxNameBytes);
-            if (!r.AtEnd()) return malformed();
-            lobby_ = std::move(lobby);
-            if (state_ == State::Connecting || state_ == State::Idle) state_ = State::InLobby;
-            if (lobbyTask_) {
-                auto source = std::move(*lobbyTask_);
-                lobbyTask_.reset();
-                source.SetResult(StartGameResult::Success());
-            }
-            return;
-        }
-        case Msg::SessionList: {
-            r.String(protocol::kMaxNameBytes);
-            const std::uint16_t n = r.U16();
-            std::vector<SessionInfo> list;
-            for (std::uint16_t i = 0; i < n && r.Ok(); ++i) {
-                list.emplace_back();
-                protocol::ReadSessionInfo(r, list.back());
-            }
-            if (!r.AtEnd()) return malformed();
-            Notify([&](INetworkRunnerCallbacks& c) { c.OnSessionListUpdated(*this, list); });
-            return;
-        }
-        case Msg::StartFailed: {
-            const std::uint8_t reason = r.U8();
-            std::string message = r.String();
-            if (!r.AtEnd() || reason > static_cast<std::uint8_t>(ShutdownReason::Last)) return malformed();
-            RequestShutdown(static_cast<ShutdownReason>(reason));
-            FailPending(static_cast<ShutdownReason>(reason), message);
-            return;
-        }
-        case Msg::NameRequest: {
-            if (!r.AtEnd() || !startArgs_ || !startArgs_->sessionNameGenerator) return malformed();
-            std::string name;
-            try {
-                name = startArgs_->sessionNameGenerator();
-            } catch (const std::exception& e) {
-                Log::Exception(e, "session name generator");
-            }
-            WireWriter w;
-            protocol::Begin(w, Msg::CreateSession);
-            w.String(name);
-            Send(w);
-            return;
-        }
+        case Msg::Part:
+            return OnPart(r);
+        case Msg::LobbyJoined:
+            return OnLobbyJoined(r);
+        case Msg::SessionList:
+            return OnSessionList(r);
+        case Msg::StartFailed:
+            return OnStartFailed(r);
+        case Msg::NameRequest:
+            return OnNameRequest(r);
         case Msg::Joined:
             return OnJoined(r);
         case Msg::PlayerJoined:
+            return OnPlayerJoined(r);
         case Msg::PlayerLeft:
-        case Msg::MasterChanged: {
-            const PlayerRef p = PlayerRef::FromId(r.I32());
-            if (!r.AtEnd() || p.IsNone()) return malformed();
-            if (kind == Msg::PlayerJoined) return OnPlayerJoinedMessage(p);
-            if (kind == Msg::PlayerLeft) return OnPlayerLeftMessage(p);
-            return OnMasterChanged(p);
-        }
-        case Msg::SessionFlags: {
-            const bool open = r.Bool();
-            const bool visible = r.Bool();
-            if (!r.AtEnd()) return malformed();
-            session_.isOpen = open;
-            session_.isVisible = visible;
-            return;
-        }
-        case Msg::SceneLoad: {
-            const std::int32_t index = r.I32();
-            const std::uint32_t load = r.U32();
-            if (!r.AtEnd()) return malformed();
-            return OnSceneLoadMessage(index, load);
-        }
+            return OnPlayerLeft(r);
+        case Msg::MasterChanged:
+            return OnMasterChanged(r);
+        case Msg::SessionFlags:
+            return OnSessionFlags(r);
+        case Msg::SceneLoad:
+            return OnSceneLoad(r);
         case Msg::Snapshot:
             return OnSnapshot(r);
         case Msg::SpawnFrom:
             return OnSpawnFrom(r);
-        case Msg::DespawnFrom: {
-            r.I32();
-            const NetworkId id = NetworkId::FromRaw(r.U32());
-            if (!r.AtEnd()) return malformed();
-            if (NetworkObject* o = FindObject(id)) DespawnLocal(*o, true);
-            return;
-        }
+        case Msg::DespawnFrom:
+            return OnDespawnFrom(r);
         case Msg::StateFrom:
         case Msg::StateUpdateFrom:
             return OnStateFrom(r, kind == Msg::StateFrom);
@@ -432,20 +376,94 @@ void NetworkRunner::OnMessage(const std::vector<std::uint8_t>& data) {
             return OnRpcFrom(r);
         case Msg::AuthorityChanged:
             return OnAuthorityChanged(r);
-        case Msg::PlayerObject: {
-            const PlayerRef p = PlayerRef::FromId(r.I32());
-            const NetworkId id = NetworkId::FromRaw(r.U32());
-            if (!r.AtEnd()) return malformed();
-            if (id.IsValid())
-                playerObjects_[p] = id;
-            else
-                playerObjects_.erase(p);
-            return;
-        }
+        case Msg::PlayerObject:
+            return OnPlayerObject(r);
         default:
             Log::Error(Str("NetworkRunner: a message of kind ", int(kind), " that the relay does not send"));
             return;
     }
+}
+
+void NetworkRunner::Malformed(Msg kind) {
+    Log::Error(Str("NetworkRunner: a malformed message of kind ", int(kind), " from the relay"));
+}
+
+PlayerRef NetworkRunner::ReadPlayer(WireReader& r, Msg kind) {
+    const PlayerRef p = PlayerRef::FromId(r.I32());
+    if (r.AtEnd() && !p.IsNone()) return p;
+    Malformed(kind);
+    return PlayerRef::None();
+}
+
+void NetworkRunner::OnPart(WireReader& r) {
+    // A large message comes in pieces, one after the other on the reliable stream.
+    const bool last = r.Bool();
+    const auto piece = r.Rest();
+    if (!r.Ok() || partial_.size() + piece.size() > protocol::kMaxWholeBytes) {
+        partial_.clear();
+        return Malformed(Msg::Part);
+    }
+    partial_.insert(partial_.end(), piece.begin(), piece.end());
+    if (!last) return;
+    const std::vector<std::uint8_t> whole = std::move(partial_);
+    partial_.clear();
+    if (whole.size() >= 2 && whole[1] == static_cast<std::uint8_t>(Msg::Part)) return Malformed(Msg::Part);
+    OnMessage(whole);
+}
+
+void NetworkRunner::OnLobbyJoined(WireReader& r) {
+    std::string lobby = r.String(protocol::kMaxNameBytes);
+    if (!r.AtEnd()) return Malformed(Msg::LobbyJoined);
+    lobby_ = std::move(lobby);
+    if (state_ == State::Connecting || state_ == State::Idle) state_ = State::InLobby;
+    if (lobbyTask_) {
+        auto source = std::move(*lobbyTask_);
+        lobbyTask_.reset();
+        source.SetResult(StartGameResult::Success());
+    }
+}
+
+void NetworkRunner::OnSessionList(WireReader& r) {
+    r.String(protocol::kMaxNameBytes);
+    const std::uint16_t n = r.U16();
+    std::vector<SessionInfo> list;
+    for (std::uint16_t i = 0; i < n && r.Ok(); ++i) {
+        list.emplace_back();
+        protocol::ReadSessionInfo(r, list.back());
+    }
+    if (!r.AtEnd()) return Malformed(Msg::SessionList);
+    Notify([&](INetworkRunnerCallbacks& c) { c.OnSessionListUpdated(*this, list); });
+}
+
+void NetworkRunner::OnStartFailed(WireReader& r) {
+    const std::uint8_t reason = r.U8();
+    std::string message = r.String();
+    if (!r.AtEnd() || reason > static_cast<std::uint8_t>(ShutdownReason::Last))
+        return Malformed(Msg::StartFailed);
+    RequestShutdown(static_cast<ShutdownReason>(reason));
+    FailPending(static_cast<ShutdownReason>(reason), message);
+}
+
+void NetworkRunner::OnNameRequest(WireReader& r) {
+    if (!r.AtEnd() || !startArgs_ || !startArgs_->sessionNameGenerator) return Malformed(Msg::NameRequest);
+    std::string name;
+    try {
+        name = startArgs_->sessionNameGenerator();
+    } catch (const std::exception& e) {
+        Log::Exception(e, "session name generator");
+    }
+    WireWriter w;
+    protocol::Begin(w, Msg::CreateSession);
+    w.String(protocol::CutName(name));
+    Send(w);
+}
+
+void NetworkRunner::OnSessionFlags(WireReader& r) {
+    const bool open = r.Bool();
+    const bool visible = r.Bool();
+    if (!r.AtEnd()) return Malformed(Msg::SessionFlags);
+    session_.isOpen = open;
+    session_.isVisible = visible;
 }
 
 void NetworkRunner::OnJoined(WireReader& r) {
@@ -481,16 +499,18 @@ void NetworkRunner::OnJoined(WireReader& r) {
     if (!shutdownReason_ && j.sceneIndex >= 0) BeginSceneLoad(j.sceneIndex, j.sceneLoad);
 }
 
-void NetworkRunner::OnPlayerJoinedMessage(PlayerRef p) {
-    if (IsPlayerActive(p)) return;
+void NetworkRunner::OnPlayerJoined(WireReader& r) {
+    const PlayerRef p = ReadPlayer(r, Msg::PlayerJoined);
+    if (p.IsNone() || IsPlayerActive(p)) return;
     players_.push_back(p);
     session_.playerCount = static_cast<int>(players_.size());
     playerEvents_.push_back({true, p});
     if (ready_) DeliverPlayerEvents();
 }
 
-void NetworkRunner::OnPlayerLeftMessage(PlayerRef p) {
-    if (!IsPlayerActive(p)) return;
+void NetworkRunner::OnPlayerLeft(WireReader& r) {
+    const PlayerRef p = ReadPlayer(r, Msg::PlayerLeft);
+    if (p.IsNone() || !IsPlayerActive(p)) return;
     std::erase(players_, p);
     playerObjects_.erase(p);
     session_.playerCount = static_cast<int>(players_.size());
@@ -498,7 +518,9 @@ void NetworkRunner::OnPlayerLeftMessage(PlayerRef p) {
     if (ready_) DeliverPlayerEvents();
 }
 
-void NetworkRunner::OnMasterChanged(PlayerRef p) {
+void NetworkRunner::OnMasterChanged(WireReader& r) {
+    const PlayerRef p = ReadPlayer(r, Msg::MasterChanged);
+    if (p.IsNone()) return;
     master_ = p;
     // A master that left before giving the scene's objects: the new master gives them.
     if (IsSharedModeMasterClient() && sceneState_ == SceneState::Loaded && !ready_) EstablishScene();

@@ -192,19 +192,31 @@ private:
     void FailPending(ShutdownReason reason, const std::string& message);
     void RequestShutdown(ShutdownReason reason);
 
-    // messages
+    // messages: OnMessage reads the header and hands the rest to the handler of its kind, which
+    // reads the body whole before it acts (logging a malformed one)
     void OnMessage(const std::vector<std::uint8_t>& data);
+    static void Malformed(protocol::Msg kind);
+    // The player that a message of `kind` names, and nothing more; None (logged) when malformed.
+    static PlayerRef ReadPlayer(WireReader& r, protocol::Msg kind);
+    void OnPart(WireReader& r);  // a piece of a large message; the whole one is handled at its last
+    void OnLobbyJoined(WireReader& r);
+    void OnSessionList(WireReader& r);
+    void OnStartFailed(WireReader& r);
+    void OnNameRequest(WireReader& r);
     void OnJoined(WireReader& r);
+    void OnPlayerJoined(WireReader& r);
+    void OnPlayerLeft(WireReader& r);
+    void OnMasterChanged(WireReader& r);
+    void OnSessionFlags(WireReader& r);
+    void OnSceneLoad(WireReader& r);
     void OnSnapshot(WireReader& r);
-    void OnSceneLoadMessage(std::int32_t index, std::uint32_t load);
     void OnSpawnFrom(WireReader& r);
+    void OnDespawnFrom(WireReader& r);
     // A keyframe (StateFrom) or an update (StateUpdateFrom) of an object's state.
     void OnStateFrom(WireReader& r, bool keyframe);
     void OnRpcFrom(WireReader& r);
     void OnAuthorityChanged(WireReader& r);
-    void OnPlayerJoinedMessage(PlayerRef p);
-    void OnPlayerLeftMessage(PlayerRef p);
-    void OnMasterChanged(PlayerRef p);
+    void OnPlayerObject(WireReader& r);
 
     // objects
     void Register(NetworkObject& object);
@@ -221,10 +233,6 @@ private:
     // updates carry words that no longer change.
     enum class StateFlush { BeforeReliable, Tick, SpawnsOnly };
     void FlushState(StateFlush what = StateFlush::BeforeReliable);
-    void SendState(NetworkObject& object, bool ordered);
-    // An update longer than the words changed since the last send by more than this goes as a
-    // keyframe instead.
-    static constexpr std::size_t kStaleUpdateBytes = 16;
     void AnnounceScene();
     void OnObjectDestroyed(NetworkObject& object);
     NetworkObject* Instantiate(NetworkPrefabId prefab, const glm::vec3& position, const glm::quat& rotation);
@@ -255,6 +263,7 @@ private:
     // pending requests
     std::optional<TaskSource<StartGameResult>> lobbyTask_, startTask_;
     std::string requestedLobby_;
+    std::vector<std::uint8_t> partial_;  // the pieces so far of a message that comes in parts
     std::optional<StartGameArgs> startArgs_;
     std::optional<ShutdownReason> shutdownReason_;
     bool destroyOnShutdown_ = false;
@@ -267,8 +276,7 @@ private:
     PlayerRef local_, master_;
     std::vector<PlayerRef> players_;
     std::unordered_map<PlayerRef, NetworkId> playerObjects_;
-    std::vector<PlayerEvent> playerEvents_;    // held while the scene loads
-    std::vector<std::uint32_t> stateScratch_;  // an update's words, read before they are taken
+    std::vector<PlayerEvent> playerEvents_;  // held while the scene loads
 
     // ticks
     std::uint32_t tick_ = 0;

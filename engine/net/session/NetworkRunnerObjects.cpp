@@ -111,7 +111,7 @@ void NetworkRunner::RunSpawnCallbacks(NetworkObject& object) {
     for (const auto& b : behaviours)
         if (NetworkBehaviour* nb = b.Get(); nb && ref && ref->attached_) nb->OnAfterSpawned();
     // What the state authority wrote in its spawn callbacks is part of the initial state.
-    if (ref && ref->attached_ && ref->HasStateAuthority()) ref->rendered_ = ref->block_;
+    if (ref && ref->attached_ && ref->HasStateAuthority()) ref->State().MarkRendered();
 }
 
 void NetworkRunner::DespawnLocal(NetworkObject& object, bool wholeSceneObject) {
@@ -159,6 +159,13 @@ void NetworkRunner::Despawn(NetworkObject* object) {
     DespawnLocal(*object, true);
 }
 
+void NetworkRunner::OnDespawnFrom(WireReader& r) {
+    r.I32();
+    const NetworkId id = NetworkId::FromRaw(r.U32());
+    if (!r.AtEnd()) return Malformed(Msg::DespawnFrom);
+    if (NetworkObject* o = FindObject(id)) DespawnLocal(*o, true);
+}
+
 void NetworkRunner::OnObjectDestroyed(NetworkObject& object) {
     // Destroyed by someone other than the runner: the other peers lose it too when this peer
     // owns it, as with a despawn.
@@ -195,6 +202,16 @@ void NetworkRunner::SetPlayerObject(PlayerRef player, NetworkObject* object) {
     Send(w);
 }
 
+void NetworkRunner::OnPlayerObject(WireReader& r) {
+    const PlayerRef p = PlayerRef::FromId(r.I32());
+    const NetworkId id = NetworkId::FromRaw(r.U32());
+    if (!r.AtEnd()) return Malformed(Msg::PlayerObject);
+    if (id.IsValid())
+        playerObjects_[p] = id;
+    else
+        playerObjects_.erase(p);
+}
+
 NetworkObject* NetworkRunner::GetPlayerObject(PlayerRef player) const {
     auto it = playerObjects_.find(player);
     return it == playerObjects_.end() ? nullptr : FindObject(it->second);
@@ -217,9 +234,9 @@ void NetworkRunner::AnnounceScene() {
         for (const auto& b : o->behaviours_)
             if (NetworkBehaviour* nb = b.Get(); nb && o->spawned_) nb->OnCaptureState();
         w.U32(o->Id().Raw());
-        w.U16(static_cast<std::uint16_t>(o->block_.size()));
-        w.Words(o->block_);
-        o->TakeState(o->block_, 0);
+        w.U16(static_cast<std::uint16_t>(o->State().Size()));
+        w.Words(o->State().Words());
+        o->State().SentWhole();
         o->announced_ = true;
         ++count;
     }
@@ -240,7 +257,11 @@ void NetworkRunner::FlushState(StateFlush what) {
                 if (NetworkBehaviour* nb = b.Get()) nb->OnCaptureState();
         if (!o->attached_) continue;
         if (o->announced_) {
-            SendState(*o, ordered);
+            WireWriter w(96);
+            const auto sent = o->State().WriteChanges(w, o->Id(), tick_, ordered);
+            if (sent != ReplicatedState::Outgoing::None)
+                Send(w, sent == ReplicatedState::Outgoing::Keyframe ? Delivery::ReliableOrdered
+                                                                    : Delivery::UnreliableSequenced);
             continue;
         }
         if (o->IsSceneObject()) continue;  // goes with its scene
@@ -251,54 +272,14 @@ void NetworkRunner::FlushState(StateFlush what) {
         rec.flags = o->MoveToNewMaster() ? protocol::kMoveToNewMaster : 0;
         rec.position = o->Transform().Position();
         rec.rotation = o->Transform().Rotation();
-        rec.words = o->block_;
+        const auto words = o->State().Words();
+        rec.words.assign(words.begin(), words.end());
         WireWriter w;
         protocol::Begin(w, Msg::Spawn);
         protocol::WriteObject(w, rec, false);
-        o->TakeState(o->block_, 0);
+        o->State().SentWhole();
         o->announced_ = true;
         Send(w);
-    }
-}
-
-void NetworkRunner::SendState(NetworkObject& o, bool ordered) {
-    const bool changed = o.block_ != o.authoritative_;  // since the last send
-    // Updates may be lost: once the words stop changing, or before a reliable message, a
-    // keyframe makes what the others hold certain.
-    bool keyframe =
-        o.wholeKeyframePending_ || (o.updatedSinceKeyframe_ && (!changed || ordered)) || (changed && ordered);
-    if (!changed && !keyframe) return;
-    std::size_t head = 0;  // the header's bytes, ahead of the runs
-    auto write = [&](WireWriter& w, bool asKeyframe) {
-        protocol::Begin(w, asKeyframe ? Msg::State : Msg::StateUpdate);
-        protocol::StateHeader h{o.Id(), tick_,
-                                static_cast<std::uint8_t>(o.keyframeNumber_ + (asKeyframe ? 1 : 0))};
-        protocol::Write(w, h);
-        head = w.Size();
-        if (o.wholeKeyframePending_)
-            protocol::WriteWholeState(w, o.block_);
-        else
-            protocol::WriteStateRuns(w, o.block_, o.keyframe_);
-    };
-    WireWriter w(96);
-    write(w, keyframe);
-    if (!keyframe) {
-        // An update carries every word changed since the keyframe; when most of them no longer
-        // change, a keyframe costs less from now on.
-        WireWriter sinceLast(96);
-        protocol::WriteStateRuns(sinceLast, o.block_, o.authoritative_);
-        if (w.Size() - head > sinceLast.Size() + kStaleUpdateBytes) {
-            keyframe = true;
-            w.Clear();
-            write(w, true);
-        }
-    }
-    Send(w, keyframe ? Delivery::ReliableOrdered : Delivery::UnreliableSequenced);
-    if (keyframe)
-        o.TakeState(o.block_, static_cast<std::uint8_t>(o.keyframeNumber_ + 1));
-    else {
-        o.authoritative_ = o.block_;
-        o.updatedSinceKeyframe_ = true;
     }
 }
 
@@ -314,9 +295,9 @@ void NetworkRunner::OnSpawnFrom(WireReader& r) {
     NetworkObject* object = Instantiate(NetworkPrefabId::FromRaw(rec.prefab), rec.position, rec.rotation);
     if (!object) return;
     if (!object->Attach(*this, rec.id, NetworkPrefabId::FromRaw(rec.prefab)) ||
-        object->block_.size() != rec.words.size()) {
+        object->State().Size() != rec.words.size()) {
         Log::Error(Str("NetworkRunner: the template of ", rec.id.ToString(), " lays out ",
-                       object->block_.size(), " words of state here and ", rec.words.size(),
+                       object->State().Size(), " words of state here and ", rec.words.size(),
                        " at its spawner"));
         object->Detach();
         engine::Destroy(&object->GetEntity());
@@ -324,8 +305,7 @@ void NetworkRunner::OnSpawnFrom(WireReader& r) {
     }
     object->stateAuthority_ = source;
     object->inputAuthority_ = rec.inputAuthority;
-    object->TakeState(rec.words, 0);
-    object->rendered_ = rec.words;
+    object->State().Start(std::move(rec.words), 0);
     Register(*object);
     RunSpawnCallbacks(*object);
 }
@@ -336,22 +316,15 @@ void NetworkRunner::OnStateFrom(WireReader& r, bool keyframe) {
     protocol::Read(r, h);
     NetworkObject* o = FindObject(h.id);
     if (!r.Ok() || !o || !o->attached_ || o->HasStateAuthority() || source != o->StateAuthority()) return;
-    // An update built on another keyframe, or older than the state here, is stale.
-    if (!keyframe && (h.keyframe != o->keyframeNumber_ || h.tick < o->stateTick_)) return;
-    if (!keyframe) stateScratch_ = o->keyframe_;
-    if (!protocol::ApplyStateRuns(r, keyframe ? o->keyframe_ : stateScratch_) || !r.AtEnd()) {
-        Log::Error(
-            Str("NetworkRunner: malformed state of ", h.id.ToString(), " from player ", source.ToString()));
-        return;
+    switch (o->State().Receive(h, keyframe, r)) {
+        case ReplicatedState::Arrival::Stale:
+            return;
+        case ReplicatedState::Arrival::Malformed:
+            return Log::Error(Str("NetworkRunner: malformed state of ", h.id.ToString(), " from player ",
+                                  source.ToString()));
+        case ReplicatedState::Arrival::Taken:
+            break;
     }
-    if (keyframe) {
-        o->keyframeNumber_ = h.keyframe;
-        o->authoritative_ = o->keyframe_;
-    } else {
-        o->authoritative_.swap(stateScratch_);
-    }
-    o->block_ = o->authoritative_;
-    o->stateTick_ = h.tick;
     if (!o->spawned_) return;
     Ref<NetworkObject> ref(o);
     for (const auto& b : o->behaviours_)
@@ -369,14 +342,7 @@ void NetworkRunner::OnAuthorityChanged(WireReader& r) {
     o->stateAuthority_ = state;
     o->inputAuthority_ = input;
     const bool has = o->HasStateAuthority();
-    // Both a new authority and one that lost it start from the last authoritative state. The
-    // peers may hold different keyframes of it by now (the last one of the authority that left
-    // may not have reached everyone), so the new authority's first keyframe carries every word.
-    if (had != has) {
-        o->block_ = o->authoritative_;
-        o->updatedSinceKeyframe_ = false;
-        o->wholeKeyframePending_ = has;
-    }
+    if (had != has) o->State().AuthorityChanged(has);
     if (has) o->announced_ = true;
     if (before == state || !o->spawned_) return;
     Ref<NetworkObject> ref(o);
@@ -483,7 +449,7 @@ bool NetworkRunner::RunTicks() {
         ticked = true;
         for (const auto& ref : objects_)
             if (NetworkObject* o = ref.Get(); o && o->attached_ && !o->HasStateAuthority())
-                o->block_ = o->authoritative_;
+                o->State().ResetToAuthoritative();
         const auto objects = objects_;
         for (const auto& ref : objects) {
             NetworkObject* o = ref.Get();
@@ -504,10 +470,9 @@ void NetworkRunner::RenderPhase() {
     for (const auto& ref : objects) {
         NetworkObject* o = ref.Get();
         if (!o || !o->spawned_) continue;
-        const auto& authoritative = o->HasStateAuthority() ? o->block_ : o->authoritative_;
-        if (authoritative == o->rendered_) continue;
-        const std::vector<std::uint32_t> now = authoritative;
-        const std::vector<std::uint32_t> before = std::exchange(o->rendered_, now);
+        const auto change = o->State().TakeRenderChange(o->HasStateAuthority());
+        if (!change) continue;
+        const auto& [before, now] = *change;
         const auto behaviours = o->behaviours_;
         for (const auto& b : behaviours) {
             for (std::size_t d = 0; b && d < b->state_.size() && ref && ref->spawned_; ++d) {

@@ -45,7 +45,10 @@ NetworkSceneInfo NetworkRunner::SceneInfoNow() const {
     return {sceneIndex_, GetWorld().SceneNameAt(sceneIndex_)};
 }
 
-void NetworkRunner::OnSceneLoadMessage(std::int32_t index, std::uint32_t load) {
+void NetworkRunner::OnSceneLoad(WireReader& r) {
+    const std::int32_t index = r.I32();
+    const std::uint32_t load = r.U32();
+    if (!r.AtEnd()) return Malformed(Msg::SceneLoad);
     if (!IsRunning() || (load <= sceneLoad_ && sceneState_ != SceneState::None)) return;
     BeginSceneLoad(index, load);
 }
@@ -130,12 +133,11 @@ void NetworkRunner::OnSnapshot(WireReader& r) {
     auto apply = [this](NetworkObject& o, const protocol::ObjectRecord& rec) {
         o.stateAuthority_ = rec.stateAuthority;
         o.inputAuthority_ = rec.inputAuthority;
-        o.TakeState(rec.words, rec.keyframe);
-        o.rendered_ = rec.words;
+        o.State().Start(rec.words, rec.keyframe);
         o.announced_ = true;
         // Handed to this peer while it was loading: the others may hold updates of the authority
         // before that the relay's keyframe lacks, so this peer's first keyframe carries every word.
-        o.wholeKeyframePending_ = rec.stateAuthority == local_;
+        if (rec.stateAuthority == local_) o.State().SendEveryWordNext();
     };
     std::vector<Ref<NetworkObject>> arrived;
     for (const auto& rec : snap.objects) {
@@ -155,8 +157,8 @@ void NetworkRunner::OnSnapshot(WireReader& r) {
             }
             Register(*o);
         }
-        if (o->block_.size() != rec.words.size()) {
-            Log::Error(Str("NetworkRunner: ", rec.id.ToString(), " has ", o->block_.size(),
+        if (o->State().Size() != rec.words.size()) {
+            Log::Error(Str("NetworkRunner: ", rec.id.ToString(), " has ", o->State().Size(),
                            " words of state here and ", rec.words.size(), " at its state authority"));
             DespawnLocal(*o);
             continue;

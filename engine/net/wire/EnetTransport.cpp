@@ -1,9 +1,14 @@
 #include "engine/net/wire/EnetTransport.h"
 
+#include <arpa/inet.h>
 #include <enet/enet.h>
+#include <linux/filter.h>
+#include <sys/socket.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -18,11 +23,42 @@ constexpr std::uint32_t kHandshake = kEnetHandshake;
 constexpr std::uint32_t kRefusal = 0x100;
 constexpr std::uint8_t kSessionChannel = kEnetSessionChannel, kHandshakeChannel = kEnetHandshakeChannel;
 constexpr std::size_t kChannels = kEnetChannels;
-// The largest datagram the relay's end takes in at all: room above the session's own limit, so a
-// message over that limit reaches the relay, which names the sender and closes its connection.
-constexpr std::size_t kListenerPacketLimit = 4 * protocol::kMaxMessageBytes;
-// What a client takes in from its relay: a late joiner's snapshot of a full scene fits well.
-constexpr std::size_t kClientPacketLimit = 16 * 1024 * 1024;
+static_assert(kRelayEndMessageLimit > protocol::kMaxMessageBytes,
+              "a message over the session's limit reaches the relay, which names its sender");
+// How often, at most, the listener logs what it refused of strangers.
+constexpr double kRefusalLogSeconds = 5.0;
+
+// The transport whose host ENet is servicing on this thread: ENet's datagram hook has no room for
+// its owner.
+thread_local EnetTransport* tServicing = nullptr;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Has the system drop, before they reach the socket, datagrams ENet cannot read: an empty one ends
+// ENet's reading for the rest of a service, one over its largest datagram fails the service. A
+// UDP socket's filter sees the UDP header (8 bytes) in front of the payload. Where no filter can
+// be attached, DatagramWaiting drops them instead.
+void DropUnreadableDatagrams(ENetSocket socket) {
+    static sock_filter code[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 8, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, 8 + ENET_PROTOCOL_MAXIMUM_MTU, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, 0xFFFFFFFFu),
+        BPF_STMT(BPF_RET | BPF_K, 0),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(code)), code};
+    setsockopt(socket, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program);
+}
+
+std::string AddressText(std::uint32_t host) {
+    char text[INET_ADDRSTRLEN] = "?";
+    in_addr a{};
+    a.s_addr = host;
+    inet_ntop(AF_INET, &a, text, sizeof text);
+    return text;
+}
 
 bool InitEnet() {
     static std::once_flag once;
@@ -64,18 +100,15 @@ bool SplitBundle(std::span<const std::uint8_t> bundle, std::vector<std::span<con
     WireReader r(bundle);
     while (r.Remaining() > 0) {
         const std::uint32_t length = r.Var();
-        if (!r.Ok() || length > r.Remaining()) {
+        // A sender starts a new bundle before kBundleBytes, so only a lone message is longer: a
+        // longer bundle of many tiny messages would turn one packet into a flood of events (it is
+        // refused at its second message, before it costs more).
+        if (!r.Ok() || length > r.Remaining() || (!out.empty() && bundle.size() > kBundleBytes)) {
             out.clear();
             return false;
         }
         out.push_back(r.Rest().first(length));
         r.Skip(length);
-    }
-    // A sender starts a new bundle before kBundleBytes, so only a lone message is longer: a longer
-    // bundle of many tiny messages would turn one packet into a flood of events.
-    if (out.size() > 1 && bundle.size() > kBundleBytes) {
-        out.clear();
-        return false;
     }
     return true;
 }
@@ -113,7 +146,11 @@ std::optional<RelayAddress> RelayAddress::Parse(std::string_view text, std::stri
 bool RelayAddress::IsLoopback() const { return host == "localhost" || host.rfind("127.", 0) == 0; }
 
 EnetTransport::EnetTransport(ENetHost* host, bool listener, std::string address, EnetOptions options)
-    : host_(host), listener_(listener), address_(std::move(address)), options_(options) {}
+    : host_(host),
+      listener_(listener),
+      address_(std::move(address)),
+      options_(options),
+      halfOpen_(listener ? host->peerCount : 0) {}
 
 std::unique_ptr<EnetTransport> EnetTransport::Listen(const RelayAddress& address, const EnetOptions& options,
                                                      std::string* error) {
@@ -126,7 +163,9 @@ std::unique_ptr<EnetTransport> EnetTransport::Listen(const RelayAddress& address
             *error = "cannot listen on " + address.ToString() + " (address in use or not this machine's)";
         return nullptr;
     }
-    host->maximumPacketSize = kListenerPacketLimit;
+    host->maximumPacketSize = kRelayEndMessageLimit;
+    host->intercept = &EnetTransport::Intercept;
+    DropUnreadableDatagrams(host->socket);
     // Room for the bursts of a busy relay: a datagram dropped by a full socket costs its sender a
     // resend after a round trip or more. The system caps these at its own maximum.
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, 8 * 1024 * 1024);
@@ -145,7 +184,8 @@ std::unique_ptr<EnetTransport> EnetTransport::Connect(const RelayAddress& addres
         if (error) *error = "no UDP socket could be opened";
         return nullptr;
     }
-    host->maximumPacketSize = kClientPacketLimit;
+    host->maximumPacketSize = kClientEndMessageLimit;
+    DropUnreadableDatagrams(host->socket);
     ENetPeer* peer = enet_host_connect(host, &a, kChannels, kHandshake);
     if (!peer) {
         enet_host_destroy(host);
@@ -240,27 +280,163 @@ EnetTransport::WireTotals EnetTransport::TakeTotals() {
 }
 
 bool EnetTransport::Poll(TransportEvent& event) {
-    // One pass over the socket per round of polls (until one finds nothing): a pass also walks
-    // every peer to send, which a busy relay with many peers cannot afford per datagram.
+    // A round of polls (until one finds nothing) services ENet until the socket holds nothing more:
+    // a service also walks every peer to send, which a busy relay with many peers cannot afford
+    // per datagram, but ENet reads at most 256 datagrams a service.
     ENetEvent e;
     while (queue_.empty()) {
-        int got = enet_host_check_events(host_, &e);
-        if (got <= 0) {
-            if (servicedThisRound_) break;
-            servicedThisRound_ = true;
-            EmitAll();  // what was sent since the last flush goes out with this service
-            got = enet_host_service(host_, &e, 0);
-            if (got <= 0) break;
+        if (enet_host_check_events(host_, &e) > 0) {
+            Handle(e);
+        } else if (!ServiceOnce(e)) {
+            break;
         }
-        Handle(e);
     }
     if (queue_.empty()) {
-        servicedThisRound_ = false;
+        servicesThisRound_ = 0;
         return false;
     }
     event = std::move(queue_.front());
     queue_.pop_front();
     return true;
+}
+
+bool EnetTransport::ServiceOnce(ENetEvent& e) {
+    if (servicesThisRound_ >= kMaxServicesPerRound) return false;
+    const bool waiting = DatagramWaiting();  // and nothing unreadable at the head of the socket
+    if (servicesThisRound_ > 0 && !waiting) return false;
+    if (servicesThisRound_++ == 0) {
+        EmitAll();  // what was sent since the last flush goes out with the round's first service
+        if (listener_) Sweep();
+    }
+    tServicing = this;
+    const int got = enet_host_service(host_, &e, 0);
+    tServicing = nullptr;
+    for (const auto& [peer, bytes] : overLimit_)
+        if (peers_.count(peer))
+            Close(peer, DisconnectReason::OverLimit,
+                  Str("a message of ", bytes, " bytes (this end takes in ", host_->maximumPacketSize, ")"));
+    overLimit_.clear();
+    if (got > 0) Handle(e);
+    return true;
+}
+
+bool EnetTransport::DatagramWaiting() {
+    for (int dropped = 0; dropped < 4096; ++dropped) {
+        // With MSG_TRUNC the system tells the datagram's whole length.
+        const ssize_t length = recv(host_->socket, nullptr, 0, MSG_PEEK | MSG_DONTWAIT | MSG_TRUNC);
+        if (length < 0) return false;
+        if (length > 0 && length <= static_cast<ssize_t>(ENET_PROTOCOL_MAXIMUM_MTU)) return true;
+        recv(host_->socket, nullptr, 0, MSG_DONTWAIT);
+        ++refusals_.unreadable;
+    }
+    return true;
+}
+
+int EnetTransport::Intercept(ENetHost* host, ENetEvent*) {
+    EnetTransport* self = tServicing;
+    if (!self || self->host_ != host) return 0;
+    return self->Inspect({host->receivedData, host->receivedDataLength}, host->receivedAddress);
+}
+
+int EnetTransport::Inspect(std::span<const std::uint8_t> datagram, const ENetAddress& from) {
+    // ENet's framing: a header (the peer's slot and flags, then the sent time when flagged), then
+    // commands, each of a fixed size by kind, the sending ones followed by their data.
+    constexpr std::size_t kShortHeader = offsetof(ENetProtocolHeader, sentTime);
+    if (datagram.size() < kShortHeader) return 0;
+    std::uint16_t word = 0;
+    std::memcpy(&word, datagram.data(), sizeof word);
+    const std::uint16_t flags = ENET_NET_TO_HOST_16(word);
+    if (flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return 0;  // ENet drops it: we compress nothing
+    const std::uint16_t slot = flags & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    const auto session = static_cast<std::uint8_t>((flags & ENET_PROTOCOL_HEADER_SESSION_MASK) >>
+                                                   ENET_PROTOCOL_HEADER_SESSION_SHIFT);
+    std::size_t at =
+        (flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? sizeof(ENetProtocolHeader) : kShortHeader;
+    while (at + sizeof(ENetProtocolCommandHeader) <= datagram.size()) {
+        const std::uint8_t kind = datagram[at] & ENET_PROTOCOL_COMMAND_MASK;
+        const std::size_t size = enet_protocol_command_size(kind);
+        if (size == 0 || at + size > datagram.size()) return 0;
+        ENetProtocol command;
+        std::memcpy(&command, datagram.data() + at, size);
+        at += size;
+        if (kind == ENET_PROTOCOL_COMMAND_CONNECT && slot == ENET_PROTOCOL_MAXIMUM_PEER_ID) {
+            std::size_t& waiting = halfOpenAt_[from.host];
+            if (waiting >= options_.maxHalfOpenPerAddress) {
+                ++refusals_.connects;
+                refusals_.lastAddress = from.host;
+                return 1;  // swallowed: ENet never sees it
+            }
+            ++waiting;
+            return 0;
+        }
+        std::uint16_t data = 0;
+        switch (kind) {
+            case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
+                data = command.sendReliable.dataLength;
+                break;
+            case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
+                data = command.sendUnreliable.dataLength;
+                break;
+            case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
+                data = command.sendUnsequenced.dataLength;
+                break;
+            case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
+            case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT: {
+                data = command.sendFragment.dataLength;
+                const std::uint32_t total = ENET_NET_TO_HOST_32(command.sendFragment.totalLength);
+                if (total > host_->maximumPacketSize && slot < host_->peerCount) {
+                    // Only what ENet itself takes as the peer's: from its address and port, in its session.
+                    const ENetPeer& peer = host_->peers[slot];
+                    if (peer.data && peer.address.host == from.host && peer.address.port == from.port &&
+                        session == peer.incomingSessionID) {
+                        // ENet would drop it without a word, and the sender would resend it until
+                        // it gave up: the peer is closed instead, with the reason.
+                        overLimit_.emplace_back(
+                            static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(peer.data)), total);
+                        return 1;
+                    }
+                }
+                break;
+            }
+            default:
+                break;
+        }
+        at += ENET_NET_TO_HOST_16(data);
+    }
+    return 0;
+}
+
+void EnetTransport::Sweep() {
+    const double now = SteadySeconds();
+    halfOpenAt_.clear();
+    for (std::size_t i = 0; i < host_->peerCount; ++i) {
+        ENetPeer& peer = host_->peers[i];
+        HalfOpen& h = halfOpen_[i];
+        if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
+            h.since = -1;
+            continue;
+        }
+        if (h.since < 0 || h.connectId != peer.connectID) {
+            h = {peer.connectID, now};
+        } else if (now - h.since >= options_.halfOpenTimeoutMs / 1000.0) {
+            enet_peer_reset(&peer);  // never answered: the slot is free again
+            h.since = -1;
+            ++refusals_.timedOut;
+            continue;
+        }
+        ++halfOpenAt_[peer.address.host];
+    }
+    Refusals& r = refusals_;
+    if ((r.connects || r.timedOut || r.unreadable) &&
+        (r.loggedAt < 0 || now - r.loggedAt >= kRefusalLogSeconds)) {
+        Log::Warning(Str("relay: since the last report, refused ", r.connects,
+                         " connection attempts from addresses with ", options_.maxHalfOpenPerAddress,
+                         " unanswered already (the last from ", AddressText(r.lastAddress), "), dropped ",
+                         r.timedOut, " connections unanswered for ", options_.halfOpenTimeoutMs, " ms and ",
+                         r.unreadable, " unreadable datagrams"));
+        r = {};
+        r.loggedAt = now;
+    }
 }
 
 bool EnetTransport::Wait(std::uint32_t ms) {
@@ -326,7 +502,9 @@ void EnetTransport::Handle(const ENetEvent& e) {
                 const std::size_t bytes = bundle.size();
                 const bool ok = QueueBundle(out.peer, bundle);
                 enet_packet_destroy(e.packet);
-                if (!ok) CloseForMalformedBundle(out.peer, bytes);
+                if (!ok)
+                    Close(out.peer, DisconnectReason::IncompatibleVersion,
+                          Str("a malformed bundle of ", bytes, " bytes"));
                 return;
             }
             if (keep) out.data.assign(e.packet->data, e.packet->data + e.packet->dataLength);
@@ -368,17 +546,16 @@ void EnetTransport::Handle(const ENetEvent& e) {
     }
 }
 
-void EnetTransport::CloseForMalformedBundle(PeerId from, std::size_t bytes) {
+void EnetTransport::Close(PeerId from, DisconnectReason reason, const std::string& why) {
     if (listener_)
-        Log::Warning(Str("relay: closed peer ", from, ": a malformed bundle of ", bytes, " bytes"));
+        Log::Error(Str("relay: closed peer ", from, ": ", why));
     else
-        Log::Warning(
-            Str("network: closed the connection to ", address_, ": a malformed bundle of ", bytes, " bytes"));
-    Disconnect(from, DisconnectReason::IncompatibleVersion);
+        Log::Warning(Str("network: closed the connection to ", address_, ": ", why));
+    Disconnect(from, reason);
     TransportEvent gone;
     gone.type = TransportEvent::Type::Disconnected;
     gone.peer = from;
-    gone.disconnectReason = DisconnectReason::IncompatibleVersion;
+    gone.disconnectReason = reason;
     queue_.push_back(std::move(gone));
 }
 

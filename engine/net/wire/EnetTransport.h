@@ -9,8 +9,11 @@
 // Disconnected here. A client reports Connected only once the relay's end has accepted it (wire
 // version and framing checked, room for one more connection); a refusal or no answer within the
 // time-out is ConnectFailed with its reason. A peer that stops answering for the time-out is
-// reported Disconnected (ConnectionLost), on both ends. IPv4 only (ENet 1.3). Not thread-safe: one
-// thread uses one transport.
+// reported Disconnected (ConnectionLost), on both ends. Each round of polls reads every datagram
+// waiting, whatever its size (ENet alone stops reading at an empty or over-long one). The relay's
+// end closes a peer whose message is over the size it takes in (OverLimit), holds few unanswered
+// connections per address and drops them after a few seconds. IPv4 only (ENet 1.3). Not
+// thread-safe: one thread uses one transport.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -25,9 +28,10 @@
 #include "engine/net/wire/Transport.h"
 
 // ENet's own struct names, declared here so its header stays out of ours.
-struct _ENetHost;   // NOLINT(bugprone-reserved-identifier)
-struct _ENetPeer;   // NOLINT(bugprone-reserved-identifier)
-struct _ENetEvent;  // NOLINT(bugprone-reserved-identifier)
+struct _ENetHost;     // NOLINT(bugprone-reserved-identifier)
+struct _ENetPeer;     // NOLINT(bugprone-reserved-identifier)
+struct _ENetEvent;    // NOLINT(bugprone-reserved-identifier)
+struct _ENetAddress;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 
@@ -69,6 +73,10 @@ struct EnetOptions {
     std::uint32_t timeoutMs = 5000;         // silence after which a peer counts as gone
     std::uint32_t connectTimeoutMs = 3000;  // a client's wait for the relay to answer
     std::size_t maxConnections = 1024;      // the listener's clients at once; more are refused
+    // Connections begun (a CONNECT datagram, which anyone can forge) but not yet answered: at most
+    // this many per address, each dropped after halfOpenTimeoutMs.
+    std::size_t maxHalfOpenPerAddress = 4;
+    std::uint32_t halfOpenTimeoutMs = 3000;
 };
 
 class EnetTransport final : public Transport {
@@ -119,10 +127,23 @@ private:
     static constexpr std::uint32_t kMaxUnreliableInARow = 0xFF00;  // below ENet's 0xFFFF
     // Handles one ENet event; queues what it means for Poll.
     void Handle(const _ENetEvent& e);
+    // Services ENet once more in this round of polls: false when the round has read everything
+    // that was waiting (or its bound).
+    bool ServiceOnce(_ENetEvent& e);
+    // Whether a datagram ENet can read waits on the socket; drops the ones it cannot (empty or
+    // over its largest datagram), which would end its reading.
+    bool DatagramWaiting();
+    // The listener's look at each datagram before ENet's: refuses a CONNECT from an address with
+    // too many unanswered ones, and notes a peer that starts a message over the limit.
+    static int Intercept(_ENetHost* host, _ENetEvent* event);
+    int Inspect(std::span<const std::uint8_t> datagram, const _ENetAddress& from);
+    // Once a round: counts the unanswered connections per address and drops those too old; closes
+    // the peers noted over the limit; logs what it refused, at most every few seconds.
+    void Sweep();
+    // Closes a peer for what it sent and reports it Disconnected with the reason.
+    void Close(PeerId from, DisconnectReason reason, const std::string& why);
     // Queues a reliable packet of the received bundle's messages; false when it is malformed.
     bool QueueBundle(PeerId from, std::span<const std::uint8_t> bundle);
-    // Closes the peer whose bundle was malformed and reports it Disconnected with the reason.
-    void CloseForMalformedBundle(PeerId from, std::size_t bytes);
     // Hands a link's bundle to ENet as one reliable packet.
     void Emit(Link& link);
     void EmitAll();
@@ -133,7 +154,20 @@ private:
     EnetOptions options_;
     _ENetPeer* server_ = nullptr;  // a client's connection to the relay
     bool welcomed_ = false;        // a client's: the relay accepted it
-    bool servicedThisRound_ = false;
+    int servicesThisRound_ = 0;
+    static constexpr int kMaxServicesPerRound = 64;  // ENet reads up to 256 datagrams a service
+    struct HalfOpen {
+        std::uint32_t connectId = 0;
+        double since = -1;  // when this round first saw it unanswered
+    };
+    std::vector<HalfOpen> halfOpen_;                             // by ENet's peer slot
+    std::unordered_map<std::uint32_t, std::size_t> halfOpenAt_;  // unanswered connections by address
+    std::vector<std::pair<PeerId, std::uint32_t>> overLimit_;    // peers and the size they began
+    struct Refusals {
+        std::uint64_t connects = 0, timedOut = 0, unreadable = 0;
+        std::uint32_t lastAddress = 0;
+        double loggedAt = -1;
+    } refusals_;
     PeerId nextPeer_ = 1;
     std::unordered_map<PeerId, Link> peers_;  // accepted connections
     std::vector<PeerId> pending_;             // peers whose bundle may hold messages

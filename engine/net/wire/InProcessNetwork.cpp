@@ -84,6 +84,7 @@ bool InProcessNetwork::Send(std::uint32_t from, PeerId to, std::span<const std::
     if (!self) return false;
     auto link = self->links.find(to);
     if (link == self->links.end() || !link->second.up) return false;
+    if (data.size() > (from == kListener ? kRelayEndMessageLimit : kClientEndMessageLimit)) return false;
     if (link->second.broken) return true;  // lost on the way, as on a broken line
     Totals& totals = from == kListener ? byListener_ : byClients_;
     totals.datagrams++;

@@ -5,8 +5,9 @@
 // overtake them (and are then dropped as out of sequence); reliable ones are never lost: a lost
 // attempt costs a resend interval, and they still arrive in order. Both kinds on one link form
 // one sequence: an unreliable datagram never arrives before a reliable one sent before it, and
-// is dropped once a reliable one sent after it has arrived. The same seed and the same
-// calls give the same deliveries.
+// is dropped once a reliable one sent after it has arrived. A datagram over its end's limit
+// (Transport.h) is refused, as on the wire. The same seed and the same calls give the same
+// deliveries.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>

@@ -16,6 +16,43 @@ bool ReadHeader(WireReader& r, Msg& kind) {
     return r.Ok();
 }
 
+std::vector<std::vector<std::uint8_t>> InParts(std::vector<std::uint8_t> message) {
+    std::vector<std::vector<std::uint8_t>> out;
+    if (message.size() <= kMaxMessageBytes) {
+        out.push_back(std::move(message));
+        return out;
+    }
+    constexpr std::size_t kPiece = kMaxMessageBytes - 8;  // room for the part's own header
+    const std::span<const std::uint8_t> whole(message);
+    for (std::size_t at = 0; at < whole.size(); at += kPiece) {
+        const auto piece = whole.subspan(at, std::min(kPiece, whole.size() - at));
+        WireWriter w(piece.size() + 3);
+        Begin(w, Msg::Part);
+        w.Bool(at + piece.size() == whole.size());
+        w.Bytes(piece);
+        out.push_back(w.Take());
+    }
+    return out;
+}
+
+bool IsPrintableName(std::string_view name) {
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || b == 0x7F;
+    });
+}
+
+std::string CutName(std::string_view name) {
+    std::string out;
+    for (char c : name)
+        if (IsPrintableName(std::string_view(&c, 1))) out += c;
+    if (out.size() <= kMaxNameBytes) return out;
+    std::size_t end = kMaxNameBytes;
+    while (end > 0 && (static_cast<unsigned char>(out[end]) & 0xC0) == 0x80) --end;  // a continuation byte
+    out.resize(end);
+    return out;
+}
+
 void WriteProperties(WireWriter& w, const SessionProperties& props) {
     w.U8(static_cast<std::uint8_t>(std::min<std::size_t>(props.size(), 255)));
     std::size_t n = 0;

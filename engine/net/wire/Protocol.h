@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,10 +28,11 @@ constexpr std::size_t kMaxRpcBytes = 512;             // a whole remote-call mes
 constexpr std::size_t kMaxMessageBytes = 256 * 1024;  // anything larger from a client is refused
 constexpr std::size_t kMaxNameBytes = 128;            // session and lobby names
 constexpr std::size_t kMaxProperties = 32;
-constexpr std::size_t kMaxPropertyBytes = 256;  // keys and string values
-constexpr std::uint16_t kMaxWords = 8192;       // state words of one object
-constexpr std::size_t kRpcHeaderBytes = 10;     // version, kind, object, behaviour, call, rules
-constexpr int kDefaultPlayerCount = 10;         // what a session holds when its start asks for 0
+constexpr std::size_t kMaxPropertyBytes = 256;            // keys and string values
+constexpr std::uint16_t kMaxWords = 8192;                 // state words of one object
+constexpr std::size_t kRpcHeaderBytes = 10;               // version, kind, object, behaviour, call, rules
+constexpr int kDefaultPlayerCount = 10;                   // what a session holds when its start asks for 0
+constexpr std::size_t kMaxWholeBytes = 64 * 1024 * 1024;  // what a client puts together from parts
 
 enum class Msg : std::uint8_t {
     // client -> relay
@@ -65,6 +67,10 @@ enum class Msg : std::uint8_t {
     RpcFrom,
     PlayerObject,
     StateUpdateFrom,
+    // A piece of a relay message over kMaxMessageBytes (a late joiner's snapshot, a long session
+    // list): a Bool, true on the last piece, then the piece's bytes. The pieces of one message
+    // follow each other on the reliable stream; put together they are the message, header included.
+    Part,
 };
 
 enum class StartMode : std::uint8_t { Named, Random, CreateGenerated };
@@ -74,6 +80,15 @@ enum class SessionFlag : std::uint8_t { Open, Visible };
 constexpr std::uint8_t kMoveToNewMaster = 1;
 
 void Begin(WireWriter& w, Msg kind);
+// The message itself when it is within kMaxMessageBytes, else its Part messages.
+std::vector<std::vector<std::uint8_t>> InParts(std::vector<std::uint8_t> message);
+
+// Whether a session or lobby name holds no control character (they would forge log lines and
+// confuse lists); the relay refuses other names.
+bool IsPrintableName(std::string_view name);
+// A name as a client sends it: control characters left out, cut to kMaxNameBytes without
+// splitting a UTF-8 sequence.
+std::string CutName(std::string_view name);
 // Reads the version and kind; false (reader failed) for another version.
 bool ReadHeader(WireReader& r, Msg& kind);
 

@@ -6,6 +6,7 @@
 // reliable one sent before them, and one that arrives after a newer one of either kind from the
 // same sender is dropped. Everything runs on the caller's thread: Poll hands out what has
 // arrived, nothing is called back.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -17,6 +18,14 @@ namespace engine {
 
 using PeerId = std::uint32_t;
 constexpr PeerId kRelayPeer = 0;
+
+// The largest message each end of a transport sends or takes in: the relay's end room above the
+// session's own limit (so a message over that reaches the relay, which names the sender and closes
+// its connection), a client's more (a late joiner's snapshot travels in parts of the session's
+// limit, but a client takes whole what it is sent). A transport refuses to send more; the relay's
+// end closes a peer that sends it more (OverLimit).
+constexpr std::size_t kRelayEndMessageLimit = 1024 * 1024;
+constexpr std::size_t kClientEndMessageLimit = 16 * 1024 * 1024;
 
 enum class Delivery : std::uint8_t { ReliableOrdered, UnreliableSequenced };
 
@@ -33,7 +42,8 @@ struct TransportEvent {
 class Transport {
 public:
     virtual ~Transport() = default;
-    // Queues a datagram for `peer`; false when there is no such connected peer.
+    // Queues a datagram for `peer`; false when there is no such connected peer, or the datagram is
+    // over this end's limit.
     virtual bool Send(PeerId peer, std::span<const std::uint8_t> data, Delivery delivery) = 0;
     // The next event that has arrived, if any.
     virtual bool Poll(TransportEvent& event) = 0;

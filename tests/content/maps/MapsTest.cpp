@@ -142,6 +142,26 @@ TEST_P(Maps, EveryPlayerSpawnStandsBeyondTheMonstersSightFromItsSpawner) {
             << Describe(spawn.position) << " is in sight of the spawner at " << Describe(spawner);
 }
 
+TEST_P(Maps, TheMonstersPatrolStopsWithinSightOfEveryPlayerSpawn) {
+    // A player who never moves must be found: some stop of the patrol has the spawn (wherever its
+    // metre of jitter puts it) within sight range on a line no wall blocks.
+    const auto data = LevelScenes::LevelEnemyData(GetParam());
+    ASSERT_TRUE(data);
+    const auto* eyes = dynamic_cast<const SimpleVision*>(data->visionParameters.get());
+    ASSERT_NE(eyes, nullptr);
+    Step();
+    const float range = static_cast<float>(eyes->distance) - std::sqrt(2.0f);
+    for (const LayoutPose& spawn : Layout().Points("playerSpawn")) {
+        bool watched = false;
+        for (const LayoutPose& stop : Layout().Points("patrolPoints"))
+            watched |= glm::distance(stop.position, spawn.position) < range &&
+                       !Physics::Linecast(stop.position + glm::vec3(0, 1.5f, 0),
+                                          spawn.position + glm::vec3(0, 0.5f, 0),
+                                          Layers::Bit(Layers::Default), QueryTriggers::Ignore);
+        EXPECT_TRUE(watched) << "no patrol stop looks over the spawn at " << Describe(spawn.position);
+    }
+}
+
 TEST_P(Maps, EachLinkJoinsTwoMeshPointsAndShortensTheWay) {
     for (const LayoutLink& l : Layout().links) {
         const auto start = OnMesh(l.start, kHider);

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/audio/AudioPooler.h"
@@ -19,6 +20,7 @@
 #include "game/persistence/Progress.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/widgets/NoThanksButton.h"
+#include "game/widgets/PanelShade.h"
 #include "game/widgets/SettingsView.h"
 #include "game/widgets/UiDropDown.h"
 #include "game/widgets/UiSlider.h"
@@ -205,3 +207,21 @@ TEST_F(DeclineButton, BecomesUsableThreeSecondsOfRealTimeAfterEachShowing) {
 }
 
 }  // namespace
+
+TEST_F(SettingsPanel, AShadeShowsOnlyWhileItsPanelIsOpenAndGoesWhenThePanelIsDestroyed) {
+    engine::Entity* panel = world->CreateEntity("Panel");
+    panel->SetActive(false);
+    engine::Entity* shadeEntity = world->CreateEntity("Shade");
+    auto* shade = shadeEntity->AddComponent<PanelShade>();
+    shade->panel = panel;
+    shade->image = shadeEntity->AddComponent<engine::Image>();
+    Step();
+    EXPECT_FALSE(shade->image->Enabled());
+    panel->SetActive(true);
+    Step();
+    EXPECT_TRUE(shade->image->Enabled());
+    world->Destroy(panel);
+    Step();
+    Step();
+    EXPECT_FALSE(shade->image->Enabled());  // a panel that is gone is not open
+}

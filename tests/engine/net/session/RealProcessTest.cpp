@@ -1,6 +1,7 @@
 // Games in separate processes over real UDP on 127.0.0.1: the relay executable with three headless
 // clients that join one session, spawn, exchange properties and calls, and leave, one of them
-// killed mid-session; and two games that find each other through the relay the first one starts.
+// killed mid-session; two clients that play on while a stranger floods the relay; and two games
+// that find each other through the relay the first one starts.
 //
 // Each client is a forked process running a world and a runner; it takes commands ("start NAME",
 // "spawn V", "call V", "quit") on a pipe and reports what it sees as lines on another.
@@ -9,7 +10,9 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -17,6 +20,7 @@
 #include "engine/net/session/OnlineConnector.h"
 #include "engine/net/wire/EnetTransport.h"
 #include "support/NetFixture.h"
+#include "support/Stranger.h"
 
 namespace nettest {
 namespace {
@@ -80,6 +84,7 @@ public:
         for (const auto& l : lines_) all += l + "\n";
         return all;
     }
+    pid_t Pid() const { return pid_; }
     void Kill() {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
@@ -282,6 +287,73 @@ TEST(RealProcess, ThreeClientsPlayThroughTheRelayAndOneKilledMidSessionIsDropped
 
     EXPECT_EQ(relay.Stop(SIGTERM), 0);
     EXPECT_TRUE(relay.Has("nibbet-relay: stopped")) << relay.Lines();
+}
+
+// The resident memory of a process, in KB (0 when it cannot be read).
+long ResidentKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+TEST(RealProcess, TwoClientsPlayOnWhileAStrangerFloodsTheRelay) {
+    const std::uint16_t port = FreePort();
+    Process relay = StartRelay(port);
+    ASSERT_TRUE(relay.WaitFor("listening on 127.0.0.1:" + std::to_string(port))) << relay.Lines();
+    std::vector<Process> c;
+    for (int i = 0; i < 2; ++i) {
+        c.push_back(DirectClient(port));
+        c[i].Command("start Flooded");
+        ASSERT_TRUE(c[i].WaitFor("event joined #" + std::to_string(i + 1))) << c[i].Lines();
+    }
+    c[0].Command("spawn 1");
+    ASSERT_TRUE(c[1].WaitFor("value #1 1")) << c[1].Lines();
+    const long before = ResidentKb(relay.Pid());
+
+    // Empty, over-long, CONNECT and garbage datagrams from one address, about 100,000 a second
+    // (a hundred each millisecond), bounded in count and time.
+    std::atomic<bool> flooding{true};
+    std::atomic<std::uint32_t> sent{0};
+    std::thread stranger([&] {
+        Stranger s(port);
+        RandomGenerator random(9);
+        std::vector<std::vector<std::uint8_t>> mix;
+        for (std::uint32_t n = 0; n < 64; ++n) mix.push_back(Stranger::Flood(random, n));
+        const auto until = Steady::now() + std::chrono::seconds(3);
+        for (std::uint32_t n = 0; n < 400000 && flooding && Steady::now() < until; ++n) {
+            std::vector<std::uint8_t>& d = mix[n % mix.size()];
+            if (n % 4 == 2) d = Stranger::Connect(0x6000000u + n);  // each CONNECT a new connection
+            if (s.Send(d)) ++sent;
+            if (n % 100 == 99) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    // Calls from the first client reach the second all the while; each one's delay, through the
+    // relay and both clients' frames and pipes, is measured here.
+    std::vector<double> delays;
+    for (int i = 0; i < 40; ++i) {
+        const auto at = Steady::now();
+        c[0].Command("call " + std::to_string(100 + i));
+        if (!c[1].WaitFor("call " + std::to_string(100 + i) + " from #1", 3)) break;
+        delays.push_back(std::chrono::duration<double>(Steady::now() - at).count());
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    flooding = false;
+    stranger.join();
+    const long after = ResidentKb(relay.Pid());
+
+    ASSERT_EQ(delays.size(), 40u) << c[1].Lines();
+    std::sort(delays.begin(), delays.end());
+    std::printf(
+        "flood of %u datagrams: call delay median %.1f ms, slowest %.1f ms; relay %ld KB before, %ld after\n",
+        sent.load(), delays[20] * 1000, delays.back() * 1000, before, after);
+    EXPECT_LT(delays[20], 0.25) << "median delay " << delays[20] << " s";
+    EXPECT_GT(sent.load(), 10000u);
+    for (auto& p : c) EXPECT_FALSE(p.Has("event disconnected")) << p.Lines();
+    EXPECT_GT(before, 0);
+    EXPECT_LT(after - before, 16 * 1024) << before << " KB before, " << after << " KB after";
+    EXPECT_TRUE(relay.WaitFor("connection attempts from addresses with 4 unanswered", 6)) << relay.Lines();
+    EXPECT_EQ(relay.Stop(SIGTERM), 0);
 }
 
 TEST(RealProcess, AClientSeesTheRelayStoppingAsADisconnection) {

@@ -1,6 +1,6 @@
 // The UDP transport over loopback: connecting, both deliveries in one sequence, refusals, time-outs
-// and reasons;
-// bundles of reliable messages and peers that send malformed ones.
+// and reasons; bundles of reliable messages and peers that send malformed ones; strangers' datagrams
+// ENet cannot read, forged connections and messages over the relay's end's limit.
 #include <enet/enet.h>
 #include <gtest/gtest.h>
 
@@ -9,7 +9,9 @@
 #include <optional>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/net/wire/EnetTransport.h"
+#include "support/Stranger.h"
 
 namespace {
 
@@ -462,6 +464,112 @@ TEST(RelayAddress, ParsesHostAndPortAndRefusesTheRest) {
     }
     EXPECT_TRUE(RelayAddress::Parse("localhost")->IsLoopback());
     EXPECT_FALSE(RelayAddress::Parse("192.168.1.4")->IsLoopback());
+}
+
+// Reads what the relay's end has, one round of polls a pass, as the relay does.
+std::size_t OneRound(EnetTransport& end, std::vector<TransportEvent>& seen) {
+    TransportEvent e;
+    std::size_t n = 0;
+    while (end.Poll(e)) {
+        seen.push_back(e);
+        ++n;
+    }
+    return n;
+}
+
+TEST_F(Loopback, DatagramsENetCannotReadHoldNothingBack) {
+    auto good = EnetTransport::Connect(At(), Quick());
+    std::vector<TransportEvent> seen;
+    bool up = false;
+    ASSERT_TRUE(PumpUntil(
+        {relay.get(), good.get()}, [&] { return up && relay->ConnectionCount() == 1; },
+        [&](EnetTransport* t, const TransportEvent& e) {
+            up = up || (t == good.get() && e.type == Type::Connected);
+        }));
+    nettest::Stranger stranger(relay->Port());
+    engine::RandomGenerator random(3);
+    const std::vector<std::uint8_t> empty, huge = nettest::Stranger::Garbage(random, 6000);
+    constexpr int kMessages = 200;
+    for (int i = 0; i < kMessages; ++i) {
+        const std::vector<std::uint8_t> message{static_cast<std::uint8_t>(i), 1, 2};
+        good->Send(kRelayPeer, message, Delivery::ReliableOrdered);
+        good->Flush();
+        for (const auto* d : {&empty, &empty, &huge, &empty}) stranger.Send(*d);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        OneRound(*relay, seen);
+    }
+    auto received = [&] {
+        return std::count_if(seen.begin(), seen.end(),
+                             [](const TransportEvent& e) { return e.type == Type::Received; });
+    };
+    for (int pass = 0; pass < 300 && received() < kMessages; ++pass) {  // room for a loaded machine
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        OneRound(*relay, seen);
+        TransportEvent e;
+        while (good->Poll(e)) {
+        }
+    }
+    ASSERT_EQ(received(), kMessages);
+    int next = 0;
+    for (const auto& e : seen) {
+        if (e.type == Type::Received) {
+            EXPECT_EQ(e.data[0], static_cast<std::uint8_t>(next++));
+        }
+    }
+}
+
+TEST(LoopbackStrangers, ForgedConnectionsAreFewPerAddressAndDroppedUnanswered) {
+    LogCapture log;
+    EnetOptions options = Quick();
+    options.maxConnections = 8;  // 16 of ENet's slots: fewer than the forgeries
+    options.halfOpenTimeoutMs = 300;
+    auto relay = EnetTransport::Listen({"127.0.0.1", 0}, options);
+    ASSERT_TRUE(relay);
+    nettest::Stranger stranger(relay->Port());
+    for (std::uint32_t i = 0; i < 40; ++i) stranger.Send(nettest::Stranger::Connect(1000 + i));
+    std::vector<TransportEvent> seen;
+    for (int pass = 0; pass < 20; ++pass) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        OneRound(*relay, seen);
+    }
+    EnetOptions patient = Quick();
+    patient.connectTimeoutMs = 4000;  // past the forgeries' time-out and ENet's resend of the CONNECT
+    auto good = EnetTransport::Connect({"127.0.0.1", relay->Port()}, patient);
+    bool up = false, failed = false;
+    PumpUntil(
+        {relay.get(), good.get()}, [&] { return up || failed; },
+        [&](EnetTransport* t, const TransportEvent& e) {
+            if (t != good.get()) return;
+            up = up || e.type == Type::Connected;
+            failed = failed || e.type == Type::ConnectFailed;
+        },
+        5);
+    EXPECT_TRUE(up);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "refused 36 connection attempts from addresses with 4 unanswered"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "(the last from 127.0.0.1)"));
+}
+
+TEST_F(Loopback, AMessageOverWhatTheRelaysEndTakesInClosesItsSenderWithOverLimit) {
+    LogCapture log;
+    auto good = EnetTransport::Connect(At(), Quick());
+    std::optional<DisconnectReason> relaySaw, clientSaw;
+    bool up = false;
+    auto record = [&](EnetTransport* t, const TransportEvent& e) {
+        if (e.type == Type::Connected && t == good.get()) up = true;
+        if (e.type != Type::Disconnected) return;
+        (t == good.get() ? clientSaw : relaySaw) = e.disconnectReason;
+    };
+    ASSERT_TRUE(PumpUntil(
+        {relay.get(), good.get()}, [&] { return up && relay->ConnectionCount() == 1; }, record));
+    const std::vector<std::uint8_t> big(kRelayEndMessageLimit + 1000, 9);
+    ASSERT_TRUE(good->Send(kRelayPeer, big, Delivery::ReliableOrdered));
+    good->Flush();
+    ASSERT_TRUE(PumpUntil(
+        {relay.get(), good.get()}, [&] { return relaySaw && clientSaw; }, record));
+    EXPECT_EQ(relaySaw, DisconnectReason::OverLimit);
+    EXPECT_EQ(clientSaw, DisconnectReason::OverLimit);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "closed peer 1: a message of 104"));
 }
 
 }  // namespace
