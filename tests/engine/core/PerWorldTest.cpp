@@ -1,7 +1,5 @@
 // One value per world: which world is current, what a new world starts with, where a scoped
 // installation puts its value back, and how long a world's values live.
-#include "engine/core/PerWorld.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
+#include "engine/core/PerWorld.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 
@@ -73,7 +72,7 @@ TEST(PerWorld, ANewWorldStartsWithItsCreatorsInstallationAndAScopedOneGoesBackTo
         b->CreateEntity("Reader")->AddComponent<ReadsAtDestroy>()->seen = &seen;
         b->Frame();
         b.reset();  // the values outlive the entities: the destroy callback reads b's
-    }  // b is gone: nothing to put back, and the detached value is untouched
+    }               // b is gone: nothing to put back, and the detached value is untouched
     EXPECT_EQ(seen, "while b lives");
     EXPECT_EQ(*installed, "before any world");
 }
