@@ -139,6 +139,7 @@ engine::Task<void> EntryPoint::InitOnlineAsync() {
 }
 
 void EntryPoint::ClearOnline() {
+    OnClearOnline();
     ++onlineGeneration_;  // a spawn still under way is dropped when it arrives
     engine::Destroy(onlineInterfaceEntity_.Get());
     onlineInterfaceEntity_.Reset();

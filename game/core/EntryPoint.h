@@ -96,6 +96,9 @@ public:
     MapType currentMap = MapType::Town;
 
     engine::Event<> OnUpdate;
+    // Raised by ClearOnline (the Menu scene's load) before the online interface goes: the online
+    // layer's scene-kept objects, which game/core cannot name (the session service), end on it.
+    engine::Event<> OnClearOnline;
 
     // ---- operations ----
     Scenes GetSceneByMap() const;
