@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/net/EnetTransport.h"
+#include "engine/net/wire/EnetTransport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/net/OnlineConnector.h"
+#include "engine/net/session/OnlineConnector.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static bool quiet = (engine::Log::SetEcho(false), true);
