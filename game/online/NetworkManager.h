@@ -9,6 +9,7 @@
 // One per world (Instance); a newer service destroys the older one's object. Its object is kept
 // across scene loads, so the room and match scenes still reach the runner; the Menu scene's load
 // (EntryPoint::OnClearOnline) shuts the runner down and destroys the service.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "engine/core/Task.h"
 #include "engine/net/session/INetworkRunnerCallbacks.h"
 #include "engine/net/session/NetworkRunner.h"
+#include "engine/net/session/StartGameArgs.h"
 #include "engine/net/wire/SessionInfo.h"
 #include "engine/net/wire/SessionProperty.h"
 
@@ -85,6 +87,26 @@ public:
     void OnDestroyed() override;
 
 private:
-    struct Impl;
-    std::shared_ptr<Impl> impl_;
+    // Shuts the current runner down and makes the next one, registered with this service.
+    engine::NetworkRunner* ReplaceRunner();
+    // The same for a named start: a runner that cannot be made is reported and fails the start.
+    engine::NetworkRunner* ReplaceRunnerFor(const std::function<void()>& onFailed);
+    void ShutDownRunner();
+    bool IsCurrent(const engine::NetworkRunner& runner) const { return runner_.Get() == &runner; }
+    // A lobby join on `runner`; `epoch` is the runner's lobby epoch when the join chain began.
+    engine::Task<void> JoinLobbyOn(engine::Ref<engine::NetworkRunner> runner, std::uint64_t epoch,
+                                   std::function<void()> onReady);
+    // Ends the current runner's lobby epoch: a retry begun before stops.
+    void EndLobbyEpoch() { ++lobbyEpoch_; }
+    engine::Routine StartNamed(engine::Ref<engine::NetworkRunner> runner, engine::StartGameArgs args,
+                               std::function<void()> onFailed);
+    engine::Routine CheckInternet();
+    // The connection is gone: the runner is shut down, the views hidden and the lobby reloaded.
+    void LoseConnection(bool reload);
+    void ShowError(const std::string& text) const;
+    void HideViews() const;
+
+    engine::Ref<engine::NetworkRunner> runner_;
+    std::uint64_t lobbyEpoch_ = 0;
+    engine::Subscription clearOnline_;
 };
