@@ -141,11 +141,14 @@ const std::vector<Translations::Entry>& Translations::Table() {
         {"Lobby.Join", {"Join", "Войти", "Katıl", "Unirse", "Entrar", "Rejoindre"}},
         {"Lobby.RoundTime",
          {"Round time, s", "Время раунда, с", "Tur süresi, sn", "Duración, s", "Duração, s", "Durée, s"}},
-        {"Lobby.RoomName", {"Room name", "Название комнаты", "Oda adı", "Nombre de sala", "Nome da sala", "Nom du salon"}},
-        {"Lobby.Private", {"Private room", "Закрытая комната", "Özel oda", "Sala privada", "Sala privada", "Salon privé"}},
+        {"Lobby.RoomName",
+         {"Room name", "Название комнаты", "Oda adı", "Nombre de sala", "Nome da sala", "Nom du salon"}},
+        {"Lobby.Private",
+         {"Private room", "Закрытая комната", "Özel oda", "Sala privada", "Sala privada", "Salon privé"}},
         {"Lobby.Create", {"Create", "Создать", "Oluştur", "Crear", "Criar", "Créer"}},
         {"Lobby.Connecting",
-         {"Connecting...", "Подключение...", "Bağlanıyor...", "Conectando...", "Conectando...", "Connexion..."}},
+         {"Connecting...", "Подключение...", "Bağlanıyor...", "Conectando...", "Conectando...",
+          "Connexion..."}},
         // The desktop's advert, achievements and notice panels ("Close" and "Achievements" above
         // serve them too).
         {"Overlay.Skip", {"Skip", "Пропустить", "Geç", "Omitir", "Pular", "Passer"}},
