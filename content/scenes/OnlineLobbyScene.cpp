@@ -161,7 +161,8 @@ std::shared_ptr<engine::ObjectTemplate> RowTemplate() {
             back->SetColor(kCell);
             back->SetRaycastTarget(false);
             auto* view = root.GetComponent<SessionInfoView>();
-            view->sessionName = &UiKit::Text(world, &root, "Name", {kNameX, 0}, {600, 80}, "", 32.0f);
+            view->sessionName = &UiKit::Text(world, &root, "Name", {kNameX, 0}, {600, 80}, "",
+                                             26.0f);  // quick play's names run long
             view->playerCountText = &UiKit::Text(world, &root, "Players", {kCountX, 0}, {160, 80}, "", 32.0f);
             view->regionText = &UiKit::Text(world, &root, "Region", {kRegionX, 0}, {160, 80}, "", 32.0f);
             engine::Image& lock = UiKit::Panel(world, &root, "Lock", {kLockX, 0}, {60, 60}, kWhite);
