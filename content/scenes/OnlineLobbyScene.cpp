@@ -24,7 +24,6 @@ namespace {
 using engine::Entity;
 using engine::World;
 
-constexpr glm::vec2 kReference{1920, 1080};
 constexpr engine::Color kCell{0.22f, 0.24f, 0.36f, 1.0f};
 constexpr engine::Color kGreen{0.25f, 0.75f, 0.35f, 1.0f};
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -33,16 +32,6 @@ constexpr float kNameWidth = 560;
 
 // The columns of a row, shared by the list's headings.
 constexpr float kNameX = -300, kCountX = 110, kRegionX = 280, kLockX = 410, kJoinX = 520;
-
-Entity& Canvas(World& world) {
-    Entity* root = world.CreateEntity("LobbyCanvas");
-    auto* rect = root->AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetReferenceResolution(kReference);
-    canvas->SetScaleMode(engine::CanvasScaleMode::Expand);  // nothing off screen on any window shape
-    return *root;
-}
 
 // A button whose action waits for a rewarded advert: the advert's mark beside its caption.
 engine::Button& AdvertButton(World& world, Entity& parent, const char* name, glm::vec2 at, glm::vec2 size,
@@ -183,7 +172,7 @@ void Build(engine::Scene& scene) {
     World& world = scene.GetWorld();
     AddSessionService(scene);
 
-    Entity& canvas = Canvas(world);
+    Entity& canvas = UiKit::ScreenCanvas(world, "LobbyCanvas");
     auto* view = canvas.AddComponent<MultiplayerView>();
     view->sessionInfoViewPrefab = RowTemplate();
     BuildStartWindow(world, canvas, *view);

@@ -3,6 +3,7 @@
 #include "content/localization/Translations.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -12,6 +13,17 @@
 #include "engine/ui/Toggle.h"
 
 namespace UiKit {
+
+engine::Entity& ScreenCanvas(engine::World& world, std::string name, int sortOrder) {
+    engine::Entity* root = world.CreateEntity(std::move(name));
+    auto* rect = root->AddComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetReferenceResolution(kReference);
+    canvas->SetScaleMode(engine::CanvasScaleMode::Expand);
+    canvas->SetSortOrder(sortOrder);
+    return *root;
+}
 
 engine::Entity& Element(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
                         glm::vec2 size) {
