@@ -1,14 +1,17 @@
 // Whole games in the online lobby, side by side over the in-process network and one relay: one
 // creates a room and reaches the room scene, another lists it with its player count and joins it;
-// and a second join or quick play pressed while an attempt is in flight does not replace it.
+// a second join or quick play pressed while an attempt is in flight does not replace it; a join
+// on a full room fails cleanly; and a gamepad alone finds its way through the lobby's windows.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "content/scenes/SceneNames.h"
+#include "engine/input/InputDevices.h"
 #include "engine/net/session/NetworkRunner.h"
 #include "engine/services/Fakes.h"
+#include "engine/ui/EventSystem.h"
 #include "game/appearance/VisualData.h"
 #include "game/core/EntryPoint.h"
 #include "game/core/SceneLoader.h"
@@ -182,6 +185,39 @@ TEST(LobbyGames, AJoinPressedOnAFullRoomFailsCleanlyAndLeavesThePlayerInTheLobby
     EXPECT_EQ(set[2].world->ActiveSceneName(), "OnlineLobby");
     EXPECT_TRUE(Lobby(set, 2)->refreshButton->IsInteractable());
     EXPECT_EQ(RunnerOf(set, 0)->ActivePlayers().size(), 2u);
+}
+
+TEST(LobbyGames, AGamepadAloneChoosesAndPressesTheLobbysButtons) {
+    GameSet set({Record("Alice")});
+    ASSERT_TRUE(EnterLobby(set, 0));
+    engine::Gamepad& pad = engine::InputDevices::Of(*set[0].world).GetGamepad();
+    pad.SetConnected(true);
+    const auto press = [&](engine::GamepadButton button) {
+        pad.SetButton(button, true);
+        set.Step();
+        set.Step();
+        pad.SetButton(button, false);
+        set.Step();
+    };
+    const auto selected = [&]() -> const engine::Selectable* {
+        auto in = set.In(0);
+        const engine::EventSystem* events = engine::EventSystem::Current();
+        return events ? events->Selected() : nullptr;
+    };
+    MultiplayerView* view = Lobby(set, 0);
+    press(engine::GamepadButton::South);  // the first press only shows where the choice is
+    EXPECT_EQ(selected(), view->quickPlayButton.Get());
+    for (int i = 0; i < 4 && selected() != view->findSessionButton.Get(); ++i)
+        press(engine::GamepadButton::DpadDown);
+    ASSERT_EQ(selected(), view->findSessionButton.Get());
+    press(engine::GamepadButton::South);  // the advert, then the list
+    ASSERT_TRUE(
+        set.RunUntil([&] { return view->sessionListWindow->ActiveSelf() && !view->IsBlocked(); }, 30));
+    press(engine::GamepadButton::South);  // the choice went with the start window: this one shows it again
+    EXPECT_EQ(selected(), view->closeSessionListButton.Get()) << "the list's back button is chosen first";
+    press(engine::GamepadButton::South);
+    EXPECT_TRUE(view->multiplayerStartWindow->ActiveSelf());
+    EXPECT_FALSE(view->sessionListWindow->ActiveSelf());
 }
 
 }  // namespace
