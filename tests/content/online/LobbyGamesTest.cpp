@@ -131,6 +131,23 @@ TEST(LobbyGames, OneCreatesARoomAnotherListsItWithItsPlayerCountAndJoins) {
     EXPECT_TRUE(set.RunUntil([&] { return RunnerOf(set, 0)->ActivePlayers().size() == 2; }, 10));
 }
 
+TEST(LobbyGames, AnUneditedRoomNameLetsTheServiceNameTheRoom) {
+    GameSet set({Record("Alice")});
+    ASSERT_TRUE(EnterLobby(set, 0));
+    MultiplayerView* view = Lobby(set, 0);
+    const std::string shown = view->roomNameInput->Text();
+    set.Press(0, *view->createSessionButton);
+    set.Press(0, *view->createRoomButton);
+    ASSERT_TRUE(set.RunUntil([&] { return set[0].world->ActiveSceneName() == SceneNames::OnlineRoom; }, 30));
+    const std::string name = RunnerOf(set, 0)->GetSessionInfo().name;
+    EXPECT_NE(name, shown);
+    ASSERT_EQ(name.size(), 15u) << name;
+    EXPECT_EQ(name.substr(0, 11), "NibbetDance");
+    const int number = std::stoi(name.substr(11));
+    EXPECT_GE(number, 1000);
+    EXPECT_LE(number, 9998);
+}
+
 TEST(LobbyGames, ASecondJoinOrQuickPlayWhileAJoinIsInFlightDoesNotReplaceIt) {
     GameSet set({Record("Alice"), Record("Bob"), Record("Cleo")});
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(EnterLobby(set, i)) << i;
