@@ -324,8 +324,12 @@ engine::Routine NetworkManager::CheckInternet() {
 }
 
 void NetworkManager::LoseConnection(bool reload) {
-    // The session is left before the lobby comes back, so no other peer keeps a slot for this one.
-    if (reload) ShutDownRunner();
+    // The session is left before the lobby comes back, so no other peer keeps a slot for this one;
+    // a lobby join still under way on it is over, and its failure is not news.
+    if (reload) {
+        ShutDownRunner();
+        EndLobbyEpoch();
+    }
     HideViews();
     if (reload) LoadLobby();
 }
