@@ -316,7 +316,7 @@ engine::Routine NetworkManager::CheckInternet() {
         co_await engine::WaitSeconds{kInternetCheckSeconds};
         std::shared_ptr<engine::OnlineConnector> connector = engine::OnlineConnector::Installed();
         if (connector && connector->Reachable()) continue;
-        Log::Info("Нет подключения к интернету");
+        Log::Warning("Нет подключения к интернету");
         ShowError("No internet connection");
         // In the lobby the screen stays; elsewhere the session is left before the lobby returns.
         LoseConnection(!LobbyIsActive());
