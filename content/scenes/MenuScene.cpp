@@ -48,7 +48,6 @@ namespace {
 using engine::Entity;
 using engine::World;
 
-constexpr glm::vec2 kReference{1920, 1080};
 constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kCell{0.22f, 0.24f, 0.36f, 1.0f};
 constexpr engine::Color kFrame{0.98f, 0.78f, 0.20f, 1.0f};
@@ -61,12 +60,7 @@ std::shared_ptr<const engine::Sprite> Picture(const std::string& name) {
 
 Entity& Canvas(World& world, const char* name, int sortOrder) {
     Entity* root = world.CreateEntity(name);
-    auto* rect = root->AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetReferenceResolution(kReference);
-    canvas->SetScaleMode(engine::CanvasScaleMode::Expand);  // nothing off screen on any window shape
-    canvas->SetSortOrder(sortOrder);
+    UiKit::ScreenCanvas(*root, sortOrder);
     return *root;
 }
 
