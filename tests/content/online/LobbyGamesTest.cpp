@@ -180,7 +180,7 @@ TEST(LobbyGames, AJoinPressedOnAFullRoomFailsCleanlyAndLeavesThePlayerInTheLobby
         },
         30));
     EXPECT_EQ(set[2].world->ActiveSceneName(), "OnlineLobby");
-    EXPECT_TRUE(Lobby(set, 2)->quickPlayButton->IsInteractable());
+    EXPECT_TRUE(Lobby(set, 2)->refreshButton->IsInteractable());
     EXPECT_EQ(RunnerOf(set, 0)->ActivePlayers().size(), 2u);
 }
 

@@ -100,7 +100,9 @@ protected:
     bool Steady(int i) {
         return (*set)[i].world->ActiveSceneName() != "Loading" && !(*set)[i].root->SceneLoader()->IsBusy();
     }
-    bool InLobby(int i) { return (*set)[i].world->ActiveSceneName() == "OnlineLobby" && Steady(i) && Service(i); }
+    bool InLobby(int i) {
+        return (*set)[i].world->ActiveSceneName() == "OnlineLobby" && Steady(i) && Service(i);
+    }
     bool EnterLobby(int i) {
         {
             auto in = set->In(i);
@@ -251,8 +253,9 @@ TEST_F(SessionService, QuickPlayJoinsOnlyAnOpenPublicRoomWithTheDefaultRoundTime
         bool joins;
     };
     const std::regex made("Public_NibbetDance_[1-9][0-9]{4}_Ann");
-    for (const Case& c : {Case{"open", 5, 90, false, true}, Case{"full", 1, 90, false, false},
-                          Case{"private", 5, 90, true, false}, Case{"other round time", 5, 120, false, false}}) {
+    for (const Case& c :
+         {Case{"open", 5, 90, false, true}, Case{"full", 1, 90, false, false},
+          Case{"private", 5, 90, true, false}, Case{"other round time", 5, 120, false, false}}) {
         SCOPED_TRACE(c.name);
         Start({"Ann", "Bob"});
         ASSERT_TRUE(EnterLobby(0));
@@ -267,7 +270,8 @@ TEST_F(SessionService, QuickPlayJoinsOnlyAnOpenPublicRoomWithTheDefaultRoundTime
             EXPECT_TRUE(std::regex_match(session.name, made)) << session.name;
             EXPECT_EQ(session.maxPlayers, 5);
             EXPECT_EQ(session.properties.at(NetworkManager::kRoundTimeProperty), engine::SessionProperty(90));
-            EXPECT_EQ(session.properties.at(NetworkManager::kPrivateProperty), engine::SessionProperty(false));
+            EXPECT_EQ(session.properties.at(NetworkManager::kPrivateProperty),
+                      engine::SessionProperty(false));
             EXPECT_EQ(set->relay->SessionCount(), 2);
         }
     }
@@ -276,9 +280,8 @@ TEST_F(SessionService, QuickPlayJoinsOnlyAnOpenPublicRoomWithTheDefaultRoundTime
 TEST_F(SessionService, AQuickPlayThatThrowsShowsTheErrorAndItsCloseUnblocksTheLobby) {
     Start({"Ann"});
     ASSERT_TRUE(EnterLobby(0));
-    auto throwing = std::make_shared<engine::ObjectTemplate>("Broken", [](engine::Entity&) {
-        throw std::runtime_error("the runner could not be built");
-    });
+    auto throwing = std::make_shared<engine::ObjectTemplate>(
+        "Broken", [](engine::Entity&) { throw std::runtime_error("the runner could not be built"); });
     throwing->WithRoot<engine::NetworkRunner>();
     Service(0)->runnerPrefab = throwing;
     MultiplayerView* lobby = (*set)[0].world->FindObjectOfType<MultiplayerView>();
@@ -318,7 +321,10 @@ TEST_F(SessionService, RoomNamesAreCleanedAndCutToTheSessionNameAndANamedStartJo
     const int last = static_cast<int>(cases.size());
     const std::string existing = Runner(2)->GetSessionInfo().name;
     bool failed = false;
-    With(last, [&](NetworkManager& s) { s.ConnectToSession(existing, 5, 90, [&] { failed = true; }, false); });
+    With(last, [&](NetworkManager& s) {
+        s.ConnectToSession(
+            existing, 5, 90, [&] { failed = true; }, false);
+    });
     ASSERT_TRUE(set->RunUntil([&] { return InRoom(last); }, 30));
     EXPECT_FALSE(failed);
     EXPECT_EQ(Runner(last)->GetSessionInfo().name, "BadRoom");
