@@ -277,20 +277,33 @@ TEST_F(SessionService, QuickPlayJoinsOnlyAnOpenPublicRoomWithTheDefaultRoundTime
     }
 }
 
-TEST_F(SessionService, AQuickPlayThatThrowsShowsTheErrorAndItsCloseUnblocksTheLobby) {
-    Start({"Ann"});
-    ASSERT_TRUE(EnterLobby(0));
+// A quick play that fails (its start, or with an exception on the way) says so, and closing the
+// error gives the lobby screen back.
+TEST_F(SessionService, AFailedQuickPlayShowsItsErrorAndItsCloseUnblocksTheLobby) {
     auto throwing = std::make_shared<engine::ObjectTemplate>(
         "Broken", [](engine::Entity&) { throw std::runtime_error("the runner could not be built"); });
     throwing->WithRoot<engine::NetworkRunner>();
-    Service(0)->runnerPrefab = throwing;
-    MultiplayerView* lobby = (*set)[0].world->FindObjectOfType<MultiplayerView>();
-    set->Press(0, *lobby->quickPlayButton);
-    ASSERT_TRUE(set->RunUntil([&] { return !Error(0).empty(); }, 2));
-    EXPECT_EQ(Error(0), "Failed to Start: the runner could not be built");
-    EXPECT_TRUE(lobby->IsBlocked());
-    set->Press(0, *Errors(0)->closeButton);
-    EXPECT_FALSE(lobby->IsBlocked());
+    struct Case {
+        const char* name;
+        std::shared_ptr<engine::ObjectTemplate> runner;
+        std::string shown;
+    };
+    for (const Case& c :
+         {Case{"start failed", DeadRunner(), "Failed to Start: ConnectionFailed no transport to the relay"},
+          Case{"exception", throwing, "Failed to Start: the runner could not be built"}}) {
+        SCOPED_TRACE(c.name);
+        Start({"Ann"});
+        ASSERT_TRUE(EnterLobby(0));
+        Service(0)->runnerPrefab = c.runner;
+        MultiplayerView* lobby = (*set)[0].world->FindObjectOfType<MultiplayerView>();
+        set->Press(0, *lobby->quickPlayButton);
+        ASSERT_TRUE(set->RunUntil([&] { return !Error(0).empty(); }, 2));
+        EXPECT_EQ(Error(0), c.shown);
+        EXPECT_TRUE(lobby->IsBlocked());
+        set->Press(0, *Errors(0)->closeButton);
+        EXPECT_FALSE(lobby->IsBlocked());
+        EXPECT_TRUE(InLobby(0));
+    }
 }
 
 // ---- named starts ----
