@@ -25,29 +25,17 @@ namespace {
 using engine::Entity;
 using engine::World;
 
-constexpr glm::vec2 kReference{1920, 1080};
 constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kGreen{0.25f, 0.75f, 0.35f, 1.0f};
 constexpr engine::Color kRed{0.80f, 0.22f, 0.22f, 1.0f};
 constexpr engine::Color kBanner{0.98f, 0.78f, 0.20f, 1.0f};
 
+using UiKit::Pin;
+
 Entity& ScreenCanvas(World& world, Entity& parent, const char* name, int sortOrder) {
     Entity* e = world.CreateEntity(name, &parent);
-    auto* rect = e->AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    auto* canvas = e->AddComponent<engine::Canvas>();
-    canvas->SetReferenceResolution(kReference);
-    canvas->SetScaleMode(engine::CanvasScaleMode::Expand);  // nothing off screen on any window shape
-    canvas->SetSortOrder(sortOrder);
+    UiKit::ScreenCanvas(*e, sortOrder);
     return *e;
-}
-
-// Pins an element to a point of its parent (0..1 each way), `at` from that point.
-Entity& Pin(Entity& e, glm::vec2 anchor, glm::vec2 at) {
-    auto* rect = e.GetComponent<engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetAnchoredPosition(at);
-    return e;
 }
 
 void BuildRoomView(World& world, Entity& canvas, RoomView& view) {

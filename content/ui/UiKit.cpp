@@ -14,14 +14,27 @@
 
 namespace UiKit {
 
-engine::Entity& ScreenCanvas(engine::World& world, std::string name, int sortOrder) {
-    engine::Entity* root = world.CreateEntity(std::move(name));
-    auto* rect = root->AddComponent<engine::RectTransform>();
+void ScreenCanvas(engine::Entity& e, int sortOrder) {
+    auto* rect = e.GetComponent<engine::RectTransform>();
+    if (!rect) rect = e.AddComponent<engine::RectTransform>();
     rect->SetAnchors({0, 0}, {1, 1});
-    auto* canvas = root->AddComponent<engine::Canvas>();
+    rect->SetSizeDelta({0, 0});
+    auto* canvas = e.AddComponent<engine::Canvas>();
     canvas->SetReferenceResolution(kReference);
     canvas->SetScaleMode(engine::CanvasScaleMode::Expand);
     canvas->SetSortOrder(sortOrder);
+}
+
+engine::Entity& Pin(engine::Entity& e, glm::vec2 anchor, glm::vec2 at) {
+    auto* rect = e.GetComponent<engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(at);
+    return e;
+}
+
+engine::Entity& ScreenCanvas(engine::World& world, std::string name, int sortOrder) {
+    engine::Entity* root = world.CreateEntity(std::move(name));
+    ScreenCanvas(*root, sortOrder);
     return *root;
 }
 

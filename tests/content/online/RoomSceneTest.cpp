@@ -35,8 +35,8 @@ TEST(RoomScene, ShowsTheSessionsNameAndItsLeaveButtonEndsTheSessionBackToTheLobb
         // The session service with runners made the game's way, through the installed connector.
         auto runnerTemplate = std::make_shared<engine::ObjectTemplate>("Runner");
         runnerTemplate->WithRoot<engine::NetworkRunner>([](engine::NetworkRunner& runner) {
-            runner.Construct(
-                engine::OnlineConnector::Installed()->Settings(std::make_shared<engine::NetworkPrefabTable>()));
+            runner.Construct(engine::OnlineConnector::Installed()->Settings(
+                std::make_shared<engine::NetworkPrefabTable>()));
         });
         engine::Entity* entity = game.world->CreateEntity("NetworkManager");
         entity->SetActive(false);

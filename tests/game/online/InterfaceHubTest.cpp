@@ -40,7 +40,8 @@ protected:
         prestart->preStartPlayViewObject = Child(*root, "PreStartObject");
         prestart->preStartBanner = Child(*prestart->preStartPlayViewObject, "Waiting");
         prestart->readyBanner = Child(*prestart->preStartPlayViewObject, "Ready");
-        prestart->timerText = Child(*prestart->preStartPlayViewObject, "Timer")->AddComponent<engine::Label>();
+        prestart->timerText =
+            Child(*prestart->preStartPlayViewObject, "Timer")->AddComponent<engine::Label>();
         prestart->connectedPlayers =
             Child(*prestart->preStartPlayViewObject, "Connected")->AddComponent<engine::Label>();
 
@@ -56,7 +57,9 @@ protected:
         root->SetActive(true);
         Step();
     }
-    engine::Entity* Child(engine::Entity& parent, const char* name) { return world->CreateEntity(name, &parent); }
+    engine::Entity* Child(engine::Entity& parent, const char* name) {
+        return world->CreateEntity(name, &parent);
+    }
     // Every view and banner shown, as in the middle of a room or a match.
     void ShowEverything() {
         room->ShowRoomView();
@@ -126,7 +129,8 @@ TEST_F(Hub, TheRoomsCountdownHolderShowsExactlyForADigitOtherThanZero) {
         bool holderShown;
         const char* digit;
     };
-    for (const Case& c : {Case{5, true, "5"}, Case{1, true, "1"}, Case{0, false, "0"}, Case{-1, true, "-1"}}) {
+    for (const Case& c :
+         {Case{5, true, "5"}, Case{1, true, "1"}, Case{0, false, "0"}, Case{-1, true, "-1"}}) {
         room->ShowTimer(c.seconds);
         EXPECT_EQ(room->timerObject->ActiveSelf(), c.holderShown) << c.seconds;
         EXPECT_EQ(room->timerText->Text(), c.digit) << c.seconds;
@@ -196,8 +200,9 @@ TEST_F(Hub, TheListOfConnectedPlayersRunsOnAcrossMatches) {
     hub->HideForcibly();  // the first match ends
     prestart->ShowPreStartPlayView();
     prestart->SetConnectedPlayers("[Player:1]");
-    EXPECT_EQ(prestart->connectedPlayers->Text(),
-              "Player[Player:1] connected \n\nPlayer[Player:2] connected \n\nPlayer[Player:1] connected \n\n");
+    EXPECT_EQ(
+        prestart->connectedPlayers->Text(),
+        "Player[Player:1] connected \n\nPlayer[Player:2] connected \n\nPlayer[Player:1] connected \n\n");
 }
 
 TEST_F(Hub, ThePlayerCountReadsCurrentOverMost) {
@@ -210,7 +215,8 @@ class FloatingLabel : public testing_support::GameFixture {
 protected:
     void SetUp() override {
         camera = world->CreateEntity("Camera")->AddComponent<engine::Camera>();
-        camera->Transform().SetRotation(glm::angleAxis(glm::radians(35.0f), glm::normalize(glm::vec3(1, 2, 0))));
+        camera->Transform().SetRotation(
+            glm::angleAxis(glm::radians(35.0f), glm::normalize(glm::vec3(1, 2, 0))));
         avatar = world->CreateEntity("Avatar");
         avatar->Transform().SetPosition({4, 0, -2});
         engine::Entity* e = world->CreateEntity("Nickname");
