@@ -58,12 +58,6 @@ std::shared_ptr<const engine::Sprite> Picture(const std::string& name) {
     return std::make_shared<engine::Sprite>(name);
 }
 
-Entity& Canvas(World& world, const char* name, int sortOrder) {
-    Entity* root = world.CreateEntity(name);
-    UiKit::ScreenCanvas(*root, sortOrder);
-    return *root;
-}
-
 engine::Image& Icon(World& world, Entity* parent, const char* name, glm::vec2 at, glm::vec2 size) {
     return UiKit::Panel(world, parent, name, at, size, engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
 }
@@ -486,13 +480,13 @@ void Build(engine::Scene& scene) {
     World& world = scene.GetWorld();
     const Previews previews = BuildPreviews(world);
 
-    Entity& canvas = Canvas(world, "MenuCanvas", 0);
+    Entity& canvas = UiKit::ScreenCanvas(world, "MenuCanvas");
     auto* menu = canvas.AddComponent<Menu>();
     menu->_notificationSender = canvas.AddComponent<NotificationSender>();
 
     // The map's picture lies behind the 3D previews, on a canvas drawn before the scene; faint over
     // the sky, so the menu reads over it.
-    Entity& behind = Canvas(world, "MenuBackdrop", 0);
+    Entity& behind = UiKit::ScreenCanvas(world, "MenuBackdrop");
     behind.GetComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceBackdrop);
     Entity& backdrop = UiKit::Fill(world, &behind, "Backdrop");
     auto* backdropImage = backdrop.AddComponent<engine::Image>();

@@ -32,6 +32,12 @@ engine::Entity& Pin(engine::Entity& e, glm::vec2 anchor, glm::vec2 at) {
     return e;
 }
 
+engine::Entity& ScreenCanvas(engine::World& world, std::string name, int sortOrder) {
+    engine::Entity* root = world.CreateEntity(std::move(name));
+    ScreenCanvas(*root, sortOrder);
+    return *root;
+}
+
 engine::Entity& Element(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
                         glm::vec2 size) {
     engine::Entity* e = world.CreateEntity(std::move(name), parent);

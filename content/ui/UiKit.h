@@ -29,9 +29,10 @@ inline constexpr engine::Color kButton{0.30f, 0.52f, 0.90f, 1.0f};
 inline constexpr engine::Color kTrack{0.22f, 0.22f, 0.30f, 1.0f};
 inline constexpr engine::Color kFill{0.98f, 0.78f, 0.20f, 1.0f};
 inline constexpr engine::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec2 kReference{1920, 1080};  // the screens' canvas units
 
-// The reference resolution every screen is laid out in.
-inline constexpr glm::vec2 kReference{1920, 1080};
+// A screen canvas of the reference size, expanded so nothing is off screen on any window shape.
+engine::Entity& ScreenCanvas(engine::World& world, std::string name, int sortOrder = 0);
 
 // Makes `e` a screen canvas over the whole screen at `sortOrder`, laid out in kReference units and
 // scaled so that nothing is off screen on any window shape.
