@@ -48,6 +48,7 @@ void BuildRoomView(World& world, Entity& canvas, RoomView& view) {
     engine::Button& leave = UiKit::TextButton(world, &room, "Leave", {0, 0}, {260, 90}, "Room.Leave", kRed);
     Pin(leave.GetEntity(), {0, 1}, {150, -75});
     view.leaveSessionButton = &leave;
+    leave.SetFirstSelected(true);  // a gamepad's first press lands on the way out
     // The countdown digit below the name.
     engine::Image& holder = UiKit::Panel(world, &room, "Timer", {0, 260}, {200, 200});
     view.timerObject = &holder.GetEntity();

@@ -7,6 +7,7 @@
 
 #include "content/game/OnlineInterface.h"
 #include "content/scenes/SceneNames.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "game/core/EmotionList.h"
 #include "game/core/SceneLoader.h"
@@ -74,6 +75,25 @@ TEST(OnlineInterfaceHooks, TheLobbyKeepsOneHubStartedOnceAndTheMenuRemovesIt) {
     ASSERT_TRUE(EnterLobby(game));  // a later visit makes a fresh hub
     EXPECT_EQ(game.root->OnlineInterfaceManager()->RegisteredCount(), registered);
     EXPECT_EQ(Hubs(*game.world), 1);
+}
+
+TEST(OnlineInterfaceHooks, AnErrorOverTheLobbyHoldsTheSelectionAndAGamepadClosesIt) {
+    OfflineGame game;
+    ASSERT_TRUE(EnterLobby(game));
+    ASSERT_TRUE(game.RunUntil([&] { return !game.root->SceneLoader()->IsBusy(); }, 30));
+    OnlineInterfaceManager* hub = game.root->OnlineInterfaceManager();
+    int closed = 0;
+    engine::Subscription sub = ErrorView::onCloseError->Subscribe([&] { ++closed; });
+    hub->ShowErrorMessage("Failed to Start: RelayUnreachable");
+    game.Step();
+    engine::EventSystem* events = engine::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    events->Submit();  // the first press only selects: the error's button, nothing under its shade
+    EXPECT_EQ(events->Selected(), hub->ErrorView()->closeButton.Get());
+    EXPECT_EQ(closed, 0);
+    events->Submit();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(hub->ErrorView()->IsShown());
 }
 
 struct Device {

@@ -6,10 +6,7 @@
 #include <memory>
 
 #include "content/scenes/SceneNames.h"
-#include "engine/assets/ObjectTemplate.h"
-#include "engine/net/session/NetworkObject.h"
 #include "engine/net/session/NetworkRunner.h"
-#include "engine/net/session/OnlineConnector.h"
 #include "game/core/SceneLoader.h"
 #include "game/online/NetworkManager.h"
 #include "game/online/OnlineInterfaceManager.h"
@@ -18,46 +15,66 @@
 
 namespace {
 
-TEST(RoomScene, ShowsTheSessionsNameAndItsLeaveButtonEndsTheSessionBackToTheLobby) {
-    testing_support::GameSet set({testing_support::OfflineGame::kDefaultProgress});
-    testing_support::OfflineGame& game = set[0];
+// Game i's hub's room view once it has entered the online lobby and its loader is idle again.
+RoomView* EnterLobby(testing_support::GameSet& set, int i) {
+    testing_support::OfflineGame& game = set[i];
     {
-        auto in = set.In(0);
+        auto in = set.In(i);
         game.root->SceneLoader()->LoadScene(Scenes::OnlineLobby);
     }
-    ASSERT_TRUE(set.RunUntil([&] { return game.root->OnlineInterfaceManager() != nullptr; }, 30));
-    RoomView* room = game.root->OnlineInterfaceManager()->RoomView();
-    ASSERT_NE(room, nullptr);
+    const bool entered = set.RunUntil(
+        [&] {
+            auto in = set.In(i);
+            return game.root->OnlineInterfaceManager() && NetworkManager::Instance() &&
+                   !game.root->SceneLoader()->IsBusy();
+        },
+        30);
+    return entered ? game.root->OnlineInterfaceManager()->RoomView() : nullptr;
+}
 
-    NetworkManager* service = nullptr;
+NetworkManager& Service(testing_support::GameSet& set, int i) {
+    auto in = set.In(i);
+    return *NetworkManager::Instance();
+}
+
+TEST(RoomScene, ShowsTheSessionsNameOnEveryPeerAndItsLeaveButtonEndsTheSessionBackToTheLobby) {
+    testing_support::GameSet set(
+        {testing_support::OfflineGame::kDefaultProgress, testing_support::OfflineGame::kDefaultProgress});
+    RoomView* host = EnterLobby(set, 0);
+    RoomView* guest = EnterLobby(set, 1);
+    ASSERT_TRUE(host && guest);
+    auto inRoom = [&](int i, RoomView* room) {
+        return set[i].world->ActiveSceneName() == SceneNames::OnlineRoom && room->IsShown();
+    };
+
     {
         auto in = set.In(0);
-        // The session service with runners made the game's way, through the installed connector.
-        auto runnerTemplate = std::make_shared<engine::ObjectTemplate>("Runner");
-        runnerTemplate->WithRoot<engine::NetworkRunner>([](engine::NetworkRunner& runner) {
-            runner.Construct(engine::OnlineConnector::Installed()->Settings(
-                std::make_shared<engine::NetworkPrefabTable>()));
-        });
-        engine::Entity* entity = game.world->CreateEntity("NetworkManager");
-        entity->SetActive(false);
-        service = entity->AddComponent<NetworkManager>();
-        service->runnerPrefab = runnerTemplate;
-        entity->SetActive(true);
-        service->CreateRoomFast("Room of the hook", 2, 90, {}, {}, false);
+        Service(set, 0).CreateRoomFast("Room of the hook", 2, 90, {}, {}, false);
     }
-    ASSERT_TRUE(set.RunUntil(
-        [&] { return game.world->ActiveSceneName() == SceneNames::OnlineRoom && room->IsShown(); }, 30));
-    EXPECT_EQ(room->roomNameText->Text(), "Room of the hook");
-    engine::Ref<engine::NetworkRunner> runner = service->Runner();
-    ASSERT_TRUE(runner && runner->IsRunning());
-    EXPECT_FALSE(room->forceStartButton->GetEntity().ActiveSelf());  // the room decides who sees it
+    ASSERT_TRUE(set.RunUntil([&] { return inRoom(0, host); }, 30));
+    {
+        auto in = set.In(1);
+        Service(set, 1).ConnectToSession("Room of the hook", 2, 90, {}, false);
+    }
+    ASSERT_TRUE(set.RunUntil([&] { return inRoom(1, guest); }, 30));
+    EXPECT_EQ(host->roomNameText->Text(), "Room of the hook");
+    EXPECT_EQ(guest->roomNameText->Text(), "Room of the hook");
+    EXPECT_FALSE(guest->forceStartButton->GetEntity().ActiveSelf());  // the room decides who sees it
 
-    set.Press(0, *room->leaveSessionButton);
-    EXPECT_FALSE(room->IsShown());
+    engine::Ref<engine::NetworkRunner> hostRunner = Service(set, 0).Runner();
+    engine::Ref<engine::NetworkRunner> guestRunner = Service(set, 1).Runner();
+    ASSERT_TRUE(guestRunner && guestRunner->IsRunning());
+    set.Press(1, *guest->leaveSessionButton);
+    EXPECT_FALSE(guest->IsShown());
     ASSERT_TRUE(set.RunUntil(
-        [&] { return !runner && game.world->ActiveSceneName() == SceneName(Scenes::OnlineLobby); }, 30));
-    EXPECT_FALSE(room->IsShown());
-    EXPECT_EQ(game.root->OnlineInterfaceManager()->RoomView(), room);  // the hub lives on
+        [&] {
+            return !guestRunner && set[1].world->ActiveSceneName() == SceneName(Scenes::OnlineLobby) &&
+                   hostRunner->ActivePlayers().size() == 1;
+        },
+        30));
+    EXPECT_FALSE(guest->IsShown());
+    EXPECT_EQ(set[1].root->OnlineInterfaceManager()->RoomView(), guest);  // the hub lives on
+    EXPECT_TRUE(inRoom(0, host));                                         // the host stays in its room
 }
 
 }  // namespace
