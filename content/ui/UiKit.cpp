@@ -3,13 +3,40 @@
 #include "content/localization/Translations.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
 
 namespace UiKit {
+
+void ScreenCanvas(engine::Entity& e, int sortOrder) {
+    auto* rect = e.GetComponent<engine::RectTransform>();
+    if (!rect) rect = e.AddComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    auto* canvas = e.AddComponent<engine::Canvas>();
+    canvas->SetReferenceResolution(kReference);
+    canvas->SetScaleMode(engine::CanvasScaleMode::Expand);
+    canvas->SetSortOrder(sortOrder);
+}
+
+engine::Entity& Pin(engine::Entity& e, glm::vec2 anchor, glm::vec2 at) {
+    auto* rect = e.GetComponent<engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(at);
+    return e;
+}
+
+engine::Entity& ScreenCanvas(engine::World& world, std::string name, int sortOrder) {
+    engine::Entity* root = world.CreateEntity(std::move(name));
+    ScreenCanvas(*root, sortOrder);
+    return *root;
+}
 
 engine::Entity& Element(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
                         glm::vec2 size) {
@@ -108,6 +135,38 @@ engine::Dropdown& TextDropdown(engine::World& world, engine::Entity* parent, std
     dropdown->listStyle.fontSize = size.y * 0.5f;
     dropdown->SetOptions(std::move(options));
     return *dropdown;
+}
+
+engine::TextInput& TextField(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
+                             glm::vec2 size, std::string_view hintKey, int characterLimit) {
+    engine::Entity& e = Element(world, parent, std::move(name), at, size);
+    auto* image = e.AddComponent<engine::Image>();
+    image->SetColor(kTrack);
+    auto* field = e.AddComponent<engine::TextInput>();
+    field->SetTargetGraphic(image);
+    const glm::vec2 inner{size.x - 24.0f, size.y};
+    engine::Label& hint = Text(world, &e, "Placeholder", {0, 0}, inner, "", size.y * 0.45f, hintKey);
+    hint.SetColor({1.0f, 1.0f, 1.0f, 0.45f});
+    hint.SetAlignment(engine::TextAlignment::MiddleLeft);
+    engine::Label& text = Text(world, &e, "Text", {0, 0}, inner, "", size.y * 0.5f);
+    text.SetAlignment(engine::TextAlignment::MiddleLeft);
+    field->SetTextComponent(&text);
+    field->SetPlaceholder(&hint);
+    field->SetCharacterLimit(characterLimit);
+    return *field;
+}
+
+engine::Toggle& CheckBox(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
+                         float size) {
+    engine::Entity& e = Element(world, parent, std::move(name), at, {size, size});
+    auto* box = e.AddComponent<engine::Image>();
+    box->SetColor(kTrack);
+    auto* toggle = e.AddComponent<engine::Toggle>();
+    toggle->SetTargetGraphic(box);
+    engine::Image& check = Panel(world, &e, "Checkmark", {0, 0}, {size * 0.6f, size * 0.6f}, kFill);
+    check.SetRaycastTarget(false);
+    toggle->SetCheckGraphic(&check);
+    return *toggle;
 }
 
 }  // namespace UiKit
