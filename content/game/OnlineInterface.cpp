@@ -24,9 +24,9 @@ namespace OnlineInterface {
 namespace {
 using engine::Entity;
 using engine::World;
+using UiKit::kGreen;
+using UiKit::kShade;
 
-constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr engine::Color kGreen{0.25f, 0.75f, 0.35f, 1.0f};
 constexpr engine::Color kRed{0.80f, 0.22f, 0.22f, 1.0f};
 constexpr engine::Color kBanner{0.98f, 0.78f, 0.20f, 1.0f};
 

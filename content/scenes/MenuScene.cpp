@@ -47,11 +47,11 @@ namespace MenuScene {
 namespace {
 using engine::Entity;
 using engine::World;
+using UiKit::kCell;
+using UiKit::kGreen;
+using UiKit::kShade;
 
-constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr engine::Color kCell{0.22f, 0.24f, 0.36f, 1.0f};
 constexpr engine::Color kFrame{0.98f, 0.78f, 0.20f, 1.0f};
-constexpr engine::Color kGreen{0.25f, 0.75f, 0.35f, 1.0f};
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 std::shared_ptr<const engine::Sprite> Picture(const std::string& name) {

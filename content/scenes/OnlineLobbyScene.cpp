@@ -23,9 +23,9 @@ namespace OnlineLobbyScene {
 namespace {
 using engine::Entity;
 using engine::World;
+using UiKit::kCell;
+using UiKit::kGreen;
 
-constexpr engine::Color kCell{0.22f, 0.24f, 0.36f, 1.0f};
-constexpr engine::Color kGreen{0.25f, 0.75f, 0.35f, 1.0f};
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec2 kRowSize{1200, 90};
 constexpr float kNameWidth = 560;

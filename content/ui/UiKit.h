@@ -29,6 +29,10 @@ inline constexpr engine::Color kButton{0.30f, 0.52f, 0.90f, 1.0f};
 inline constexpr engine::Color kTrack{0.22f, 0.22f, 0.30f, 1.0f};
 inline constexpr engine::Color kFill{0.98f, 0.78f, 0.20f, 1.0f};
 inline constexpr engine::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
+// Shared by the menu and the online screens: the dimming behind a panel, a list cell, go-ahead.
+inline constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
+inline constexpr engine::Color kCell{0.22f, 0.24f, 0.36f, 1.0f};
+inline constexpr engine::Color kGreen{0.25f, 0.75f, 0.35f, 1.0f};
 inline constexpr glm::vec2 kReference{1920, 1080};  // the screens' canvas units
 
 // A screen canvas of the reference size, expanded so nothing is off screen on any window shape.
