@@ -182,7 +182,9 @@ std::shared_ptr<engine::ObjectTemplate> MonsterPlayerTemplate() {
 }
 
 engine::NetworkPrefabId PeoplePlayerId() { return OnlineServiceContent::NetworkPrefabs()->IdOf(kPeopleKey); }
-engine::NetworkPrefabId MonsterPlayerId() { return OnlineServiceContent::NetworkPrefabs()->IdOf(kMonsterKey); }
+engine::NetworkPrefabId MonsterPlayerId() {
+    return OnlineServiceContent::NetworkPrefabs()->IdOf(kMonsterKey);
+}
 
 void Register(engine::AssetDatabase& assets) {
     OnlineServiceContent::RegisterNetworked(assets, kPeopleKey, PeoplePlayerTemplate);

@@ -35,8 +35,8 @@ void OnLinePlayerSpawner::SpawnOwnAvatar() {
         point = playerPoints[index % playerPoints.size()];
     }
     // Once the scene has loaded here (the spawner's own spawn may come first).
-    runner->SpawnAsync(monster ? monsterPlayerObject : peoplePlayerObject, point, glm::quat(1, 0, 0, 0), me, {},
-                       [me](engine::NetworkSpawnOp op) {
+    runner->SpawnAsync(monster ? monsterPlayerObject : peoplePlayerObject, point, glm::quat(1, 0, 0, 0), me,
+                       {}, [me](engine::NetworkSpawnOp op) {
                            engine::NetworkObject* avatar = op.Object();
                            if (!avatar) {
                                engine::Log::Error("OnLinePlayerSpawner: the avatar could not be spawned");

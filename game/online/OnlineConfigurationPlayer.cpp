@@ -22,7 +22,9 @@ std::string OnlineConfigurationPlayer::ShownName(const std::string& name) {
     return "Player" + std::to_string(engine::Random::Range(1000, 10000));
 }
 
-std::string OnlineConfigurationPlayer::NicknameText() const { return NickName::Clean(Nickname.Get().Value()); }
+std::string OnlineConfigurationPlayer::NicknameText() const {
+    return NickName::Clean(Nickname.Get().Value());
+}
 
 void OnlineConfigurationPlayer::OnSpawned() {
     if (!HasStateAuthority()) {

@@ -25,8 +25,8 @@ public:
         this, &OnlineConfigurationPlayer::NicknameChanged};
     engine::Networked<::VisualData> VisualData{this, &OnlineConfigurationPlayer::VisualChanged};
 
-    engine::Ref<engine::Entity> uiPoint;       // what the nickname label follows
-    engine::Ref<engine::Entity> cameraFollow;  // the avatar's follow camera, switched on at its owner
+    engine::Ref<engine::Entity> uiPoint;              // what the nickname label follows
+    engine::Ref<engine::Entity> cameraFollow;         // the avatar's follow camera, switched on at its owner
     engine::Ref<CustomSkinActivator> _skinActivator;  // none on a monster
     std::shared_ptr<engine::ObjectTemplate> namePrefab;  // a WorldUIText
     engine::Ref<WorldUIText> nicknameUI;

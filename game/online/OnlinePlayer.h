@@ -16,6 +16,8 @@ public:
 
     engine::CharacterMover* Controller() const { return _controller.Get(); }
     engine::Animator* Animator() const { return _animator.Get(); }
-    Network::OnlineThirdPersonController* ThirdPersonController() const { return _thirdPersonController.Get(); }
+    Network::OnlineThirdPersonController* ThirdPersonController() const {
+        return _thirdPersonController.Get();
+    }
     ::CustomSkinActivator* CustomSkinActivator() const { return _customSkinActivator.Get(); }
 };

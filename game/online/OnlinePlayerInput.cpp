@@ -33,16 +33,14 @@ bool OnlinePlayerInput::PauseInput() const {
     const engine::InputAction* action = _inputs ? _inputs->Player.Pause() : nullptr;
     if (!action) return false;
     const float value = action->ReadValue<float>();
-    const float tolerance = std::max(1e-6f * std::max(1.0f, std::abs(value)),
-                                     8.0f * std::numeric_limits<float>::denorm_min());
+    const float tolerance =
+        std::max(1e-6f * std::max(1.0f, std::abs(value)), 8.0f * std::numeric_limits<float>::denorm_min());
     return std::abs(value - 1.0f) < tolerance;
 }
 
 engine::InputMessageHandler OnlinePlayerInput::InputHandler(std::string_view message) {
-    if (message == "OnMove")
-        return [this](const engine::InputValue& v) { Move_Input(v.Get<glm::vec2>()); };
-    if (message == "OnLook")
-        return [this](const engine::InputValue& v) { Look_Input(v.Get<glm::vec2>()); };
+    if (message == "OnMove") return [this](const engine::InputValue& v) { Move_Input(v.Get<glm::vec2>()); };
+    if (message == "OnLook") return [this](const engine::InputValue& v) { Look_Input(v.Get<glm::vec2>()); };
     if (message == "OnJump")
         return [this](const engine::InputValue& v) {
             if (!v.IsPressed()) return;

@@ -3,8 +3,8 @@
 // (through the hider's OnlinePlayerDie), then OnEat is raised. Only the two peers whose report
 // counts send it (the monster's owner and the touched hider's own); a touch of a hider already
 // caught reports again (the sound plays again, the catch counts once).
-#include "engine/core/Event.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/net/wire/PlayerRef.h"
 
 class OnlinePlayerMonsterEat : public engine::Component {

@@ -50,7 +50,8 @@ void OnlineThirdPersonController::OnSpawned() {
     _controller = self.GetComponent<engine::CharacterMover>();
     if (!isMonster) _playerDie = self.GetComponent<OnlinePlayerDie>();
     _playerInput = self.GetComponent<engine::PlayerInput>();
-    if (!_controller) engine::Log::Error(engine::Str("OnlineThirdPersonController: no character mover on ", self.Name()));
+    if (!_controller)
+        engine::Log::Error(engine::Str("OnlineThirdPersonController: no character mover on ", self.Name()));
 
     if (!_mainCamera) {
         if (engine::Camera* camera = engine::Camera::Main()) {
@@ -164,8 +165,9 @@ void OnlineThirdPersonController::JumpAndGravity(float deltaTime) {
 void OnlineThirdPersonController::GroundedCheck() {
     const glm::vec3 position = Transform().Position();
     const glm::vec3 centre(position.x, position.y - GroundedOffset, position.z);
-    const auto found = engine::PhysicsWorld::Of(GetWorld())
-                           .OverlapSphere(centre, GroundedRadius, GroundLayers, engine::QueryTriggers::Ignore);
+    const auto found =
+        engine::PhysicsWorld::Of(GetWorld())
+            .OverlapSphere(centre, GroundedRadius, GroundLayers, engine::QueryTriggers::Ignore);
     // The avatar's own colliders stand inside the sphere; they are never its ground.
     const engine::Transform& own = Transform();
     Grounded = std::any_of(found.begin(), found.end(), [&](const engine::Ref<engine::Collider>& c) {
@@ -198,9 +200,9 @@ void OnlineThirdPersonController::Move(float deltaTime) {
         const float cameraYaw = _mainCamera ? _mainCamera->Transform().EulerAngles().y : 0.0f;
         _targetRotation = glm::degrees(std::atan2(direction.x, direction.z)) + cameraYaw;
         // The turn is smoothed on the frame time, as the avatar is shown every frame.
-        const float yaw = engine::Math::SmoothDampAngle(Transform().EulerAngles().y, _targetRotation,
-                                                        _rotationVelocity, RotationSmoothTime,
-                                                        engine::Time::DeltaTime());
+        const float yaw =
+            engine::Math::SmoothDampAngle(Transform().EulerAngles().y, _targetRotation, _rotationVelocity,
+                                          RotationSmoothTime, engine::Time::DeltaTime());
         Transform().SetRotation(engine::Math::EulerToQuat({0.0f, yaw, 0.0f}));
     }
 
@@ -273,10 +275,16 @@ void OnlineThirdPersonController::StopModifierBoost(Booster& booster) { modifier
 void OnlineThirdPersonController::ModifierJumpTrampolin(float newHeight) {
     modifiers_.Add(Stat::Jump, Source::Trampoline, newHeight);
 }
-void OnlineThirdPersonController::StopModifierJumpTrampolin() { modifiers_.End(Stat::Jump, Source::Trampoline); }
-void OnlineThirdPersonController::ModifierJump(float newHeight) { modifiers_.Add(Stat::Jump, Source::Direct, newHeight); }
+void OnlineThirdPersonController::StopModifierJumpTrampolin() {
+    modifiers_.End(Stat::Jump, Source::Trampoline);
+}
+void OnlineThirdPersonController::ModifierJump(float newHeight) {
+    modifiers_.Add(Stat::Jump, Source::Direct, newHeight);
+}
 void OnlineThirdPersonController::StopModiferJump() { modifiers_.End(Stat::Jump, Source::Direct); }
-void OnlineThirdPersonController::ModifierSpeed(float newSpeed) { modifiers_.Add(Stat::Speed, Source::Direct, newSpeed); }
+void OnlineThirdPersonController::ModifierSpeed(float newSpeed) {
+    modifiers_.Add(Stat::Speed, Source::Direct, newSpeed);
+}
 void OnlineThirdPersonController::StopModifierSpeed() { modifiers_.End(Stat::Speed, Source::Direct); }
 
 // ---- sounds of the clips: only the owner took the mover, so only there they sound ----

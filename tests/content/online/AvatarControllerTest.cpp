@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "content/online/AvatarMatch.h"
 #include "content/scenes/OnlineMatchTestScene.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
@@ -12,7 +13,6 @@
 #include "game/core/EntryPoint.h"
 #include "game/online/OnLinePlayerSpawner.h"
 #include "game/rules/Booster.h"
-#include "content/online/AvatarMatch.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST_F(AvatarController, JumpsAt7746AndFallsAtItsGravityAndHeldJumpsAgainHalfASe
     Controller& c = Hider();
     ASSERT_TRUE(c.Grounded);
     match.Input(kHider).Jump_Input(true);  // held throughout
-    match.Step();  // latched after this frame's tick
+    match.Step();                          // latched after this frame's tick
     EXPECT_TRUE(c.JumpPressed());
     match.Step();
     // The jump tick: sqrt(2 * 3 * 10), then one tick of gravity.
@@ -109,10 +109,12 @@ TEST_F(AvatarController, BoostersAndTrampolinesStandInForTheBaseValuesAndGiveThe
         {"the booster ends", [&] { Booster::onStopApplyBoost->Raise(*jump); }, 6, 4},
         {"off the trampoline", [&] { c.StopModifierJumpTrampolin(); }, 6, 2},
         {"off a trampoline never stood on", [&] { c.StopModifierJumpTrampolin(); }, 6, 2},
-        {"an invisibility booster", [&] {
+        {"an invisibility booster",
+         [&] {
              b->boosterType = BoostType::Invisible;
              Booster::onApplyBoost->Raise(1.0f, *b);
-         }, 6, 2},
+         },
+         6, 2},
     };
     for (const Case& k : cases) {
         k.act();
@@ -170,11 +172,10 @@ TEST_F(AvatarController, TheClosedGateHoldsMovementAndTheCamera) {
         auto in = match.set.In(kHost);
         OnLinePlayerSpawner::Instance()->isSpawned = 0;
     }
-    ASSERT_TRUE(match.RunUntil([&] { return !OnLinePlayerSpawner::MovementOpen(); }, 2) ||
-                [&] {
-                    auto in = match.set.In(kHider);
-                    return !OnLinePlayerSpawner::MovementOpen();
-                }());
+    ASSERT_TRUE(match.RunUntil([&] { return !OnLinePlayerSpawner::MovementOpen(); }, 2) || [&] {
+        auto in = match.set.In(kHider);
+        return !OnLinePlayerSpawner::MovementOpen();
+    }());
     match.Run(0.2);
     const glm::vec3 start = c.Transform().Position();
     const float yaw = c.CameraTargetYaw();
@@ -196,7 +197,8 @@ TEST(AvatarSpeed, BothRolesWalkAtTheMenuSidesSpeed) {
         ASSERT_TRUE(match.Start());
         const float expected = side == GameplayType::Nibbet ? 6.0f : 8.0f;
         for (int i = 0; i < 2; ++i) {
-            EXPECT_EQ(match.Own(i).DefaultSpeed(), expected) << "side " << static_cast<int>(side) << " game " << i;
+            EXPECT_EQ(match.Own(i).DefaultSpeed(), expected)
+                << "side " << static_cast<int>(side) << " game " << i;
             match.Input(i).Move_Input({0, 1});
         }
         match.Run(0.2);

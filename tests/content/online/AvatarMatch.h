@@ -29,12 +29,9 @@ public:
 
     // `nicknames[i]` is game i's nickname (it also decides how many games play).
     explicit AvatarMatch(const std::vector<std::string>& nicknames, const engine::LinkConditions& link = {})
-        : set(std::vector<std::string>(nicknames.size(), testing_support::OfflineGame::kDefaultProgress), link) {
-        for (int i = 0; i < set.Count(); ++i) {
-            auto in = set.In(i);
-            *LocalData::nickname = nicknames[static_cast<std::size_t>(i)];
-        }
-    }
+        : set(std::vector<std::string>(nicknames.size(), testing_support::OfflineGame::kDefaultProgress),
+              link),
+          nicknames_(nicknames) {}
 
     // Brings every game into the match; false (with the reason in the test's output) when it fails.
     bool Start() {
@@ -53,6 +50,8 @@ public:
                 ADD_FAILURE() << "game " << i << " did not reach the lobby";
                 return false;
             }
+            auto in = set.In(i);
+            *LocalData::nickname = nicknames_[static_cast<std::size_t>(i)];  // over the lobby's
         }
         for (int i = 0; i < set.Count(); ++i) {
             {
@@ -62,13 +61,15 @@ public:
                 else
                     NetworkManager::Instance()->ConnectToSession("Avatars", set.Count(), 90, {}, false);
             }
-            if (!set.RunUntil([&] { return set[i].world->ActiveSceneName() == SceneNames::OnlineRoom; }, 30)) {
+            if (!set.RunUntil([&] { return set[i].world->ActiveSceneName() == SceneNames::OnlineRoom; },
+                              30)) {
                 ADD_FAILURE() << "game " << i << " did not reach the room";
                 return false;
             }
         }
-        if (!set.RunUntil([&] { return Runner(0).ActivePlayers().size() == static_cast<std::size_t>(set.Count()); },
-                          30)) {
+        if (!set.RunUntil(
+                [&] { return Runner(0).ActivePlayers().size() == static_cast<std::size_t>(set.Count()); },
+                30)) {
             ADD_FAILURE() << "not every game joined";
             return false;
         }
@@ -96,7 +97,8 @@ public:
     }
     template <class Done>
     bool RunUntil(Done done, double seconds) {
-        return testing_support::StepUntil(done, seconds, [&] { Step(); }, kTick);
+        return testing_support::StepUntil(
+            done, seconds, [&] { Step(); }, kTick);
     }
 
     engine::NetworkRunner& Runner(int i) {
@@ -121,6 +123,9 @@ public:
     glm::vec3 Position(int i, int j) { return Avatar(i, j)->Transform().Position(); }
 
     testing_support::GameSet set;
+
+private:
+    std::vector<std::string> nicknames_;
 };
 
 }  // namespace avatar_test
