@@ -12,7 +12,7 @@ class World;
 
 namespace OnlineMatchTestScene {
 
-inline constexpr glm::vec3 kMonsterPoint{0.0f, 0.0f, -6.0f};
+inline constexpr glm::vec3 kMonsterPoint{0.0f, 0.0f, -12.0f};  // well away from the hiders
 inline constexpr glm::vec3 kTrampolineCentre{6.0f, 0.0f, 6.0f};
 inline constexpr float kTrampolineHeight = 4.0f;
 

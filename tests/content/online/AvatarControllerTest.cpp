@@ -26,7 +26,7 @@ float Flat(glm::vec3 v) { return std::hypot(v.x, v.z); }
 
 class AvatarController : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(match.Start()); }
+    void SetUp() override { ASSERT_TRUE(match.Start()) << match.failure; }
     Controller& Hider() { return match.Own(kHider); }
     AvatarMatch match{{"Ann", "Bob"}};
 };
@@ -194,7 +194,7 @@ TEST(AvatarSpeed, BothRolesWalkAtTheMenuSidesSpeed) {
             auto in = match.set.In(i);
             match.set[i].root->GameplayType = side;
         }
-        ASSERT_TRUE(match.Start());
+        ASSERT_TRUE(match.Start()) << match.failure;
         const float expected = side == GameplayType::Nibbet ? 6.0f : 8.0f;
         for (int i = 0; i < 2; ++i) {
             EXPECT_EQ(match.Own(i).DefaultSpeed(), expected)

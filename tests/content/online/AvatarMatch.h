@@ -2,8 +2,6 @@
 // Whole games in one online match of the test match scene: game 0 creates a room for all of them,
 // the others join, game 0 (the master client, so the monster) loads the match scene, and every
 // game spawns its own avatar. Steps of 0.02 s, so every frame runs one network tick.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -33,7 +31,7 @@ public:
               link),
           nicknames_(nicknames) {}
 
-    // Brings every game into the match; false (with the reason in the test's output) when it fails.
+    // Brings every game into the match; false (with the reason in `failure`) when it fails.
     bool Start() {
         for (int i = 0; i < set.Count(); ++i) {
             {
@@ -47,7 +45,7 @@ public:
                                !set[i].root->SceneLoader()->IsBusy();
                     },
                     30)) {
-                ADD_FAILURE() << "game " << i << " did not reach the lobby";
+                failure = "game " + std::to_string(i) + " did not reach the lobby";
                 return false;
             }
             auto in = set.In(i);
@@ -63,14 +61,14 @@ public:
             }
             if (!set.RunUntil([&] { return set[i].world->ActiveSceneName() == SceneNames::OnlineRoom; },
                               30)) {
-                ADD_FAILURE() << "game " << i << " did not reach the room";
+                failure = "game " + std::to_string(i) + " did not reach the room";
                 return false;
             }
         }
         if (!set.RunUntil(
                 [&] { return Runner(0).ActivePlayers().size() == static_cast<std::size_t>(set.Count()); },
                 30)) {
-            ADD_FAILURE() << "not every game joined";
+            failure = "not every game joined";
             return false;
         }
         {
@@ -85,7 +83,7 @@ public:
                 return true;
             },
             30);
-        if (!spawned) ADD_FAILURE() << "not every avatar arrived everywhere";
+        if (!spawned) failure = "not every avatar arrived everywhere";
         // Let them land on the floor.
         Run(1.0);
         return spawned;
@@ -123,6 +121,7 @@ public:
     glm::vec3 Position(int i, int j) { return Avatar(i, j)->Transform().Position(); }
 
     testing_support::GameSet set;
+    std::string failure;
 
 private:
     std::vector<std::string> nicknames_;

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <regex>
 
+#include "content/online/AvatarMatch.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/online/ByRef.h"
 #include "game/online/WorldUI.h"
-#include "content/online/AvatarMatch.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void SteerTowards(AvatarMatch& match, int i, glm::vec3 target) {
 
 TEST(AvatarSession, AnAvatarWalkedOnOnePeerIsAnimatedOnTheOthersAndStopsThereWhereItStopped) {
     AvatarMatch match({"Ann", "Bob", "Cid"});
-    ASSERT_TRUE(match.Start());
+    ASSERT_TRUE(match.Start()) << match.failure;
     const glm::vec3 start = match.Position(1, 1);
     match.Input(1).Move_Input({0, 1});
     match.Run(0.6);
@@ -53,7 +53,7 @@ TEST(AvatarSession, AnAvatarWalkedOnOnePeerIsAnimatedOnTheOthersAndStopsThereWhe
 class AvatarCatch : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(match.Start());
+        ASSERT_TRUE(match.Start()) << match.failure;
         for (int i = 0; i < match.set.Count(); ++i) {
             auto in = match.set.In(i);
             caught.push_back(std::make_shared<std::vector<engine::PlayerRef>>());
@@ -146,7 +146,7 @@ std::vector<WorldUIText*> Labels(AvatarMatch& match, int i) {
 
 TEST(AvatarNickname, ABlankNicknameShowsAsPlayerAndFourDigitsAndAChangeUpdatesTheOneLabel) {
     AvatarMatch match({"Ann", "   "});
-    ASSERT_TRUE(match.Start());
+    ASSERT_TRUE(match.Start()) << match.failure;
     const std::string drawn = match.Config(1, 1).NicknameText();
     EXPECT_TRUE(std::regex_match(drawn, std::regex("Player[1-9][0-9]{3}"))) << drawn;
     EXPECT_EQ(match.Config(0, 1).NicknameText(), drawn);
