@@ -42,7 +42,7 @@ void FivePeerMatch(benchmark::State& state) {
     std::vector<std::uint64_t> sentBefore;
     for (int i = 0; i < games; ++i) sentBefore.push_back(match.Runner(i).BytesSent());
     std::int64_t frames = 0;
-    double busy = 0;     // seconds spent in the steps
+    double busy = 0;    // seconds spent in the steps
     double walked = 0;  // metres game 1's avatar covered, as game 0 shows it: they do walk
     glm::vec3 last = match.Position(0, 1);
     for (auto _ : state) {
@@ -57,7 +57,8 @@ void FivePeerMatch(benchmark::State& state) {
         last = now;
     }
     std::uint64_t sent = 0;
-    for (int i = 0; i < games; ++i) sent += match.Runner(i).BytesSent() - sentBefore[static_cast<std::size_t>(i)];
+    for (int i = 0; i < games; ++i)
+        sent += match.Runner(i).BytesSent() - sentBefore[static_cast<std::size_t>(i)];
     const double seconds = static_cast<double>(frames) * kDt;
     state.counters["ms_per_game_frame"] = busy * 1000.0 / static_cast<double>(frames * games);
     state.counters["bytes_per_s_per_avatar"] = static_cast<double>(sent) / games / seconds;

@@ -9,6 +9,7 @@
 #include "game/appearance/CustomSkinActivator.h"
 #include "game/core/EntryPoint.h"
 #include "game/online/OnlineInterfaceManager.h"
+#include "game/online/OnlinePlayerDie.h"
 #include "game/online/WorldUI.h"
 
 namespace {
@@ -27,6 +28,7 @@ std::string OnlineConfigurationPlayer::NicknameText() const {
 }
 
 void OnlineConfigurationPlayer::OnSpawned() {
+    onCatch_ = OnlinePlayerDie::onCatchPlayer->Subscribe([this](engine::PlayerRef p) { DestroyName(p); });
     if (!HasStateAuthority()) {
         CreateNameUI();
         return;

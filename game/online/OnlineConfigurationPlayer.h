@@ -8,6 +8,7 @@
 
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/net/session/NetworkBehaviour.h"
 #include "engine/net/session/NetworkString.h"
@@ -38,7 +39,8 @@ public:
     void VisualChanged();
     void SetNickname(const std::string& nick);
     void CreateNameUI();
-    // The label goes when this avatar's player is caught.
+    // The label goes when this avatar's player is caught. Subscribed at spawn to the catch itself
+    // (the match statistics, which re-raise it, are not built yet), removed when destroyed.
     void DestroyName(engine::PlayerRef playerRef);
 
     // "Player" and a number from 1000 to 9999 for a blank name (empty or white space), else `name`.
@@ -46,4 +48,8 @@ public:
 
     void OnSpawned() override;
     void OnAfterSpawned() override;
+    void OnDestroyed() override { onCatch_.Reset(); }
+
+private:
+    engine::Subscription onCatch_;
 };

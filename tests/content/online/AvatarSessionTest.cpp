@@ -97,6 +97,11 @@ TEST_F(AvatarCatch, TheMonsterCatchesAHiderOnceOnEveryPeerAndTheCaughtHiderStops
         for (const std::string& name : *shown[static_cast<std::size_t>(i)]) EXPECT_EQ(name, "Bob");
     }
     EXPECT_EQ(shown[0]->size(), shown[2]->size());
+    // Bob's label is gone everywhere; the others' stay.
+    for (int i : {0, 2}) {
+        EXPECT_FALSE(match.Config(i, 1).nicknameUI) << "game " << i;
+        EXPECT_TRUE(match.Config(i, 2 - i).nicknameUI) << "game " << i;  // game 0 sees Cid's, 2 Ann's
+    }
 
     // Caught: it no longer moves.
     const glm::vec3 at = match.Position(1, 1);
