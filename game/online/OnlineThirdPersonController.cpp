@@ -45,8 +45,12 @@ void OnlineThirdPersonController::HashParameters() {
 
 void OnlineThirdPersonController::OnSpawned() {
     if (HasStateAuthority()) HashParameters();
-    if (!HasInputAuthority()) return;
     engine::Entity& self = GetEntity();
+    if (!HasInputAuthority()) {
+        // Another player's avatar: this peer's keyboard, mouse and gamepad are not its.
+        if (auto* devices = self.GetComponent<engine::PlayerInput>()) devices->SetEnabled(false);
+        return;
+    }
     _controller = self.GetComponent<engine::CharacterMover>();
     if (!isMonster) _playerDie = self.GetComponent<OnlinePlayerDie>();
     _playerInput = self.GetComponent<engine::PlayerInput>();

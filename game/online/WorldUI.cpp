@@ -10,6 +10,10 @@ void WorldUI::OnCreate() {
 }
 
 void WorldUI::AfterFrame() {
+    // An element made before the main camera came on (a label over an avatar that spawned before
+    // this peer's own) takes it once it is there.
+    if (!camera)
+        if (auto* main = engine::Camera::Main()) camera = &main->GetEntity();
     auto* cam = camera.Get();
     if (!cam) return;
     // The camera's own orientation, not a turn towards its position: every label on screen reads

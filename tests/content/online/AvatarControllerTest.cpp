@@ -213,6 +213,8 @@ TEST_F(AvatarController, TheDesktopsKeyboardAndGamepadDriveTheAvatar) {
     const glm::vec3 start = c.Transform().Position();
     devices.GetKeyboard().SetKey(engine::Key::W, true);
     match.Run(0.5);
+    // The other player's avatar here takes none of this peer's input.
+    EXPECT_EQ(match.Avatar(kHider, kHost)->input->MoveInput, glm::vec2(0.0f));
     devices.GetKeyboard().SetKey(engine::Key::W, false);
     match.Run(0.2);
     const glm::vec3 walked = c.Transform().Position() - start;
@@ -236,6 +238,12 @@ TEST_F(AvatarController, TheDesktopsKeyboardAndGamepadDriveTheAvatar) {
     match.Run(0.5);
     pad.SetStick(engine::GamepadStick::Left, {0, 0});
     EXPECT_LT((c.Transform().Position() - before).x, -2.0f);
+
+    // The mouse turns the camera target.
+    const float yaw = c.CameraTargetYaw();
+    devices.GetMouse().AddDelta({30, 0});
+    match.Step();
+    EXPECT_GT(c.CameraTargetYaw(), yaw + 1.0f);
 }
 
 }  // namespace

@@ -28,25 +28,36 @@ void SteerTowards(AvatarMatch& match, int i, glm::vec3 target) {
 }
 
 TEST(AvatarSession, AnAvatarWalkedOnOnePeerIsAnimatedOnTheOthersAndStopsThereWhereItStopped) {
-    AvatarMatch match({"Ann", "Bob", "Cid"});
-    ASSERT_TRUE(match.Start()) << match.failure;
-    const glm::vec3 start = match.Position(1, 1);
-    match.Input(1).Move_Input({0, 1});
-    match.Run(0.6);
-    // Walking, as the others show it.
-    for (int i : {0, 2}) {
-        EXPECT_GT(match.Avatar(i, 1)->_animator->GetFloat("Speed"), 3.0f) << "game " << i;
-        EXPECT_GT(match.Position(i, 1).z, start.z + 1.0f) << "game " << i;
-    }
-    match.Input(1).Move_Input({0, 0});
-    match.Run(1.0);
-    const glm::vec3 stopped = match.Position(1, 1);
-    EXPECT_GT(stopped.z, start.z + 3.0f);
-    for (int i : {0, 2}) {
-        EXPECT_LT(glm::length(match.Position(i, 1) - stopped), 0.02f) << "game " << i;
-        EXPECT_EQ(match.Avatar(i, 1)->_animator->GetFloat("Speed"), 0.0f) << "game " << i;
-        // Only the owner moves it: the copies run no controller of their own.
-        EXPECT_FALSE(match.Avatar(i, 1)->Runs());
+    struct Link {
+        const char* what;
+        engine::LinkConditions conditions;
+    };
+    const std::vector<Link> links = {
+        {"a perfect link", {}},
+        {"60 ms, jitter, 5 % loss, reordering", {0.06, 0.02, 0.05, 0.05}},
+    };
+    for (const Link& link : links) {
+        SCOPED_TRACE(link.what);
+        AvatarMatch match({"Ann", "Bob", "Cid"}, link.conditions);
+        ASSERT_TRUE(match.Start()) << match.failure;
+        const glm::vec3 start = match.Position(1, 1);
+        match.Input(1).Move_Input({0, 1});
+        match.Run(0.8);
+        // Walking, as the others show it.
+        for (int i : {0, 2}) {
+            EXPECT_GT(match.Avatar(i, 1)->_animator->GetFloat("Speed"), 3.0f) << "game " << i;
+            EXPECT_GT(match.Position(i, 1).z, start.z + 1.0f) << "game " << i;
+        }
+        match.Input(1).Move_Input({0, 0});
+        match.Run(1.5);
+        const glm::vec3 stopped = match.Position(1, 1);
+        EXPECT_GT(stopped.z, start.z + 3.0f);
+        for (int i : {0, 2}) {
+            EXPECT_LT(glm::length(match.Position(i, 1) - stopped), 0.02f) << "game " << i;
+            EXPECT_EQ(match.Avatar(i, 1)->_animator->GetFloat("Speed"), 0.0f) << "game " << i;
+            // Only the owner moves it: the copies run no controller of their own.
+            EXPECT_FALSE(match.Avatar(i, 1)->Runs());
+        }
     }
 }
 
