@@ -160,7 +160,7 @@ std::vector<WorldUIText*> Labels(AvatarMatch& match, int i) {
     return match.set[i].world->FindObjectsOfType<WorldUIText>();
 }
 
-TEST(AvatarNickname, ABlankNicknameShowsAsPlayerAndFourDigitsAndAChangeUpdatesTheOneLabel) {
+TEST(AvatarNickname, ABlankNicknameShowsAsPlayerAndFourDigitsAndChangesUpdateTheOneLabelAndTheOutfit) {
     AvatarMatch match({"Ann", "   "});
     ASSERT_TRUE(match.Start()) << match.failure;
     const std::string drawn = match.Config(1, 1).NicknameText();
@@ -180,11 +180,14 @@ TEST(AvatarNickname, ABlankNicknameShowsAsPlayerAndFourDigitsAndAChangeUpdatesTh
         EXPECT_EQ(labels[0]->worldNicknameText->Text(), i == 0 ? drawn : "Ann");
     }
 
+    const VisualData outfit{1, 2, 3, 1, 2, 3};
     {
         auto in = match.set.In(1);
         match.Config(1, 1).Nickname = "Bob";
+        match.Config(1, 1).VisualData = outfit;
     }
     match.Run(0.3);
+    EXPECT_EQ(match.Config(0, 1).VisualData.Get(), outfit);
     const auto labels = Labels(match, 0);
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0]->worldNicknameText->Text(), "Bob");
