@@ -22,8 +22,9 @@ struct NetworkWords {
         std::memcpy(out.data(), &value, sizeof(T));
     }
     static T Read(std::span<const std::uint32_t> in) {
-        T value;
-        std::memcpy(&value, in.data(), sizeof(T));
+        T value{};
+        // Through void*: a record with default member values (an outfit) is trivially copyable too.
+        std::memcpy(static_cast<void*>(&value), in.data(), sizeof(T));
         return value;
     }
 };
