@@ -53,8 +53,7 @@ RoomPlayerPoint* OnlineRoomManager::SlotOf(engine::PlayerRef player) const {
     return nullptr;
 }
 
-RoomPlayerPoint* OnlineRoomManager::SlotFor(engine::PlayerRef player, RoomPlayerPoint* preferred) const {
-    if (RoomPlayerPoint* own = SlotOf(player)) return own;
+RoomPlayerPoint* OnlineRoomManager::FreeSlot(RoomPlayerPoint* preferred) const {
     if (preferred && !preferred->IsTaken()) return preferred;
     for (const auto& ref : points)
         if (RoomPlayerPoint* p = ref.Get(); p && !p->IsTaken()) return p;
@@ -66,7 +65,7 @@ void OnlineRoomManager::CreatePlayer(engine::PlayerRef player) {
     if (!runner) return;
     if (player == runner->LocalPlayer()) {
         Log::Info(Str("Player joined ", player.ToString(), " local"));
-        RoomPlayerPoint* slot = SlotFor(player, nullptr);
+        RoomPlayerPoint* slot = FreeSlot();
         if (slot)
             slot->SetPlayer(player);
         else

@@ -72,9 +72,9 @@ public:
     void ClearStartGameCor();
 
     bool IsCountingDown() const { return _startGame != 0; }
-    // The slot `player` holds; else, when `preferred` is free, that one; else the first free slot.
-    // Null when the room is full.
-    RoomPlayerPoint* SlotFor(engine::PlayerRef player, RoomPlayerPoint* preferred) const;
+    // `preferred` when it is free, else the first free slot; null when the room is full.
+    RoomPlayerPoint* FreeSlot(RoomPlayerPoint* preferred = nullptr) const;
+    // The slot `player` holds, or null.
     RoomPlayerPoint* SlotOf(engine::PlayerRef player) const;
 
     void OnCreate() override;

@@ -18,8 +18,18 @@ void RoomPlayerPoint::ApplyClaim(engine::PlayerRef, const std::string& nickname,
     // Two peers that join in the same tick both choose the first slot they see free: the later
     // claim moves on instead of erasing the earlier one.
     RoomPlayerPoint* slot = this;
-    if (auto* manager = room.Get()) slot = manager->SlotFor(info.source, this);
-    else if (IsTaken() && PlayerRef.Get() != info.source) slot = nullptr;
+    if (auto* manager = room.Get()) {
+        // One slot a player: a second claim would change who a slot shows behind the peers' backs
+        // (they redraw a slot when its player changes).
+        if (manager->SlotOf(info.source)) {
+            engine::Log::Warning(engine::Str("RoomPlayerPoint: ", info.source.ToString(),
+                                             " holds a slot already; claim ignored"));
+            return;
+        }
+        slot = manager->FreeSlot(this);
+    } else if (IsTaken()) {
+        slot = nullptr;
+    }
     if (!slot) {
         engine::Log::Warning(engine::Str("RoomPlayerPoint: no free slot for ", info.source.ToString()));
         return;

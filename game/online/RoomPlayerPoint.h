@@ -53,8 +53,8 @@ public:
     void OnSpawned() override;
 
 private:
-    // The claim's true sender takes this slot, or, when someone else holds it, the slot the room
-    // finds for it; the player named in the call is not trusted.
+    // The claim's true sender (not the player the call names) takes this slot, or the room's first
+    // free one when someone else holds this; a player who holds a slot keeps it as it is.
     void ApplyClaim(engine::PlayerRef claimed, const std::string& nickname, const ::VisualData& look,
                     const engine::RpcInfo& info);
     void Write(engine::PlayerRef player, const std::string& nickname, const ::VisualData& look);
