@@ -27,8 +27,8 @@ namespace {
 using engine::Entity;
 using engine::World;
 
-constexpr float kSpacing = 1.7f;  // between neighbouring slots, in metres
-constexpr glm::vec3 kLabelOffset{0.0f, 1.55f, 0.0f};
+constexpr float kSpacing = 1.85f;  // between neighbouring slots, in metres
+constexpr glm::vec3 kLabelOffset{0.0f, 1.5f, 0.0f};
 
 void Box(World& world, Entity* parent, const char* name, glm::vec3 at, glm::vec3 size, glm::vec4 color) {
     Entity* e = world.CreateEntity(name, parent);
@@ -43,15 +43,16 @@ void BuildStage(World& world) {
     // The camera first: the floating labels take the main camera when they are made.
     Entity* camera = world.CreateEntity("RoomCamera");
     camera->AddComponent<engine::Camera>()->fieldOfView = 40.0f;
-    camera->Transform().SetPosition({0.0f, 1.9f, -7.2f});
+    camera->Transform().SetPosition({0.0f, 1.9f, -7.8f});
     camera->Transform().SetEulerAngles({8.0f, 0.0f, 0.0f});
 
     Entity* sun = world.CreateEntity("RoomLight");
-    sun->Transform().SetEulerAngles({50.0f, 30.0f, 0.0f});
+    // A high sun from behind the camera, a little from the left: onto the faces that look at it.
+    sun->Transform().SetEulerAngles({-50.0f, 200.0f, 0.0f});
     sun->AddComponent<engine::DirectionalLight>();
 
-    Box(world, nullptr, "Floor", {0.0f, -0.1f, 1.0f}, {14.0f, 0.2f, 8.0f}, {0.36f, 0.42f, 0.5f, 1});
-    Box(world, nullptr, "Backdrop", {0.0f, 2.5f, 3.5f}, {14.0f, 5.0f, 0.2f}, {0.24f, 0.3f, 0.42f, 1});
+    Box(world, nullptr, "Floor", {0.0f, -0.1f, -2.5f}, {16.0f, 0.2f, 13.0f}, {0.55f, 0.62f, 0.7f, 1});
+    Box(world, nullptr, "Backdrop", {0.0f, 3.0f, 3.5f}, {16.0f, 6.2f, 0.2f}, {0.26f, 0.36f, 0.54f, 1});
 }
 
 Network::RoomPlayerPoint* BuildSlot(World& world, int index) {

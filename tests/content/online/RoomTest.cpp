@@ -229,7 +229,8 @@ TEST_F(Room, AFullRoomCountsDownOnEveryPeerAndTheMasterClientLoadsTheMatchSceneF
                 if (TimerShown(i) && (s.digits.empty() || s.digits.back().first != digit))
                     s.digits.emplace_back(digit, t);
                 if (!TimerShown(i) && !s.digits.empty() && s.hiddenAt < 0) s.hiddenAt = t;
-                if (Set()[i].world->ActiveSceneName() == SceneNames::OnlineMatch && s.matchAt < 0) s.matchAt = t;
+                if (Set()[i].world->ActiveSceneName() == SceneNames::OnlineMatch && s.matchAt < 0)
+                    s.matchAt = t;
             }
             return seen[0].matchAt >= 0 && seen[1].matchAt >= 0;
         },
@@ -276,7 +277,8 @@ TEST_P(RoomLeave, DuringTheCountdownCancelsItEverywhereAndTheMasterClientCanStar
     std::vector<int> shown(3, 0);
     std::vector<engine::Subscription> subs;
     for (int i = 0; i < 3; ++i)
-        subs.push_back(OnlineRoomManager::onShowEmotions.Of(*Set()[i].world).Subscribe([&, i] { ++shown[i]; }));
+        subs.push_back(
+            OnlineRoomManager::onShowEmotions.Of(*Set()[i].world).Subscribe([&, i] { ++shown[i]; }));
 
     ASSERT_TRUE(ForceStartShown(0));
     Set().Press(0, *View(0).forceStartButton);
@@ -346,8 +348,10 @@ TEST_F(Room, AnEmoteIsShownOnItsSendersSlotUnderTheNicknameAsSentAndABadOneIsRef
         EmotionType type;
     };
     std::vector<Message> feed;
-    auto sub = OnlineRoomManager::onEmotionMessage.Of(*Set()[0].world).Subscribe(
-        [&](engine::PlayerRef p, const std::string& n, EmotionType t) { feed.push_back({p, n, t}); });
+    auto sub = OnlineRoomManager::onEmotionMessage.Of(*Set()[0].world)
+                   .Subscribe([&](engine::PlayerRef p, const std::string& n, EmotionType t) {
+                       feed.push_back({p, n, t});
+                   });
 
     const struct {
         const char* what;
@@ -358,7 +362,10 @@ TEST_F(Room, AnEmoteIsShownOnItsSendersSlotUnderTheNicknameAsSentAndABadOneIsRef
     } cases[] = {
         {"the guest's own emote", static_cast<int>(EmotionType::Hello), false, "", true},
         {"one that names another player", static_cast<int>(EmotionType::Cool), true, "", true},
-        {"a nickname with a control character", static_cast<int>(EmotionType::Nice), false, "Bo\x07" "b", true},
+        {"a nickname with a control character", static_cast<int>(EmotionType::Nice), false,
+         "Bo\x07"
+         "b",
+         true},
         {"no emote", 0, false, "", false},
         {"past the last emote", 20, false, "", false},
         {"a negative one", -3, false, "", false},
