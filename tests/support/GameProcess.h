@@ -1,0 +1,414 @@
+#pragma once
+// One whole game in a forked process, headless on the system clock in real time, as the launcher
+// runs it: its own world, its saved record in a temporary folder of its own, the recording platform
+// services (rewarded adverts watched to the end), desktop application services whose internet
+// check asks the online connector, and a real OnlineConnector for a relay on 127.0.0.1 at the port
+// given, so two such games on one machine meet the way two players' games do: the first starts
+// its embedded relay, the second finds it there.
+//
+// The test steers it as a player would, one numbered command line at a time, and each command is
+// answered by one line "<n> ok ..." or "<n> fail ..." (the game's log comes as "log ..." lines):
+//   press PATH              clicks the element through the world's pointer, once it is shown,
+//                           interactable and not covered (waits up to 10 s)
+//   type PATH TEXT          clicks the text field, erases it, types TEXT and presses Enter
+//   select PATH OPTION      opens the dropdown and clicks the option with that text
+//   scene NAME SECONDS      waits until NAME is the active scene and no load is under way
+//   show                    the active scene and what the online screens show (Shown)
+//   probe                   asks the platform whether the internet is reachable
+//   lobby                   a runner made through the installed connector joins the lobby
+//   quit                    shuts the world down (saving as on exit) and ends the process
+// PATH is an entity name, optionally after the names of some of its ancestors ("Window/Back"),
+// looked up in the active scene, then among the kept entities.
+#include <fcntl.h>
+#include <stdlib.h>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/Game.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/InputDevices.h"
+#include "engine/net/session/NetworkRunner.h"
+#include "engine/net/session/OnlineConnector.h"
+#include "engine/storage/FilePreferencesStore.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextInput.h"
+#include "game/core/EntryPoint.h"
+#include "game/core/SceneLoader.h"
+#include "support/ChildProcess.h"
+#include "support/FakePlatformServices.h"
+
+namespace testing_support {
+
+struct GameProcessOptions {
+    std::uint16_t relayPort = 0;  // the configured relay: 127.0.0.1 at this port
+    std::string progress = R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})";
+    std::uint32_t seed = 7;  // the world's global random generator
+};
+
+// What a game shows, as its `show` command reports it.
+struct Shown {
+    std::string scene;
+    bool embeddedRelay = false;  // its connector runs the relay inside this game
+};
+
+namespace game_process {
+
+using Clock = std::chrono::steady_clock;
+
+inline std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    return text;
+}
+
+// The names from the entity up to its root, the entity's first.
+inline bool PathMatches(engine::Entity& entity, const std::vector<std::string>& path) {
+    if (path.empty() || entity.Name() != path.back()) return false;
+    std::size_t want = path.size() - 1;
+    for (engine::Transform* t = entity.Transform().Parent(); t && want > 0; t = t->Parent())
+        if (t->GetEntity().Name() == path[want - 1]) --want;
+    return want == 0;
+}
+
+// The element at `path` ("Name" or "Ancestor/.../Name") in the active scene, then among the kept
+// entities; a shown one before a hidden one.
+inline engine::Entity* FindElement(engine::World& world, const std::string& path) {
+    std::vector<std::string> names;
+    std::stringstream in(path);
+    for (std::string part; std::getline(in, part, '/');) names.push_back(part);
+    engine::Entity* hidden = nullptr;
+    for (engine::Scene* scene : {&world.ActiveScene(), &world.KeptScene()})
+        for (const auto& e : scene->Entities()) {
+            if (e->IsDestroyPending() || !PathMatches(*e, names)) continue;
+            if (e->ActiveInHierarchy()) return e.get();
+            if (!hidden) hidden = e.get();
+        }
+    return hidden;
+}
+
+// Why a click at the element's centre would not reach it now; empty when it would.
+inline std::string WhyNotClickable(engine::Entity* element) {
+    if (!element) return "not found";
+    if (!element->ActiveInHierarchy()) return "hidden";
+    if (auto* s = element->GetComponent<engine::Selectable>(); s && !s->IsInteractable())
+        return "not interactable";
+    const auto* rect = element->GetComponent<engine::RectTransform>();
+    if (!rect || !rect->ScreenRect()) return "not laid out";
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) return "no event system";
+    engine::Graphic* top = events->RaycastTopmost(rect->ScreenRect()->Center());
+    for (engine::Transform* t = top ? &top->GetEntity().Transform() : nullptr; t; t = t->Parent())
+        if (&t->GetEntity() == element) return {};
+    return "covered by " + (top ? top->GetEntity().Name() : std::string("nothing"));
+}
+
+inline void Click(engine::World& world, engine::Entity& element) {
+    const glm::vec2 at = element.GetComponent<engine::RectTransform>()->ScreenRect()->Center();
+    engine::InputDevices& devices = engine::InputDevices::Of(world);
+    for (auto kind : {engine::PointerInput::Kind::Down, engine::PointerInput::Kind::Up})
+        devices.FeedPointer({kind, engine::PointerEventData::kMousePointerId, at});
+}
+
+// A command in progress: polled after every frame until it answers or its time is up.
+struct Pending {
+    std::string id;
+    std::string what;
+    Clock::time_point until;
+    std::function<std::optional<std::string>()> poll;  // the answer ("ok ..." / "fail ...") once done
+    std::function<std::string()> onTimeout;            // the reason given when time runs out
+};
+
+// The child's side: runs the game and its commands until "quit" or the test goes.
+inline void RunGame(int commands, int reports, const GameProcessOptions& options,
+                    const std::filesystem::path& folder) {
+    fcntl(commands, F_SETFL, O_NONBLOCK);
+    auto say = [reports](const std::string& line) {
+        const std::string text = line + "\n";
+        if (write(reports, text.data(), text.size()) < 0) _exit(3);
+    };
+    engine::LogCapture log;  // forwarded line by line; echo off keeps the test's output readable
+    std::size_t logSent = 0;
+
+    // As the launcher: the store and the record, the platform, the connector, then the world.
+    auto store = std::make_shared<engine::FilePreferencesStore>(folder);
+    store->SetString("Progress", options.progress);
+    store->SetInt("AdConsent", 0);  // the consent question was answered before
+    store->Save();
+    auto desktop = std::make_shared<engine::DesktopApplicationServices>(
+        false, [](const std::string&) { return false; });
+    engine::ScopedApplicationServices platform(desktop);
+    engine::OnlineOptions onlineOptions;
+    onlineOptions.relay = {"127.0.0.1", options.relayPort};
+    auto online = engine::OnlineConnector::Create(onlineOptions);
+    engine::OnlineConnector::Install(online);
+    desktop->SetInternetProbe([online] { return online->Reachable(); });
+    engine::ScopedPreferences preferences(store);
+    FakePlatformServices services;
+
+    auto world = std::make_unique<engine::World>();
+    world->GetTime().maximumDeltaTime = 0.1f;
+    {
+        engine::ScopedCurrentWorld in(*world);
+        engine::Random::Seed(options.seed);
+    }
+    online->Attach(*world);
+    InstallGame(*world);
+    world->LoadScene(0);
+
+    std::deque<std::string> queue;
+    std::optional<Pending> pending;
+    std::string input;
+    bool quitting = false;
+    engine::Ref<engine::NetworkRunner> runner;  // the `lobby` command's
+    std::optional<engine::Task<engine::StartGameResult>> lobbyJoin;
+
+    auto shown = [&] {
+        std::string line = "scene=" + world->ActiveSceneName();
+        line += "\tembedded=" + std::to_string(online->EmbeddedRunning() ? 1 : 0);
+        return line;
+    };
+    auto start = [&](const std::string& line) -> Pending {
+        std::istringstream words(line);
+        std::string id, verb, path;
+        words >> id >> verb;
+        Pending p{id, OneLine(line.substr(std::min(line.size(), id.size() + 1))),
+                  Clock::now() + std::chrono::seconds(10), {}, {}};
+        std::string rest;
+        auto restOfLine = [&] {
+            std::getline(words >> std::ws, rest);
+            return rest;
+        };
+        if (verb == "press" || verb == "type" || verb == "select") {
+            words >> path;
+            const std::string text = restOfLine();
+            auto stage = std::make_shared<int>(0);
+            p.onTimeout = [&world, path] { return WhyNotClickable(FindElement(*world, path)); };
+            p.poll = [&world, verb, path, text, stage]() -> std::optional<std::string> {
+                engine::Entity* element = FindElement(*world, path);
+                if (*stage == 0) {  // waits until a player could click it
+                    if (!WhyNotClickable(element).empty()) return std::nullopt;
+                    if (verb == "type" && !element->GetComponent<engine::TextInput>())
+                        return "fail not a text field";
+                    if (verb == "select" && !element->GetComponent<engine::Dropdown>())
+                        return "fail not a dropdown";
+                    Click(*world, *element);
+                    *stage = 1;
+                    return std::nullopt;
+                }
+                if (!element) return "fail " + path + " went away";
+                if (verb == "press") return "ok";
+                if (verb == "type") {
+                    auto* field = element->GetComponent<engine::TextInput>();
+                    engine::EventSystem* events = engine::EventSystem::Current();
+                    if (!field->IsFocused() || !events) return "fail the click gave it no focus";
+                    for (std::size_t n = field->Text().size(); n > 0; --n)
+                        events->PressEditKey(engine::EditKey::Backspace);
+                    events->TypeText(text);
+                    events->PressEditKey(engine::EditKey::Submit);
+                    return "ok " + OneLine(field->Text());
+                }
+                auto* dropdown = element->GetComponent<engine::Dropdown>();
+                if (*stage == 1) {  // the list is open: click the option
+                    for (engine::Button* item : dropdown->Items()) {
+                        const auto* label = item->GetEntity().GetComponentInChildren<engine::Label>();
+                        if (!label || label->Text() != text) continue;
+                        if (const std::string why = WhyNotClickable(&item->GetEntity()); !why.empty())
+                            return "fail option " + text + " " + why;
+                        Click(*world, item->GetEntity());
+                        *stage = 2;
+                        return std::nullopt;
+                    }
+                    return "fail no option " + text + (dropdown->IsExpanded() ? "" : " (the list did not open)");
+                }
+                const int value = dropdown->Value();
+                const auto& all = dropdown->Options();
+                if (value < 0 || value >= static_cast<int>(all.size()) || all[value] != text)
+                    return "fail chose " + (value < static_cast<int>(all.size()) ? all[value] : "nothing");
+                return "ok " + text;
+            };
+        } else if (verb == "scene") {
+            std::string name;
+            double seconds = 10;
+            words >> name >> seconds;
+            p.until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                         std::chrono::duration<double>(seconds));
+            p.poll = [&world, name]() -> std::optional<std::string> {
+                EntryPoint* root = world->FindObjectOfType<EntryPoint>();
+                const bool loading = world->IsSceneLoadPending() ||
+                                     (root && root->SceneLoader() && root->SceneLoader()->IsBusy());
+                if (world->ActiveSceneName() != name || loading) return std::nullopt;
+                return "ok";
+            };
+            p.onTimeout = [&world] { return "in " + world->ActiveSceneName(); };
+        } else if (verb == "show") {
+            p.poll = [&]() -> std::optional<std::string> { return "ok " + shown(); };
+        } else if (verb == "probe") {
+            p.poll = []() -> std::optional<std::string> {
+                return std::string("ok ") +
+                       (engine::Application::Services().InternetReachable() ? "reachable" : "unreachable");
+            };
+        } else if (verb == "lobby") {
+            p.poll = [&]() -> std::optional<std::string> {
+                if (!lobbyJoin) {
+                    engine::Entity* entity = world->CreateEntity("Test runner");
+                    world->DontDestroyOnLoad(entity);
+                    auto* r = entity->AddComponent<engine::NetworkRunner>();
+                    r->Construct(engine::OnlineConnector::Installed()->Settings(
+                        std::make_shared<engine::NetworkPrefabTable>()));
+                    runner = r;
+                    lobbyJoin = r->JoinSessionLobby();
+                }
+                if (!lobbyJoin->IsCompleted()) return std::nullopt;
+                if (lobbyJoin->IsFaulted()) return "fail the join threw";
+                const engine::StartGameResult& result = lobbyJoin->Result();
+                if (!result.ok)
+                    return "fail " + std::string(engine::ToString(result.shutdownReason)) + " " +
+                           OneLine(result.errorMessage);
+                return std::string("ok ") + (runner && runner->IsCloudReady() ? "in the lobby" : "not ready");
+            };
+        } else if (verb == "quit") {
+            p.poll = [&]() -> std::optional<std::string> {
+                quitting = true;
+                return "ok";
+            };
+        } else {
+            p.poll = [verb]() -> std::optional<std::string> { return "fail unknown command " + verb; };
+        }
+        return p;
+    };
+
+    const auto frameTime = std::chrono::microseconds(16667);
+    auto next = Clock::now();
+    while (!quitting) {
+        char chunk[512];
+        const ssize_t n = read(commands, chunk, sizeof chunk);
+        if (n == 0) break;  // the test is gone
+        if (n > 0) input.append(chunk, static_cast<std::size_t>(n));
+        for (std::size_t nl; (nl = input.find('\n')) != std::string::npos;) {
+            queue.push_back(input.substr(0, nl));
+            input.erase(0, nl + 1);
+        }
+        if (!pending && !queue.empty()) {
+            pending = start(queue.front());
+            queue.pop_front();
+        }
+        world->Frame();
+        for (; logSent < log.Entries().size(); ++logSent) say("log " + OneLine(log.Entries()[logSent].text));
+        if (pending) {
+            engine::ScopedCurrentWorld in(*world);
+            if (std::optional<std::string> answer = pending->poll()) {
+                say(pending->id + " " + *answer);
+                pending.reset();
+            } else if (Clock::now() > pending->until) {
+                say(pending->id + " fail timed out (" + pending->what + "): " +
+                    (pending->onTimeout ? pending->onTimeout() : std::string()));
+                pending.reset();
+            }
+        }
+        next += frameTime;
+        const auto now = Clock::now();
+        if (next < now - frameTime) next = now;  // after a stall, no catching up
+        std::this_thread::sleep_until(next);
+    }
+    online->Detach();
+    world.reset();  // the shutdown saves as the game does on exit
+    engine::OnlineConnector::Install(nullptr);
+}
+
+}  // namespace game_process
+
+// The test's side: one game process and its temporary folder, both gone with it.
+class GameProcess {
+public:
+    struct Answer {
+        bool ok = false;
+        std::string text;  // after "ok " / "fail "
+    };
+
+    explicit GameProcess(std::string name, GameProcessOptions options) : name_(std::move(name)) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "nibbet-game-XXXXXX").string();
+        if (mkdtemp(pattern.data())) folder_ = pattern;
+        process_ = Fork([options, folder = folder_](int in, int out) {
+            game_process::RunGame(in, out, options, folder);
+        });
+    }
+    ~GameProcess() {
+        process_ = Process();  // killed first, then its folder goes
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    // Sends one command and waits for its answer (at most `seconds`, on top of what the command
+    // itself may wait).
+    Answer Ask(const std::string& command, double seconds = 15) {
+        const std::string id = std::to_string(next_++);
+        process_.Command(id + " " + command);
+        const auto line = process_.WaitForLine(
+            [&](const std::string& l) { return l.rfind(id + " ", 0) == 0; }, seconds);
+        if (!line) return {false, "no answer to '" + command + "'"};
+        const std::string rest = line->substr(id.size() + 1);
+        if (rest == "ok" || rest.rfind("ok ", 0) == 0) return {true, rest.size() > 3 ? rest.substr(3) : ""};
+        return {false, rest.size() > 5 ? rest.substr(5) : rest};
+    }
+
+    Answer Press(const std::string& path) { return Ask("press " + path); }
+    Answer Type(const std::string& path, const std::string& text) { return Ask("type " + path + " " + text); }
+    Answer Select(const std::string& path, const std::string& option) {
+        return Ask("select " + path + " " + option);
+    }
+    Answer WaitScene(const std::string& name, double seconds = 20) {
+        return Ask("scene " + name + " " + std::to_string(seconds), seconds + 10);
+    }
+    Shown Show() {
+        Shown s;
+        const Answer a = Ask("show");
+        std::stringstream fields(a.text);
+        for (std::string field; std::getline(fields, field, '\t');) {
+            const auto eq = field.find('=');
+            const std::string key = field.substr(0, eq), value = eq == std::string::npos ? "" : field.substr(eq + 1);
+            if (key == "scene") s.scene = value;
+            if (key == "embedded") s.embeddedRelay = value == "1";
+        }
+        return s;
+    }
+    // Polls `Show` until `done` holds of it, at most `seconds`; the last one seen.
+    template <class Done>
+    Shown ShowWhen(Done done, double seconds) {
+        const auto until = Process::Steady::now() + std::chrono::duration<double>(seconds);
+        Shown s = Show();
+        while (!done(s) && Process::Steady::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            s = Show();
+        }
+        return s;
+    }
+    // Everything the game said, its log included, for a failure's message.
+    std::string Lines() const { return "---- " + name_ + " ----\n" + process_.Lines(); }
+    Process& Child() { return process_; }
+
+private:
+    std::string name_;
+    std::filesystem::path folder_;
+    Process process_;
+    int next_ = 1;
+};
+
+}  // namespace testing_support
