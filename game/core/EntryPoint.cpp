@@ -8,6 +8,8 @@
 #include "game/assets/ObjectSpawnerSystem.h"
 #include "game/assets/PrefabKeys.h"
 #include "game/core/Curtain.h"
+#include "game/core/EmotionList.h"
+#include "game/core/OnlineInterfaceRoot.h"
 #include "game/core/SceneLoader.h"
 #include "game/localization/LocalizationService.h"
 #include "game/persistence/SaveLoad.h"
@@ -135,7 +137,21 @@ engine::Task<void> EntryPoint::InitOnlineAsync() {
     if (!root) co_return;
     root->Transform().SetParent(&GetEntity().Transform(), true);  // survives scene loads with the root
     onlineInterfaceEntity_ = root;
-    // The interface's own set-up and the emote list come with the online layer.
+    auto* hub = root->GetComponent<OnlineInterfaceRoot>();
+    if (!hub) {
+        engine::Log::Error("EntryPoint: InitOnline: the online interface template has no hub");
+        co_return;
+    }
+    engine::Ref<OnlineInterfaceRoot> hubRef = hub;
+    onlineInterface_ = hub->Hub();
+    // Each start of the online layer loads the emote list again; the hub's emote panel reads it.
+    if (auto* assets = _objectSpawner.Get()) {
+        std::shared_ptr<::EmotionList> emotions =
+            co_await assets->LoadGameAssetAsync<::EmotionList>(PrefabKeys::GameplayKeys::EmotionList);
+        if (!self || generation != onlineGeneration_ || !hubRef) co_return;
+        if (emotions) emotionList_ = std::move(emotions);
+    }
+    hubRef->Init();
 }
 
 void EntryPoint::ClearOnline() {
