@@ -2,6 +2,7 @@
 
 #include "game/core/EntryPoint.h"
 #include "game/core/SceneLoader.h"
+#include "game/online/NetworkManager.h"
 
 namespace {
 void Show(const engine::Ref<engine::Entity>& object, bool shown) {
@@ -44,6 +45,9 @@ void RoomView::StartSession() {
 }
 
 void RoomView::LeaveSession() {
+    if (NetworkManager* service = NetworkManager::Instance())
+        if (engine::NetworkRunner* runner = service->Runner())
+            runner->Shutdown(true, engine::ShutdownReason::Ok).Forget();
     HideRoomView();
     if (auto* root = _root.Get())
         if (auto* loader = root->SceneLoader()) loader->LoadScene(Scenes::OnlineLobby);
