@@ -8,6 +8,7 @@
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MenuScene.h"
+#include "content/scenes/OnlineLobbyScene.h"
 #include "content/scenes/PrefabDatabaseAsset.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/core/World.h"
@@ -17,7 +18,8 @@ void RegisterGameContent(engine::World& world, engine::AssetDatabase& assets) {
     world.RegisterScene(SceneNames::Boot, BuildBootScene);
     world.RegisterScene(SceneNames::Loading, BuildLoadingScene);
     LevelScenes::Register(world);
-    MenuScene::Register(world);  // the menu, and the online lobby's way back to it
+    MenuScene::Register(world);
+    OnlineLobbyScene::Register(world);
     std::vector<std::string> named;
     for (Scenes s : {Scenes::Menu, Scenes::OnlineLobby}) named.emplace_back(SceneName(s));
     named.emplace_back(SceneNames::OnlineMatch);

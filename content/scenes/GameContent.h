@@ -2,8 +2,9 @@
 // Registers on a world the scenes this content provides and their build list, and into an asset
 // database the assets they load by key:
 //   scenes   Boot (the composition root), Loading, and, unless already registered by the content
-//            that fills them, the levels House, Farm and Saloon (LevelScenes.h) and Menu,
-//            OnlineLobby, OnlineMatch and OnlineRoom (empty scenes with only their names)
+//            that fills them, the levels House, Farm and Saloon (LevelScenes.h), Menu (MenuScene.h),
+//            OnlineLobby (OnlineLobbyScene.h), OnlineMatch and OnlineRoom (empty scenes with only
+//            their names)
 //   build    0 Boot, 1 OnlineMatch, 2 OnlineRoom (the indices the networking layer loads by)
 //   assets   "PrefabDataBase", the object-template database
 //            and the templates behind its level keys (content/game/LevelTemplates.h)

@@ -20,8 +20,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RowLayout.h"
 #include "game/appearance/CustomSkinActivator.h"
-#include "game/core/EntryPoint.h"
-#include "game/core/SceneLoader.h"
 #include "game/core/Scenes.h"
 #include "game/currency/CurrencyCounterView.h"
 #include "game/localization/Language.h"
@@ -569,24 +567,8 @@ void Build(engine::Scene& scene) {
 }
 
 void Register(engine::World& world) {
-    for (auto [scene, builder] :
-         {std::pair{Scenes::Menu, &Build}, std::pair{Scenes::OnlineLobby, &BuildOnlineLobby}}) {
-        const std::string name(SceneName(scene));
-        if (!world.HasScene(name)) world.RegisterScene(name, builder);  // a scene registered first is kept
-    }
-}
-
-void BuildOnlineLobby(engine::Scene& scene) {
-    World& world = scene.GetWorld();
-    Entity& canvas = Canvas(world, "LobbyCanvas", 0);
-    UiKit::Panel(world, &canvas, "Box", {0, 0}, {900, 420});
-    UiKit::Text(world, &canvas, "Note", {0, 60}, {860, 120}, "Online games are coming soon", 40.0f,
-                "OnlineLobby");
-    engine::Button& close = UiKit::TextButton(world, &canvas, "Close", {0, -120}, {300, 90}, "Close");
-    close.onClick.AddListener([] {
-        EntryPoint* root = EntryPoint::Instance();
-        if (SceneLoader* loader = root ? root->SceneLoader() : nullptr) loader->LoadMenu();
-    });
+    const std::string name(SceneName(Scenes::Menu));
+    if (!world.HasScene(name)) world.RegisterScene(name, &Build);  // a scene registered first is kept
 }
 
 }  // namespace MenuScene

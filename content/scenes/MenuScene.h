@@ -2,7 +2,7 @@
 // The Menu scene: the main panel with the currency counters, the map selector, the two play
 // buttons and the other games; the play panel, the hider's outfit shop with its preview, the
 // monster shop with its previews, the exchange terminal, the daily reward, the rate panel and the
-// settings. And the OnlineLobby scene, which for now only leads back to the menu.
+// settings.
 #include <string_view>
 #include <vector>
 
@@ -31,9 +31,7 @@ inline constexpr std::string_view kStoreUrl =
     "https://play.google.com/store/apps/details?id=com.nibbet.hideandseek";
 
 void Build(engine::Scene& scene);
-// Registers the Menu and OnlineLobby scenes under their names.
+// Registers the Menu scene under its name.
 void Register(engine::World& world);
-// The online lobby until the online game lands: a note and the close button back to the menu.
-void BuildOnlineLobby(engine::Scene& scene);
 
 }  // namespace MenuScene

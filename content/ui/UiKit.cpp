@@ -8,6 +8,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
 
 namespace UiKit {
 
@@ -108,6 +110,38 @@ engine::Dropdown& TextDropdown(engine::World& world, engine::Entity* parent, std
     dropdown->listStyle.fontSize = size.y * 0.5f;
     dropdown->SetOptions(std::move(options));
     return *dropdown;
+}
+
+engine::TextInput& TextField(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
+                             glm::vec2 size, std::string_view hintKey, int characterLimit) {
+    engine::Entity& e = Element(world, parent, std::move(name), at, size);
+    auto* image = e.AddComponent<engine::Image>();
+    image->SetColor(kTrack);
+    auto* field = e.AddComponent<engine::TextInput>();
+    field->SetTargetGraphic(image);
+    const glm::vec2 inner{size.x - 24.0f, size.y};
+    engine::Label& hint = Text(world, &e, "Placeholder", {0, 0}, inner, "", size.y * 0.45f, hintKey);
+    hint.SetColor({1.0f, 1.0f, 1.0f, 0.45f});
+    hint.SetAlignment(engine::TextAlignment::MiddleLeft);
+    engine::Label& text = Text(world, &e, "Text", {0, 0}, inner, "", size.y * 0.5f);
+    text.SetAlignment(engine::TextAlignment::MiddleLeft);
+    field->SetTextComponent(&text);
+    field->SetPlaceholder(&hint);
+    field->SetCharacterLimit(characterLimit);
+    return *field;
+}
+
+engine::Toggle& CheckBox(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
+                         float size) {
+    engine::Entity& e = Element(world, parent, std::move(name), at, {size, size});
+    auto* box = e.AddComponent<engine::Image>();
+    box->SetColor(kTrack);
+    auto* toggle = e.AddComponent<engine::Toggle>();
+    toggle->SetTargetGraphic(box);
+    engine::Image& check = Panel(world, &e, "Checkmark", {0, 0}, {size * 0.6f, size * 0.6f}, kFill);
+    check.SetRaycastTarget(false);
+    toggle->SetCheckGraphic(&check);
+    return *toggle;
 }
 
 }  // namespace UiKit

@@ -17,6 +17,8 @@ class Label;
 class Button;
 class Slider;
 class Dropdown;
+class TextInput;
+class Toggle;
 class RectTransform;
 }  // namespace engine
 
@@ -48,5 +50,12 @@ engine::Slider& HorizontalSlider(engine::World& world, engine::Entity* parent, s
                                  glm::vec2 size, float min, float max);
 engine::Dropdown& TextDropdown(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
                                glm::vec2 size, std::vector<std::string> options);
+// A one-line text field with its text label and a hint shown while it is empty (a translation key,
+// or none); at most `characterLimit` characters (0: no limit).
+engine::TextInput& TextField(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
+                             glm::vec2 size, std::string_view hintKey = {}, int characterLimit = 0);
+// A square on/off box with its check mark, starting off.
+engine::Toggle& CheckBox(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
+                         float size);
 
 }  // namespace UiKit
