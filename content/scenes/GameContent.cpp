@@ -3,12 +3,14 @@
 #include <string>
 
 #include "content/game/LevelTemplates.h"
+#include "content/game/OnlineInterface.h"
 #include "content/game/PeripheryTemplates.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/OnlineLobbyScene.h"
+#include "content/scenes/OnlineRoomScene.h"
 #include "content/scenes/PrefabDatabaseAsset.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/core/World.h"
@@ -20,6 +22,7 @@ void RegisterGameContent(engine::World& world, engine::AssetDatabase& assets) {
     LevelScenes::Register(world);
     MenuScene::Register(world);
     OnlineLobbyScene::Register(world);
+    OnlineRoomScene::Register(world);
     std::vector<std::string> named;
     for (Scenes s : {Scenes::Menu, Scenes::OnlineLobby}) named.emplace_back(SceneName(s));
     named.emplace_back(SceneNames::OnlineMatch);
@@ -30,4 +33,5 @@ void RegisterGameContent(engine::World& world, engine::AssetDatabase& assets) {
     PrefabDatabaseAsset::Register(assets);
     LevelTemplates::Register(assets);      // the templates behind the level keys
     PeripheryTemplates::Register(assets);  // the first games' tutorial and path guide
+    OnlineInterface::Register(assets);     // the online interface hub, its floating label, the emote list
 }

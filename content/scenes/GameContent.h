@@ -3,11 +3,12 @@
 // database the assets they load by key:
 //   scenes   Boot (the composition root), Loading, and, unless already registered by the content
 //            that fills them, the levels House, Farm and Saloon (LevelScenes.h), Menu (MenuScene.h),
-//            OnlineLobby (OnlineLobbyScene.h), OnlineMatch and OnlineRoom (empty scenes with only
-//            their names)
+//            OnlineLobby (OnlineLobbyScene.h), OnlineRoom (OnlineRoomScene.h) and OnlineMatch (an
+//            empty scene with only its name)
 //   build    0 Boot, 1 OnlineMatch, 2 OnlineRoom (the indices the networking layer loads by)
 //   assets   "PrefabDataBase", the object-template database
-//            and the templates behind its level keys (content/game/LevelTemplates.h)
+//            and the templates behind its level keys (content/game/LevelTemplates.h), the online
+//            interface hub, its floating label and the "EmotionList" asset (content/game/OnlineInterface.h)
 // Calling it again replaces what it registered and leaves the rest alone.
 #include "engine/assets/Assets.h"
 

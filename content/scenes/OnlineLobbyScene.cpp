@@ -72,15 +72,16 @@ void BuildStartWindow(World& world, Entity& canvas, MultiplayerView& view) {
     view.multiplayerStartWindow = &window;
     UiKit::Text(world, &window, "Title", {0, 325}, {800, 80}, "Online", 56.0f, "Online");
     LeftText(world, window, "NicknameLabel", {-300, 205}, {260, 60}, "Lobby.Nickname");
-    view.playerNameInput = &UiKit::TextField(world, &window, "Nickname", {45, 205}, {410, 74}, "Lobby.Nickname",
-                                             NickName::kMaxLength);
-    view.saveNickNameButton = &UiKit::TextButton(world, &window, "SaveNickname", {345, 205}, {170, 74},
-                                                 "Lobby.Save", kGreen);
+    view.playerNameInput = &UiKit::TextField(world, &window, "Nickname", {45, 205}, {410, 74},
+                                             "Lobby.Nickname", NickName::kMaxLength);
+    view.saveNickNameButton =
+        &UiKit::TextButton(world, &window, "SaveNickname", {345, 205}, {170, 74}, "Lobby.Save", kGreen);
     view.saveNickNameButton->GetEntity().SetActive(false);  // shown once the player types
     view.quickPlayButton =
         &UiKit::TextButton(world, &window, "QuickPlay", {0, 75}, {560, 104}, "Lobby.QuickPlay", kGreen);
     view.quickPlayButton->SetFirstSelected(true);
-    view.findSessionButton = &AdvertButton(world, window, "FindSession", {0, -50}, {560, 104}, "Lobby.FindSession");
+    view.findSessionButton =
+        &AdvertButton(world, window, "FindSession", {0, -50}, {560, 104}, "Lobby.FindSession");
     view.createSessionButton =
         &UiKit::TextButton(world, &window, "CreateSession", {0, -175}, {560, 104}, "Lobby.CreateSession");
     view.closeMultiplayerStartWindowButton =
@@ -94,11 +95,13 @@ void BuildSessionList(World& world, Entity& canvas, MultiplayerView& view) {
     const float headY = 300;
     UiKit::Text(world, &window, "NameHeading", {kNameX - 40, headY}, {520, 50}, "", 30.0f, "Lobby.Name");
     UiKit::Text(world, &window, "CountHeading", {kCountX - 40, headY}, {160, 50}, "", 30.0f, "Lobby.Players");
-    UiKit::Text(world, &window, "RegionHeading", {kRegionX - 40, headY}, {160, 50}, "", 30.0f, "Lobby.Region");
+    UiKit::Text(world, &window, "RegionHeading", {kRegionX - 40, headY}, {160, 50}, "", 30.0f,
+                "Lobby.Region");
 
     // Five rows of 90 with 10 between: the list's box, its top under the headings.
     constexpr float kListHeight = kRowsPerPage * kRowSize.y + (kRowsPerPage - 1) * 10.0f;
-    Entity& rows = UiKit::Element(world, &window, "Rows", {-40, 265 - kListHeight * 0.5f}, {kRowSize.x, kListHeight});
+    Entity& rows =
+        UiKit::Element(world, &window, "Rows", {-40, 265 - kListHeight * 0.5f}, {kRowSize.x, kListHeight});
     view.container = &rows;
     auto* pages = rows.AddComponent<SessionListPages>();
     pages->rowsPerPage = kRowsPerPage;
@@ -112,7 +115,8 @@ void BuildSessionList(World& world, Entity& canvas, MultiplayerView& view) {
     UiKit::ButtonText(*pages->previousButton)->SetText("^");
     UiKit::ButtonText(*pages->nextButton)->SetText("v");
 
-    view.refreshButton = &UiKit::TextButton(world, &window, "Refresh", {-250, -360}, {320, 84}, "Lobby.Refresh");
+    view.refreshButton =
+        &UiKit::TextButton(world, &window, "Refresh", {-250, -360}, {320, 84}, "Lobby.Refresh");
     view.closeSessionListButton = &UiKit::TextButton(world, &window, "Back", {250, -360}, {320, 84}, "Back");
     view.closeSessionListButton->SetFirstSelected(true);
     window.SetActive(false);
@@ -130,8 +134,8 @@ void BuildCreateRoom(World& world, Entity& canvas, MultiplayerView& view) {
     view.roundTimeDropdown =
         &UiKit::TextDropdown(world, &window, "RoundTime", {235, 100}, {380, 74}, RoundTimeOptions());
     LeftText(world, window, "RoomNameLabel", {-225, -20}, label, "Lobby.RoomName");
-    view.roomNameInput = &UiKit::TextField(world, &window, "RoomName", {235, -20}, {380, 74}, "Lobby.RoomName",
-                                           NickName::kMaxLength + 16);
+    view.roomNameInput = &UiKit::TextField(world, &window, "RoomName", {235, -20}, {380, 74},
+                                           "Lobby.RoomName", NickName::kMaxLength + 16);
     LeftText(world, window, "PrivateLabel", {-225, -140}, label, "Lobby.Private");
     view.privateRoomToggle = &UiKit::CheckBox(world, &window, "Private", {85, -140}, 74);
     view.privateRoomToggle->SetIsOnWithoutNotify(true);  // creation starts private
@@ -157,14 +161,16 @@ std::shared_ptr<engine::ObjectTemplate> RowTemplate() {
             back->SetColor(kCell);
             back->SetRaycastTarget(false);
             auto* view = root.GetComponent<SessionInfoView>();
-            view->sessionName = &UiKit::Text(world, &root, "Name", {kNameX, 0}, {600, 80}, "", 32.0f);
+            view->sessionName = &UiKit::Text(world, &root, "Name", {kNameX, 0}, {600, 80}, "",
+                                             26.0f);  // quick play's names run long
             view->playerCountText = &UiKit::Text(world, &root, "Players", {kCountX, 0}, {160, 80}, "", 32.0f);
             view->regionText = &UiKit::Text(world, &root, "Region", {kRegionX, 0}, {160, 80}, "", 32.0f);
             engine::Image& lock = UiKit::Panel(world, &root, "Lock", {kLockX, 0}, {60, 60}, kWhite);
             lock.SetSprite(std::make_shared<engine::Sprite>("Lock"));
             lock.SetRaycastTarget(false);
             view->isLock = &lock.GetEntity();
-            view->joinButton = &UiKit::TextButton(world, &root, "Join", {kJoinX, 0}, {140, 70}, "Lobby.Join", kGreen);
+            view->joinButton =
+                &UiKit::TextButton(world, &root, "Join", {kJoinX, 0}, {140, 70}, "Lobby.Join", kGreen);
         });
     return row;
 }

@@ -125,9 +125,9 @@ void Register() {
                             A::Circle({0.68f, 0.66f}, 0.12f, kWhite, true),
                             A::RoundRect({0.52f, 0.12f}, {0.84f, 0.48f}, kWhite, true)}});
     // A closed online game's mark.
-    A::Register("Lock", {{A::Ring({0.5f, 0.6f}, 0.2f, 0.08f, kWhite),
-                          A::RoundRect({0.2f, 0.08f}, {0.8f, 0.58f}, kGold),
-                          A::Circle({0.5f, 0.36f}, 0.07f, kInk)}});
+    A::Register("Lock",
+                {{A::Ring({0.5f, 0.6f}, 0.2f, 0.08f, kWhite),
+                  A::RoundRect({0.2f, 0.08f}, {0.8f, 0.58f}, kGold), A::Circle({0.5f, 0.36f}, 0.07f, kInk)}});
     A::Register("Video", {{A::RoundRect({0.06f, 0.2f}, {0.94f, 0.8f}, {0.9f, 0.2f, 0.25f, 1}),
                            A::Triangle({0.4f, 0.34f}, {0.68f, 0.5f}, {0.4f, 0.66f}, kWhite)}});
     // On-screen buttons: the knob in the image's colour with a white glyph.

@@ -52,7 +52,7 @@ struct EmotionData {
     std::shared_ptr<const engine::Sprite> emotionSprite;
     std::shared_ptr<const engine::AudioClip> emotionSound;
     MessageContextType contextType = MessageContextType::Both;
-    std::vector<EmotionInfo> emotionInfos;  // one for each language
+    std::vector<EmotionInfo> emotionInfos;                   // one for each language
     std::shared_ptr<const engine::AnimationClip> animation;  // none for most; Dance uses danceClips
 };
 

@@ -72,7 +72,8 @@ void MultiplayerView::OnFirstFrame() {
     // 3-4. The nickname, then its field's listener, so filling the field shows no save button.
     LoadNickName();
     if (playerNameInput)
-        playerNameInput->onValueChanged.AddListener(*this, [this](const std::string& nick) { ReadyToSaveNick(nick); });
+        playerNameInput->onValueChanged.AddListener(
+            *this, [this](const std::string& nick) { ReadyToSaveNick(nick); });
 
     // 5.
     ReadyToWork();
@@ -80,7 +81,8 @@ void MultiplayerView::OnFirstFrame() {
     // 6-7. The room name shown is not recorded: an unedited field lets the service name the room.
     if (roomNameInput) {
         roomNameInput->SetText(engine::Str("Private_NibbetDance", engine::Random::Range(1000, 9999)));
-        roomNameInput->onValueChanged.AddListener(*this, [this](const std::string& code) { SetRoomCode(code); });
+        roomNameInput->onValueChanged.AddListener(*this,
+                                                  [this](const std::string& code) { SetRoomCode(code); });
     }
     // 8. The toggle's own state is not copied: creation starts private.
     if (privateRoomToggle)
@@ -164,16 +166,18 @@ bool MultiplayerView::JoinRoom(const std::string& nameSession) {
 void MultiplayerView::NotInteractButtons() {
     blocked_ = true;
     ShowObject(loader, true);
-    for (const auto* button : {&quickPlayButton, &createSessionButton, &refreshButton,
-                               &closeMultiplayerStartWindowButton, &closeSessionListButton, &createRoomButton})
+    for (const auto* button :
+         {&quickPlayButton, &createSessionButton, &refreshButton, &closeMultiplayerStartWindowButton,
+          &closeSessionListButton, &createRoomButton})
         SetInteractable(*button, false);
 }
 
 void MultiplayerView::ReadyToWork() {
     blocked_ = false;
     ShowObject(loader, false);
-    for (const auto* button : {&closeMultiplayerStartWindowButton, &closeSessionListButton, &closeCreateRoomButton,
-                               &quickPlayButton, &createSessionButton, &refreshButton, &createRoomButton})
+    for (const auto* button :
+         {&closeMultiplayerStartWindowButton, &closeSessionListButton, &closeCreateRoomButton,
+          &quickPlayButton, &createSessionButton, &refreshButton, &createRoomButton})
         SetInteractable(*button, true);
 }
 
@@ -221,7 +225,8 @@ void MultiplayerView::ShowMultiplayerStartWindow() {
 
 void MultiplayerView::CloseOnline() {
     EntryPoint* root = EntryPoint::Instance();
-    if (::SceneLoader* sceneLoader = root ? root->SceneLoader() : nullptr) sceneLoader->LoadScene(Scenes::Menu);
+    if (::SceneLoader* sceneLoader = root ? root->SceneLoader() : nullptr)
+        sceneLoader->LoadScene(Scenes::Menu);
 }
 
 // ---- the session list ----
@@ -247,12 +252,13 @@ void MultiplayerView::SessionListUpdated(const std::vector<engine::SessionInfo>&
         }
         if (found != _currentRoomInfos.end()) _currentRoomInfos.erase(found);  // its row went with its parent
         if (!info.isOpen) continue;
-        SessionInfoView* row = sessionInfoViewPrefab ? sessionInfoViewPrefab->Instantiate<SessionInfoView>(
-                                                           GetWorld(), glm::vec3(0.0f), glm::quat(1, 0, 0, 0),
-                                                           container.Get())
-                                                     : nullptr;
+        SessionInfoView* row = sessionInfoViewPrefab
+                                   ? sessionInfoViewPrefab->Instantiate<SessionInfoView>(
+                                         GetWorld(), glm::vec3(0.0f), glm::quat(1, 0, 0, 0), container.Get())
+                                   : nullptr;
         if (!row) {
-            engine::Log::Error(engine::Str("MultiplayerView '", Name(), "': no row template for ", info.name));
+            engine::Log::Error(
+                engine::Str("MultiplayerView '", Name(), "': no row template for ", info.name));
             continue;
         }
         row->Setup(info, *this);

@@ -11,7 +11,8 @@ engine::PerWorld<engine::Ref<NetworkEventsProvider>> gInstance;
 NetworkEventsProvider* NetworkEventsProvider::Instance() { return gInstance->Get(); }
 
 void NetworkEventsProvider::OnCreate() {
-    if (NetworkEventsProvider* older = Instance(); older && older != this) engine::Destroy(&older->GetEntity());
+    if (NetworkEventsProvider* older = Instance(); older && older != this)
+        engine::Destroy(&older->GetEntity());
     *gInstance = this;
     engine::DontDestroyOnLoad(&GetEntity());
 }

@@ -92,7 +92,8 @@ void NetworkManager::OnDestroyed() {
 // ---- runners ----
 
 void NetworkManager::ShutDownRunner() {
-    if (engine::NetworkRunner* runner = runner_.Get()) runner->Shutdown(true, engine::ShutdownReason::Ok).Forget();
+    if (engine::NetworkRunner* runner = runner_.Get())
+        runner->Shutdown(true, engine::ShutdownReason::Ok).Forget();
 }
 
 engine::NetworkRunner* NetworkManager::ReplaceRunner() {
@@ -202,7 +203,7 @@ void NetworkManager::CreateOrJoinRoom() {
             if (self) self->ShowError(Str("Failed to Start: ", e.what()));
         }
     }(this)
-        .Forget();
+                                       .Forget();
 }
 
 engine::Task<void> NetworkManager::StartPlayer(engine::NetworkRunner& runner) {
@@ -224,7 +225,8 @@ engine::Task<void> NetworkManager::StartPlayer(engine::NetworkRunner& runner) {
     const std::string_view reason = engine::ToString(result.shutdownReason);
     Log::Error(Str("Failed to Start: ", reason, result.errorMessage));
     // A runner replaced since has nothing to tell the player: a newer attempt speaks now.
-    if (self->runner_ == started && started) self->ShowError(Str("Failed to Start: ", reason, " ", result.errorMessage));
+    if (self->runner_ == started && started)
+        self->ShowError(Str("Failed to Start: ", reason, " ", result.errorMessage));
 }
 
 // ---- named starts ----
@@ -266,8 +268,8 @@ void NetworkManager::ConnectToSessionFast(std::function<void()> onFailed) {
     StartRoutine(StartNamed(runner, std::move(args), std::move(onFailed)));
 }
 
-engine::Routine NetworkManager::StartNamed(engine::Ref<engine::NetworkRunner> runner, engine::StartGameArgs args,
-                                           std::function<void()> onFailed) {
+engine::Routine NetworkManager::StartNamed(engine::Ref<engine::NetworkRunner> runner,
+                                           engine::StartGameArgs args, std::function<void()> onFailed) {
     EndLobbyEpoch();
     engine::Task<engine::StartGameResult> start = runner->StartGame(std::move(args));
     co_await engine::WaitUntil{[&start] { return start.IsCompleted(); }};
@@ -292,7 +294,8 @@ void NetworkManager::OnSessionListUpdated(engine::NetworkRunner& runner,
     onSessionListUpdated(list);
 }
 
-void NetworkManager::OnDisconnectedFromServer(engine::NetworkRunner& runner, engine::DisconnectReason reason) {
+void NetworkManager::OnDisconnectedFromServer(engine::NetworkRunner& runner,
+                                              engine::DisconnectReason reason) {
     if (!IsCurrent(runner)) return;
     ShowError(Str("Disconnected from server", engine::ToString(reason)));
     LoseConnection(true);

@@ -64,8 +64,8 @@ public:
                         std::optional<engine::SessionProperty> property, std::function<void()> onFailed,
                         bool isprivate);
     // The named start: joins the session of that name if it exists, else creates it.
-    void ConnectToSession(std::string sessionName, int maxPlayers, int roundTime, std::function<void()> onFailed,
-                          bool isprivate);
+    void ConnectToSession(std::string sessionName, int maxPlayers, int roundTime,
+                          std::function<void()> onFailed, bool isprivate);
     // A start with no name, count or properties.
     void ConnectToSessionFast(std::function<void()> onFailed);
     // Shuts the current runner down (object destroyed, normal reason).
@@ -78,7 +78,8 @@ public:
 
     // runner callbacks
     void OnShutdown(engine::NetworkRunner& runner, engine::ShutdownReason reason) override;
-    void OnSessionListUpdated(engine::NetworkRunner& runner, const std::vector<engine::SessionInfo>& list) override;
+    void OnSessionListUpdated(engine::NetworkRunner& runner,
+                              const std::vector<engine::SessionInfo>& list) override;
     void OnDisconnectedFromServer(engine::NetworkRunner& runner, engine::DisconnectReason reason) override;
     void OnConnectFailed(engine::NetworkRunner& runner, std::string_view address,
                          engine::ConnectFailedReason reason) override;

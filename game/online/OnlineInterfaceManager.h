@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Entity.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/core/OnlineInterfaceRoot.h"
 #include "game/online/IHideForcibly.h"
@@ -22,7 +22,10 @@ class ErrorView;
 class OnlineInterfaceManager : public OnlineInterfaceRoot {
 public:
     // ---- set in the template ----
-    engine::Ref<engine::Canvas> worldCanvas;
+    // The holder of the floating labels and emote bubbles. Each of them is a world-space canvas of its
+    // own, placed by its own transform: a world canvas lays its children out in its own plane, so
+    // one canvas could not carry labels that follow different objects.
+    engine::Ref<engine::Entity> worldCanvas;
     engine::Ref<engine::Label> playerCounterText;
     engine::Ref<::RoomView> roomView;
     engine::Ref<::PreStartPlayView> prestartPlayView;
@@ -32,7 +35,7 @@ public:
     ::RoomView* RoomView() const { return roomView.Get(); }
     ::PreStartPlayView* PreStartPlayView() const { return prestartPlayView.Get(); }
     ::ErrorView* ErrorView() const { return errorView.Get(); }
-    engine::Canvas* WorldCanvas() const { return worldCanvas.Get(); }
+    engine::Entity* WorldCanvas() const { return worldCanvas.Get(); }
 
     engine::Ref<::OnlineInterfaceManager> Hub() override { return this; }
     // The emote buttons first, then the registry.

@@ -162,6 +162,7 @@ RelayAddress OnlineConnector::InUse() const {
 }
 
 bool OnlineConnector::Reachable() {
+    if (options_.reachable) return options_.reachable();
     if (options_.transport) return true;
     started_ = true;
     return relay_ || answered_ || !checked_;

@@ -38,6 +38,9 @@ struct OnlineOptions {
     // over the in-process network): nothing is checked or started, and the relay counts as
     // reachable.
     std::function<std::unique_ptr<Transport>()> transport;
+    // When set, Reachable() answers what it says (games side by side in one process have no relay
+    // to check, and their tests take the connection away through it).
+    std::function<bool()> reachable;
 };
 
 // The user's config folder for `appName`: $XDG_CONFIG_HOME/<app>, else ~/.config/<app>; empty

@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "content/scenes/OnlineLobbyScene.h"
 #include "engine/core/Application.h"
+#include "engine/net/wire/SessionInfo.h"
 #include "engine/ui/Screen.h"
 #include "game/hud/CatcherView.h"
 #include "game/hud/GameOver.h"
@@ -16,6 +18,7 @@
 #include "game/menu/Menu.h"
 #include "game/menu/PlayView.h"
 #include "game/menu/RatePanel.h"
+#include "game/online/MultiplayerView.h"
 #include "game/rules/BoosterManager.h"
 #include "game/rules/BoosterView.h"
 #include "game/shop/CurrencyTerminalView.h"
@@ -156,6 +159,35 @@ TEST_P(ScreenLayout, TheFirstMatchsTutorialAndTheOnlineLobby) {
     lobby->root->SceneLoader()->LoadScene(Scenes::OnlineLobby);
     lobby->RunUntil([&] { return lobby->world->ActiveSceneName() == SceneName(Scenes::OnlineLobby); }, 30);
     Expect(*lobby, "online lobby");
+
+    MultiplayerView* view = lobby->world->FindObjectOfType<MultiplayerView>();
+    ASSERT_TRUE(view);
+    view->playerNameInput->SetText("Sixteen_chars_xy");  // the save button shows beside the field
+    view->NotInteractButtons();                          // and the loader over the windows
+    Expect(*lobby, "online lobby, typing a nickname while connecting");
+    view->ReadyToWork();
+
+    // A full page of rows (the longest names quick play makes), one locked, and a second page.
+    std::vector<engine::SessionInfo> sessions;
+    for (int i = 0; i < OnlineLobbyScene::kRowsPerPage + 1; ++i) {
+        engine::SessionInfo s;
+        s.name = "Public_NibbetDance_1234" + std::to_string(i) + "_WWWWWWWWWWWWWWWW";
+        s.region = "eu";
+        s.playerCount = 1 + i % 5;
+        s.maxPlayers = 5;
+        sessions.push_back(s);
+    }
+    view->ShowSessionList();
+    view->ReadyToWork();
+    view->SessionListUpdated(sessions);
+    sessions[1].isOpen = false;
+    view->SessionListUpdated(sessions);
+    Expect(*lobby, "online session list");
+    view->SessionListUpdated({});
+    Expect(*lobby, "online session list, empty");
+
+    view->ShowCreateRoomWindow();
+    Expect(*lobby, "online room creation");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayout,

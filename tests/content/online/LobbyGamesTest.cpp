@@ -40,8 +40,9 @@ bool EnterLobby(GameSet& set, int i) {
     return set.RunUntil(
         [&] {
             MultiplayerView* view = Lobby(set, i);
-            return set[i].world->ActiveSceneName() == "OnlineLobby" && !set[i].root->SceneLoader()->IsBusy() &&
-                   view && view->playerNameInput && !view->playerNameInput->Text().empty();
+            return set[i].world->ActiveSceneName() == "OnlineLobby" &&
+                   !set[i].root->SceneLoader()->IsBusy() && view && view->playerNameInput &&
+                   !view->playerNameInput->Text().empty();
         },
         30);
 }

@@ -1,14 +1,19 @@
 #pragma once
 // A running composition root with a constructed advert controller and fake adverts, and the lobby
 // screen built by hand with every widget it uses, its row template and (optionally) a session
-// service with no runner template. The screen's first frame runs in Start().
+// service whose runners reach a relay that never answers, so every attempt stays in flight until
+// the test ends it. The screen's first frame runs in Start().
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Entity.h"
+#include "engine/net/session/NetworkPrefabTable.h"
+#include "engine/net/session/NetworkRunner.h"
+#include "engine/net/wire/InProcessNetwork.h"
 #include "engine/net/wire/SessionInfo.h"
+#include "engine/net/wire/Transport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
@@ -42,6 +47,9 @@ class LobbyScreenFixture : public testing_support::SoundingRootFixture,
                            protected testing_support::FakePlatformServices {
 protected:
     MultiplayerView* view = nullptr;
+    NetworkManager* service = nullptr;
+    std::shared_ptr<engine::InProcessNetwork> net = engine::InProcessNetwork::Create(clock, 5);
+    std::unique_ptr<engine::Transport> silentRelay = net->Listen();  // never polled
     engine::Entity* rows = nullptr;
     int saves = 0;
 
@@ -51,13 +59,23 @@ protected:
 
     void SetUp() override {
         SoundingRootFixture::SetUp();
+        for (const char* name : {"OnlineMatch", "OnlineRoom"})
+            world->RegisterScene(name, [](engine::Scene&) {});
+        world->SetBuildList({"Boot", "OnlineMatch", "OnlineRoom"});  // the starts name the room's index
         if (!root->AdController()->IsConstructed()) root->AdController()->Construct();
         root->SaveLoad().OnGameSaved.Add([this] { ++saves; });
     }
 
     // The screen as the scene builds it; the start window shows.
     void Build(bool withService = true) {
-        if (withService) world->CreateEntity("Service")->AddComponent<NetworkManager>();
+        if (withService) {
+            service = world->CreateEntity("Service")->AddComponent<NetworkManager>();
+            auto runner = std::make_shared<engine::ObjectTemplate>("Runner");
+            runner->WithRoot<engine::NetworkRunner>([n = net](engine::NetworkRunner& r) {
+                r.Construct({[n] { return n->Connect(); }, std::make_shared<engine::NetworkPrefabTable>()});
+            });
+            service->runnerPrefab = runner;
+        }
         engine::Entity* canvas = UiEntity("Lobby");
         view = canvas->AddComponent<MultiplayerView>();
         engine::Entity* start = UiEntity("Start", canvas);
@@ -113,7 +131,8 @@ protected:
         std::vector<std::string> out;
         for (engine::Transform* child : rows->Transform().Children()) {
             if (child->GetEntity().IsDestroyPending()) continue;
-            if (auto* row = child->GetEntity().GetComponent<SessionInfoView>()) out.push_back(row->SessionInfo().name);
+            if (auto* row = child->GetEntity().GetComponent<SessionInfoView>())
+                out.push_back(row->SessionInfo().name);
         }
         return out;
     }

@@ -27,7 +27,9 @@ TEST_F(LobbyScreen, TheListKeepsOneRowPerListedSessionThatWasOpenWhenFirstListed
         std::vector<std::string> rows;  // in sibling order
     };
     const Update updates[] = {
-        {"a closed one first listed gets no row", {Session("A"), Session("B", 1, 5, false), Session("C")}, {"A", "C"}},
+        {"a closed one first listed gets no row",
+         {Session("A"), Session("B", 1, 5, false), Session("C")},
+         {"A", "C"}},
         {"an unchanged set keeps its rows and their order", {Session("C", 2), Session("A", 3)}, {"A", "C"}},
         {"one closing while listed keeps its row; a new one goes last",
          {Session("A", 3, 5, false), Session("C", 2), Session("D")},
@@ -46,6 +48,7 @@ TEST_F(LobbyScreen, TheListKeepsOneRowPerListedSessionThatWasOpenWhenFirstListed
 
 TEST_F(LobbyScreen, ARowShowsItsSessionAndDisablesJoinForAClosedOrFullOne) {
     Start();
+    view->sessionListWindow->SetActive(true);  // the rows' first frame runs while it shows
     struct Case {
         const char* what;
         engine::SessionInfo info;
@@ -90,6 +93,7 @@ TEST_F(LobbyScreen, ARowShowsItsSessionAndDisablesJoinForAClosedOrFullOne) {
 
 TEST_F(LobbyScreen, ARowMadeInAFrameHasItsJoinButtonBackAtItsFirstFrame) {
     Start();
+    view->sessionListWindow->SetActive(true);  // the rows' first frame runs while it shows
     view->SessionListUpdated({Session("full", 5, 5)});
     EXPECT_FALSE(Row("full")->joinButton->IsInteractable());
     Step();
@@ -149,7 +153,10 @@ TEST_F(LobbyScreen, ASavedNicknameIsCleanedWhenLoaded) {
         {"control characters", "Ni\nb\tbet\x1b", "Nibbet"},
         {"over-long", "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnop"},
         {"only control characters", "\n\r\t", ""},
-        {"broken bytes", "Ni\xff\xfe" "b", "Nib"},
+        {"broken bytes",
+         "Ni\xff\xfe"
+         "b",
+         "Nib"},
     };
     for (const Case& c : cases) {
         Saved().globalProgress.playerNickName = c.saved;
@@ -207,7 +214,8 @@ TEST_F(LobbyScreen, TheSaveButtonSavesWhatTheFieldShows) {
 }
 
 TEST_F(LobbyScreen, TheListAndTheCreationOpenOnlyAfterACompletedAdvert) {
-    ads->rewardedScript = {RewardedOutcome::ClosedEarly, RewardedOutcome::CannotShow, RewardedOutcome::Completed};
+    ads->rewardedScript = {RewardedOutcome::ClosedEarly, RewardedOutcome::CannotShow,
+                           RewardedOutcome::Completed};
     Start();
     for (int i = 0; i < 2; ++i) {
         Press(view->findSessionButton.Get());
@@ -251,17 +259,33 @@ TEST_F(LobbyScreen, BlockingDisablesTheAttemptButtonsAndReadyGivesThemBack) {
     EXPECT_TRUE(view->quickPlayButton->IsInteractable());
 }
 
-TEST_F(LobbyScreen, AJoinWhileAnAttemptIsInFlightIsRefusedAndLeavesItsRowAlone) {
+TEST_F(LobbyScreen, AJoinOrQuickPlayWhileAnAttemptIsInFlightDoesNothing) {
     Start();
+    view->sessionListWindow->SetActive(true);  // the rows' first frame runs while it shows
     view->SessionListUpdated({Session("A"), Session("B")});
     Step();
     Press(Row("A")->joinButton.Get());
+    Step();
+    engine::NetworkRunner* attempt = service->Runner();
+    ASSERT_TRUE(attempt);
     EXPECT_TRUE(view->IsBlocked());
     EXPECT_FALSE(Row("A")->joinButton->IsInteractable());
     ASSERT_TRUE(Row("B")->joinButton->IsInteractable()) << "the rows stay usable while blocked";
-    EXPECT_FALSE(view->JoinRoom("B"));
+
     Press(Row("B")->joinButton.Get());
+    view->CreateOrJoinRoom();  // quick play's action
+    view->Refresh();
+    view->CreateRoomFast();
+    Step();
+    EXPECT_EQ(service->Runner(), attempt) << "the attempt in flight was not replaced";
     EXPECT_TRUE(Row("B")->joinButton->IsInteractable()) << "the refused press changed nothing";
+
+    // Once the screen is ready again (an error closed), a join goes ahead.
+    ErrorView::onCloseError->Raise();
+    Press(Row("B")->joinButton.Get());
+    Step();
+    EXPECT_NE(service->Runner(), attempt);
+    EXPECT_FALSE(Row("B")->joinButton->IsInteractable());
 }
 
 TEST_F(LobbyScreen, TheCreationWindowsDropdownsShowTheChoicesAndReadTheirNumbers) {

@@ -20,7 +20,11 @@ TEST(NickName, CleansControlCharactersAndBrokenBytesAndCutsAtSixteenCharacters) 
         {"empty", "", ""},
         {"white space as typed", "  a  b ", "  a  b "},
         {"only white space", "   ", "   "},
-        {"control characters", "a\tb\nc\rd\x1b" "e\x7f" "f", "abcdef"},
+        {"control characters",
+         "a\tb\nc\rd\x1b"
+         "e\x7f"
+         "f",
+         "abcdef"},
         {"C1 controls", "x\xc2\x85y\xc2\x9fz", "xyz"},
         {"only controls", "\n\t\x01", ""},
         {"sixteen", "abcdefghijklmnop", "abcdefghijklmnop"},
@@ -28,17 +32,27 @@ TEST(NickName, CleansControlCharactersAndBrokenBytesAndCutsAtSixteenCharacters) 
         {"cut counts characters, not bytes", "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"},
         {"four-byte characters", "😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀", "😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀"},
         {"controls do not count", "\n\n\nabcdefghijklmnop", "abcdefghijklmnop"},
-        {"stray continuation byte", "a\x80" "b", "ab"},
+        {"stray continuation byte",
+         "a\x80"
+         "b",
+         "ab"},
         {"truncated sequence at the end", "ab\xd0", "ab"},
         {"truncated sequence mid-text", "a\xe2\x82z", "az"},
-        {"overlong slash", "a\xc0\xaf" "b", "ab"},
-        {"surrogate", "a\xed\xa0\x80" "b", "ab"},
+        {"overlong slash",
+         "a\xc0\xaf"
+         "b",
+         "ab"},
+        {"surrogate",
+         "a\xed\xa0\x80"
+         "b",
+         "ab"},
     };
     for (const Case& c : cases) {
         const std::string kept = NickName::Clean(c.typed);
         EXPECT_EQ(kept, c.kept) << c.what;
         EXPECT_TRUE(engine::Utf8::IsValid(kept)) << c.what;
-        EXPECT_LE(engine::Utf8::Decode(kept).size(), static_cast<std::size_t>(NickName::kMaxLength)) << c.what;
+        EXPECT_LE(engine::Utf8::Decode(kept).size(), static_cast<std::size_t>(NickName::kMaxLength))
+            << c.what;
     }
 }
 

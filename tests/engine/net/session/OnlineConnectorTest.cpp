@@ -104,6 +104,22 @@ TEST_F(OnlineConnectorTest, NothingAnsweringAndNoRoomForOwnRelayIsUnreachable) {
     close(squatter);
 }
 
+TEST_F(OnlineConnectorTest, AGivenReachabilityIsWhatItAnswersAndNothingIsChecked) {
+    // In-process games (a transport given) are reachable unless their own answer says otherwise.
+    bool up = true;
+    OnlineOptions o = Options(1);
+    o.transport = [] { return std::unique_ptr<Transport>(); };
+    o.reachable = [&up] { return up; };
+    auto connector = OnlineConnector::Create(o, clock);
+    EXPECT_TRUE(connector->Reachable());
+    up = false;
+    EXPECT_FALSE(connector->Reachable());
+    connector->Pump();
+    EXPECT_FALSE(connector->EmbeddedRunning());
+    up = true;
+    EXPECT_TRUE(connector->Reachable());
+}
+
 TEST_F(OnlineConnectorTest, AWorldThatGoesFirstLeavesTheConnectorWhole) {
     auto connector = OnlineConnector::Create(Options(FreePort()), clock);
     auto world = std::make_unique<World>(clock);

@@ -1,0 +1,169 @@
+#include "content/game/OnlineInterface.h"
+
+#include <string>
+
+#include "content/scenes/PrefabDatabaseAsset.h"
+#include "content/ui/UiKit.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Entity.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/assets/PrefabKeys.h"
+#include "game/core/EmotionList.h"
+#include "game/online/ErrorView.h"
+#include "game/online/OnlineInterfaceManager.h"
+#include "game/online/PreStartPlayView.h"
+#include "game/online/RoomView.h"
+#include "game/online/WorldUI.h"
+
+namespace OnlineInterface {
+namespace {
+using engine::Entity;
+using engine::World;
+
+constexpr glm::vec2 kReference{1920, 1080};
+constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr engine::Color kGreen{0.25f, 0.75f, 0.35f, 1.0f};
+constexpr engine::Color kRed{0.80f, 0.22f, 0.22f, 1.0f};
+constexpr engine::Color kBanner{0.98f, 0.78f, 0.20f, 1.0f};
+
+Entity& ScreenCanvas(World& world, Entity& parent, const char* name, int sortOrder) {
+    Entity* e = world.CreateEntity(name, &parent);
+    auto* rect = e->AddComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    auto* canvas = e->AddComponent<engine::Canvas>();
+    canvas->SetReferenceResolution(kReference);
+    canvas->SetScaleMode(engine::CanvasScaleMode::Expand);  // nothing off screen on any window shape
+    canvas->SetSortOrder(sortOrder);
+    return *e;
+}
+
+// Pins an element to a point of its parent (0..1 each way), `at` from that point.
+Entity& Pin(Entity& e, glm::vec2 anchor, glm::vec2 at) {
+    auto* rect = e.GetComponent<engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(at);
+    return e;
+}
+
+void BuildRoomView(World& world, Entity& canvas, RoomView& view) {
+    Entity& room = UiKit::Fill(world, &canvas, "RoomView");
+    view.roomViewObject = &room;
+    // The session's name across the top, the way out in the top left corner.
+    Entity& title = Pin(UiKit::Panel(world, &room, "RoomName", {0, 0}, {900, 110}).GetEntity(), {0.5f, 1}, {0, -75});
+    view.roomNameText = &UiKit::Text(world, &title, "Text", {0, 0}, {860, 100}, "", 48);
+    engine::Button& leave = UiKit::TextButton(world, &room, "Leave", {0, 0}, {260, 90}, "Room.Leave", kRed);
+    Pin(leave.GetEntity(), {0, 1}, {150, -75});
+    view.leaveSessionButton = &leave;
+    // The countdown digit below the name.
+    engine::Image& holder = UiKit::Panel(world, &room, "Timer", {0, 260}, {200, 200});
+    view.timerObject = &holder.GetEntity();
+    view.timerText = &UiKit::Text(world, &holder.GetEntity(), "Digit", {0, 0}, {180, 180}, "", 120);
+    holder.GetEntity().SetActive(false);
+    // The master client's force start along the bottom, clear of the slots in the middle.
+    engine::Button& start =
+        UiKit::TextButton(world, &room, "ForceStart", {0, 0}, {420, 100}, "Room.ForceStart", kGreen);
+    Pin(start.GetEntity(), {0.5f, 0}, {0, 90});
+    view.forceStartButton = &start;
+    start.GetEntity().SetActive(false);
+    room.SetActive(false);
+}
+
+void BuildPreStartView(World& world, Entity& canvas, PreStartPlayView& view) {
+    Entity& prestart = UiKit::Fill(world, &canvas, "PreStartPlayView");
+    view.preStartPlayViewObject = &prestart;
+    // The two banners take turns in one place at the top; the timer sits under them.
+    auto banner = [&](const char* name, const char* key) -> Entity& {
+        Entity& e = Pin(UiKit::Panel(world, &prestart, name, {0, 0}, {900, 120}).GetEntity(), {0.5f, 1}, {0, -80});
+        UiKit::Text(world, &e, "Text", {0, 0}, {860, 110}, "", 56, key).SetColor(kBanner);
+        e.SetActive(false);
+        return e;
+    };
+    view.preStartBanner = &banner("PreStartBanner", "PreStart.Waiting");
+    view.readyBanner = &banner("ReadyBanner", "PreStart.Ready");
+    Entity& timer = Pin(UiKit::Panel(world, &prestart, "Timer", {0, 0}, {320, 100}).GetEntity(), {0.5f, 1}, {0, -210});
+    view.timerText = &UiKit::Text(world, &timer, "Text", {0, 0}, {300, 90}, "", 64);
+    // The waiting number beside the timer.
+    Entity& waiting =
+        Pin(UiKit::Panel(world, &prestart, "Waiting", {0, 0}, {120, 100}).GetEntity(), {0.5f, 1}, {250, -210});
+    view.waitingPlayerText = &UiKit::Text(world, &waiting, "Text", {0, 0}, {110, 90}, "", 56);
+    // Who connected, down the left side.
+    Entity& list =
+        Pin(UiKit::Panel(world, &prestart, "Connected", {0, 0}, {560, 600}).GetEntity(), {0, 0.5f}, {310, -60});
+    engine::Label& names = UiKit::Text(world, &list, "Text", {0, 0}, {520, 560}, "", 32);
+    names.SetAlignment(engine::TextAlignment::UpperLeft);
+    view.connectedPlayers = &names;
+    prestart.SetActive(false);
+}
+
+void BuildErrorView(World& world, Entity& canvas, ErrorView& view) {
+    Entity& error = UiKit::Fill(world, &canvas, "ErrorView");
+    error.AddComponent<engine::Image>()->SetColor(kShade);  // holds the presses meant for what lies under it
+    view.errorViewObject = &error;
+    engine::Image& panel = UiKit::Panel(world, &error, "Panel", {0, 0}, {1000, 520});
+    view.errorText = &UiKit::Text(world, &panel.GetEntity(), "Text", {0, 60}, {920, 300}, "", 44);
+    view.closeButton =
+        &UiKit::TextButton(world, &panel.GetEntity(), "Close", {0, -170}, {300, 100}, "Close");
+    error.SetActive(false);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::ObjectTemplate> HubTemplate() {
+    auto t = std::make_shared<engine::ObjectTemplate>(PrefabKeys::GameplayKeys::OnlineInterfaceManager);
+    t->WithRoot<OnlineInterfaceManager>().Build([](Entity& root) {
+        World& world = root.GetWorld();
+        auto* hub = root.GetComponent<OnlineInterfaceManager>();
+
+        Entity& screen = ScreenCanvas(world, root, "OnlineCanvas", kScreenSortOrder);
+        hub->roomView = screen.AddComponent<RoomView>();
+        BuildRoomView(world, screen, *hub->roomView);
+        hub->prestartPlayView = screen.AddComponent<PreStartPlayView>();
+        BuildPreStartView(world, screen, *hub->prestartPlayView);
+        Entity& count = Pin(UiKit::Element(world, &screen, "PlayerCount", {0, 0}, {220, 80}), {1, 1}, {-140, -75});
+        hub->playerCounterText = count.AddComponent<engine::Label>();
+        hub->playerCounterText->SetFontSize(48);
+        hub->playerCounterText->SetAlignment(engine::TextAlignment::MiddleCenter);
+        hub->playerCounterText->SetColor(UiKit::kText);
+
+        Entity& errors = ScreenCanvas(world, root, "ErrorCanvas", kErrorSortOrder);
+        hub->errorView = errors.AddComponent<ErrorView>();
+        BuildErrorView(world, errors, *hub->errorView);
+
+        hub->worldCanvas = world.CreateEntity("WorldCanvas", &root);
+    });
+    return t;
+}
+
+std::shared_ptr<engine::ObjectTemplate> WorldUITextTemplate() {
+    auto t = std::make_shared<engine::ObjectTemplate>(PrefabKeys::GameplayKeys::WorldUIText);
+    t->WithRoot<WorldUIText>([](WorldUIText& label) { label.offset = {0.0f, 2.2f, 0.0f}; })
+        .Build([](Entity& root) {
+            // A world-space canvas of its own, in metres: a name plate a little over a metre wide.
+            auto* rect = root.AddComponent<engine::RectTransform>();
+            rect->SetSizeDelta({1.6f, 0.4f});
+            root.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+            auto* text = UiKit::Fill(root.GetWorld(), &root, "Text").AddComponent<engine::Label>();
+            text->SetFontSize(0.3f);
+            text->SetAlignment(engine::TextAlignment::MiddleCenter);
+            text->SetColor(UiKit::kText);
+            root.GetComponent<WorldUIText>()->worldNicknameText = text;
+        });
+    return t;
+}
+
+void Register(engine::AssetDatabase& assets) {
+    using keys = PrefabKeys::GameplayKeys;
+    assets.Register<engine::ObjectTemplate>(PrefabDatabaseAsset::TemplateAssetKey(keys::OnlineInterfaceManager),
+                                            HubTemplate);
+    assets.Register<engine::ObjectTemplate>(PrefabDatabaseAsset::TemplateAssetKey(keys::WorldUIText),
+                                            WorldUITextTemplate);
+    // The emotes arrive with the emote panel; until then the list is empty.
+    assets.Register<EmotionList>(keys::EmotionList, [] { return std::make_shared<EmotionList>(); });
+}
+
+}  // namespace OnlineInterface
