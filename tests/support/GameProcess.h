@@ -12,16 +12,19 @@
 //                           interactable and not covered (waits up to 10 s)
 //   type PATH TEXT          clicks the text field, erases it, types TEXT and presses Enter
 //   select PATH OPTION      opens the dropdown and clicks the option with that text
+//   join NAME               presses the join button of the lobby's row of session NAME
 //   scene NAME SECONDS      waits until NAME is the active scene and no load is under way
+//   row NAME COUNT SECONDS  waits until the lobby lists session NAME with COUNT ("1/2")
+//   norow NAME SECONDS      waits until the lobby lists no session NAME
+//   hidden PATH SECONDS     waits until the element is hidden or gone
 //   show                    the active scene and what the online screens show (Shown)
-//   probe                   asks the platform whether the internet is reachable
-//   lobby                   a runner made through the installed connector joins the lobby
 //   quit                    shuts the world down (saving as on exit) and ends the process
 // PATH is an entity name, optionally after the names of some of its ancestors ("Window/Back"),
 // looked up in the active scene, then among the kept entities.
 #include <fcntl.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -36,7 +39,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/InputDevices.h"
-#include "engine/net/session/NetworkRunner.h"
 #include "engine/net/session/OnlineConnector.h"
 #include "engine/storage/FilePreferencesStore.h"
 #include "engine/storage/Preferences.h"
@@ -50,6 +52,11 @@
 #include "engine/ui/TextInput.h"
 #include "game/core/EntryPoint.h"
 #include "game/core/SceneLoader.h"
+#include "game/online/ErrorView.h"
+#include "game/online/MultiplayerView.h"
+#include "game/online/OnlineInterfaceManager.h"
+#include "game/online/RoomView.h"
+#include "game/online/SessionInfoView.h"
 #include "support/ChildProcess.h"
 #include "support/FakePlatformServices.h"
 
@@ -57,14 +64,21 @@ namespace testing_support {
 
 struct GameProcessOptions {
     std::uint16_t relayPort = 0;  // the configured relay: 127.0.0.1 at this port
-    std::string progress = R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})";
+    std::string progress =
+        R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})";
     std::uint32_t seed = 7;  // the world's global random generator
 };
 
 // What a game shows, as its `show` command reports it.
 struct Shown {
     std::string scene;
-    bool embeddedRelay = false;  // its connector runs the relay inside this game
+    bool embeddedRelay = false;     // its connector runs the relay inside this game
+    std::vector<std::string> rows;  // the lobby's rows: "name count", e.g. "Den 1/2"
+    std::string room;               // the room view's name label while the view shows
+    std::string error;              // the error view's text while it shows
+    bool HasRow(const std::string& row) const {
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+    }
 };
 
 namespace game_process {
@@ -118,6 +132,27 @@ inline std::string WhyNotClickable(engine::Entity* element) {
     return "covered by " + (top ? top->GetEntity().Name() : std::string("nothing"));
 }
 
+// The lobby's rows as their labels read: "name count".
+inline std::vector<std::string> LobbyRows(engine::World& world) {
+    std::vector<std::string> rows;
+    if (MultiplayerView* lobby = world.FindObjectOfType<MultiplayerView>())
+        for (const auto& [name, row] : lobby->Rows())
+            if (SessionInfoView* view = row.Get())
+                rows.push_back((view->sessionName ? view->sessionName->Text() : "?") + " " +
+                               (view->playerCountText ? view->playerCountText->Text() : "?"));
+    return rows;
+}
+
+// The join button of the lobby's row whose name label reads `name`.
+inline engine::Entity* JoinButtonOf(engine::World& world, const std::string& name) {
+    if (MultiplayerView* lobby = world.FindObjectOfType<MultiplayerView>())
+        for (const auto& [key, row] : lobby->Rows())
+            if (SessionInfoView* view = row.Get();
+                view && view->sessionName && view->sessionName->Text() == name)
+                return view->joinButton ? &view->joinButton->GetEntity() : nullptr;
+    return nullptr;
+}
+
 inline void Click(engine::World& world, engine::Entity& element) {
     const glm::vec2 at = element.GetComponent<engine::RectTransform>()->ScreenRect()->Center();
     engine::InputDevices& devices = engine::InputDevices::Of(world);
@@ -150,8 +185,8 @@ inline void RunGame(int commands, int reports, const GameProcessOptions& options
     store->SetString("Progress", options.progress);
     store->SetInt("AdConsent", 0);  // the consent question was answered before
     store->Save();
-    auto desktop = std::make_shared<engine::DesktopApplicationServices>(
-        false, [](const std::string&) { return false; });
+    auto desktop =
+        std::make_shared<engine::DesktopApplicationServices>(false, [](const std::string&) { return false; });
     engine::ScopedApplicationServices platform(desktop);
     engine::OnlineOptions onlineOptions;
     onlineOptions.relay = {"127.0.0.1", options.relayPort};
@@ -175,32 +210,53 @@ inline void RunGame(int commands, int reports, const GameProcessOptions& options
     std::optional<Pending> pending;
     std::string input;
     bool quitting = false;
-    engine::Ref<engine::NetworkRunner> runner;  // the `lobby` command's
-    std::optional<engine::Task<engine::StartGameResult>> lobbyJoin;
 
     auto shown = [&] {
         std::string line = "scene=" + world->ActiveSceneName();
         line += "\tembedded=" + std::to_string(online->EmbeddedRunning() ? 1 : 0);
+        std::string rows;
+        for (const std::string& row : LobbyRows(*world)) rows += (rows.empty() ? "" : ";") + row;
+        line += "\trows=" + OneLine(rows);
+        EntryPoint* root = world->FindObjectOfType<EntryPoint>();
+        OnlineInterfaceManager* hub = root ? root->OnlineInterfaceManager() : nullptr;
+        RoomView* room = hub ? hub->RoomView() : nullptr;
+        if (room && room->IsShown() && room->roomNameText)
+            line += "\troom=" + OneLine(room->roomNameText->Text());
+        ErrorView* error = hub ? hub->ErrorView() : nullptr;
+        if (error && error->IsShown() && error->errorText)
+            line += "\terror=" + OneLine(error->errorText->Text());
         return line;
     };
     auto start = [&](const std::string& line) -> Pending {
         std::istringstream words(line);
         std::string id, verb, path;
         words >> id >> verb;
-        Pending p{id, OneLine(line.substr(std::min(line.size(), id.size() + 1))),
-                  Clock::now() + std::chrono::seconds(10), {}, {}};
+        Pending p{id,
+                  OneLine(line.substr(std::min(line.size(), id.size() + 1))),
+                  Clock::now() + std::chrono::seconds(10),
+                  {},
+                  {}};
         std::string rest;
         auto restOfLine = [&] {
             std::getline(words >> std::ws, rest);
             return rest;
         };
-        if (verb == "press" || verb == "type" || verb == "select") {
-            words >> path;
-            const std::string text = restOfLine();
+        if (verb == "press" || verb == "type" || verb == "select" || verb == "join") {
+            std::string text;
+            std::function<engine::Entity*()> find;
+            if (verb == "join") {
+                text = restOfLine();
+                path = "the join button of " + text;
+                find = [&world, text] { return JoinButtonOf(*world, text); };
+            } else {
+                words >> path;
+                text = restOfLine();
+                find = [&world, path] { return FindElement(*world, path); };
+            }
             auto stage = std::make_shared<int>(0);
-            p.onTimeout = [&world, path] { return WhyNotClickable(FindElement(*world, path)); };
-            p.poll = [&world, verb, path, text, stage]() -> std::optional<std::string> {
-                engine::Entity* element = FindElement(*world, path);
+            p.onTimeout = [find] { return WhyNotClickable(find()); };
+            p.poll = [&world, verb, path, text, stage, find]() -> std::optional<std::string> {
+                engine::Entity* element = find();
                 if (*stage == 0) {  // waits until a player could click it
                     if (!WhyNotClickable(element).empty()) return std::nullopt;
                     if (verb == "type" && !element->GetComponent<engine::TextInput>())
@@ -212,7 +268,7 @@ inline void RunGame(int commands, int reports, const GameProcessOptions& options
                     return std::nullopt;
                 }
                 if (!element) return "fail " + path + " went away";
-                if (verb == "press") return "ok";
+                if (verb == "press" || verb == "join") return "ok";
                 if (verb == "type") {
                     auto* field = element->GetComponent<engine::TextInput>();
                     engine::EventSystem* events = engine::EventSystem::Current();
@@ -234,7 +290,8 @@ inline void RunGame(int commands, int reports, const GameProcessOptions& options
                         *stage = 2;
                         return std::nullopt;
                     }
-                    return "fail no option " + text + (dropdown->IsExpanded() ? "" : " (the list did not open)");
+                    return "fail no option " + text +
+                           (dropdown->IsExpanded() ? "" : " (the list did not open)");
                 }
                 const int value = dropdown->Value();
                 const auto& all = dropdown->Options();
@@ -246,8 +303,8 @@ inline void RunGame(int commands, int reports, const GameProcessOptions& options
             std::string name;
             double seconds = 10;
             words >> name >> seconds;
-            p.until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                         std::chrono::duration<double>(seconds));
+            p.until = Clock::now() +
+                      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
             p.poll = [&world, name]() -> std::optional<std::string> {
                 EntryPoint* root = world->FindObjectOfType<EntryPoint>();
                 const bool loading = world->IsSceneLoadPending() ||
@@ -256,31 +313,38 @@ inline void RunGame(int commands, int reports, const GameProcessOptions& options
                 return "ok";
             };
             p.onTimeout = [&world] { return "in " + world->ActiveSceneName(); };
+        } else if (verb == "row" || verb == "norow") {
+            std::string name, count;
+            double seconds = 10;
+            words >> name;
+            if (verb == "row") words >> count;
+            words >> seconds;
+            p.until = Clock::now() +
+                      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+            p.poll = [&world, verb, name, count]() -> std::optional<std::string> {
+                const std::vector<std::string> rows = LobbyRows(*world);
+                const bool listed = std::any_of(rows.begin(), rows.end(), [&](const std::string& r) {
+                    return r.rfind(name + " ", 0) == 0 && (verb == "norow" || r == name + " " + count);
+                });
+                if (listed != (verb == "row")) return std::nullopt;
+                return "ok";
+            };
+            p.onTimeout = [&world] {
+                std::string all;
+                for (const std::string& r : LobbyRows(*world)) all += "[" + r + "]";
+                return "rows " + all;
+            };
         } else if (verb == "show") {
             p.poll = [&]() -> std::optional<std::string> { return "ok " + shown(); };
-        } else if (verb == "probe") {
-            p.poll = []() -> std::optional<std::string> {
-                return std::string("ok ") +
-                       (engine::Application::Services().InternetReachable() ? "reachable" : "unreachable");
-            };
-        } else if (verb == "lobby") {
-            p.poll = [&]() -> std::optional<std::string> {
-                if (!lobbyJoin) {
-                    engine::Entity* entity = world->CreateEntity("Test runner");
-                    world->DontDestroyOnLoad(entity);
-                    auto* r = entity->AddComponent<engine::NetworkRunner>();
-                    r->Construct(engine::OnlineConnector::Installed()->Settings(
-                        std::make_shared<engine::NetworkPrefabTable>()));
-                    runner = r;
-                    lobbyJoin = r->JoinSessionLobby();
-                }
-                if (!lobbyJoin->IsCompleted()) return std::nullopt;
-                if (lobbyJoin->IsFaulted()) return "fail the join threw";
-                const engine::StartGameResult& result = lobbyJoin->Result();
-                if (!result.ok)
-                    return "fail " + std::string(engine::ToString(result.shutdownReason)) + " " +
-                           OneLine(result.errorMessage);
-                return std::string("ok ") + (runner && runner->IsCloudReady() ? "in the lobby" : "not ready");
+        } else if (verb == "hidden") {
+            double seconds = 10;
+            words >> path >> seconds;
+            p.until = Clock::now() +
+                      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+            p.poll = [&world, path]() -> std::optional<std::string> {
+                engine::Entity* element = FindElement(*world, path);
+                if (element && element->ActiveInHierarchy()) return std::nullopt;
+                return "ok";
             };
         } else if (verb == "quit") {
             p.poll = [&]() -> std::optional<std::string> {
@@ -316,8 +380,8 @@ inline void RunGame(int commands, int reports, const GameProcessOptions& options
                 say(pending->id + " " + *answer);
                 pending.reset();
             } else if (Clock::now() > pending->until) {
-                say(pending->id + " fail timed out (" + pending->what + "): " +
-                    (pending->onTimeout ? pending->onTimeout() : std::string()));
+                say(pending->id + " fail timed out (" + pending->what +
+                    "): " + (pending->onTimeout ? pending->onTimeout() : std::string()));
                 pending.reset();
             }
         }
@@ -361,8 +425,8 @@ public:
     Answer Ask(const std::string& command, double seconds = 15) {
         const std::string id = std::to_string(next_++);
         process_.Command(id + " " + command);
-        const auto line = process_.WaitForLine(
-            [&](const std::string& l) { return l.rfind(id + " ", 0) == 0; }, seconds);
+        const auto line =
+            process_.WaitForLine([&](const std::string& l) { return l.rfind(id + " ", 0) == 0; }, seconds);
         if (!line) return {false, "no answer to '" + command + "'"};
         const std::string rest = line->substr(id.size() + 1);
         if (rest == "ok" || rest.rfind("ok ", 0) == 0) return {true, rest.size() > 3 ? rest.substr(3) : ""};
@@ -377,15 +441,32 @@ public:
     Answer WaitScene(const std::string& name, double seconds = 20) {
         return Ask("scene " + name + " " + std::to_string(seconds), seconds + 10);
     }
+    Answer Join(const std::string& session) { return Ask("join " + session); }
+    Answer WaitRow(const std::string& session, const std::string& count, double seconds = 20) {
+        return Ask("row " + session + " " + count + " " + std::to_string(seconds), seconds + 10);
+    }
+    Answer WaitHidden(const std::string& path, double seconds = 20) {
+        return Ask("hidden " + path + " " + std::to_string(seconds), seconds + 10);
+    }
+    Answer WaitNoRow(const std::string& session, double seconds = 20) {
+        return Ask("norow " + session + " " + std::to_string(seconds), seconds + 10);
+    }
     Shown Show() {
         Shown s;
         const Answer a = Ask("show");
         std::stringstream fields(a.text);
         for (std::string field; std::getline(fields, field, '\t');) {
             const auto eq = field.find('=');
-            const std::string key = field.substr(0, eq), value = eq == std::string::npos ? "" : field.substr(eq + 1);
+            const std::string key = field.substr(0, eq),
+                              value = eq == std::string::npos ? "" : field.substr(eq + 1);
             if (key == "scene") s.scene = value;
             if (key == "embedded") s.embeddedRelay = value == "1";
+            if (key == "room") s.room = value;
+            if (key == "error") s.error = value;
+            if (key == "rows") {
+                std::stringstream rows(value);
+                for (std::string row; std::getline(rows, row, ';');) s.rows.push_back(row);
+            }
         }
         return s;
     }

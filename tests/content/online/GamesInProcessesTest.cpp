@@ -13,6 +13,16 @@ using testing_support::Shown;
 
 namespace {
 
+constexpr const char* kRoomScene = "OnlineRoom";
+constexpr const char* kLeaveButton = "RoomView/Leave";
+
+// A player's step that must succeed; a failure ends the test with what the game said.
+#define STEP(game, call)                                                                    \
+    do {                                                                                    \
+        const auto answer_ = (game).call;                                                   \
+        ASSERT_TRUE(answer_.ok) << #call << ": " << answer_.text << "\n" << (game).Lines(); \
+    } while (false)
+
 GameProcessOptions Options(std::uint16_t port, std::uint32_t seed) {
     GameProcessOptions o;
     o.relayPort = port;
@@ -20,36 +30,90 @@ GameProcessOptions Options(std::uint16_t port, std::uint32_t seed) {
     return o;
 }
 
-// Boots the game to the menu and takes it online, as the menu's Online button does.
+// The menu's Online button takes the game to the online lobby.
 void GoOnline(GameProcess& game) {
-    const auto menu = game.WaitScene("Menu", 40);
-    ASSERT_TRUE(menu.ok) << menu.text << "\n" << game.Lines();
-    const auto online = game.Press("Online");
-    ASSERT_TRUE(online.ok) << online.text << "\n" << game.Lines();
-    const auto lobby = game.WaitScene("OnlineLobby", 30);
-    ASSERT_TRUE(lobby.ok) << lobby.text << "\n" << game.Lines();
+    STEP(game, WaitScene("Menu", 40));
+    STEP(game, Press("Online"));
+    STEP(game, WaitScene("OnlineLobby", 30));
 }
 
-TEST(GamesInProcesses, BothGoOnlineAndTheSecondFindsTheRelayTheFirstStarted) {
+TEST(GamesInProcesses, TheFirstGameOnlineStartsTheRelayAndTheSecondFindsIt) {
     const std::uint16_t port = testing_support::FreePort();
     GameProcess a("game A", Options(port, 11));
     GameProcess b("game B", Options(port, 12));
+    STEP(b, WaitScene("Menu", 40));  // both boot at once; B waits in its menu
+
+    // A, alone, asks for the internet as the lobby does: nothing answers at the port, so it starts
+    // its own relay there and never tells the player the internet is missing.
     GoOnline(a);
+    if (HasFatalFailure()) return;
+    const Shown first = a.ShowWhen([](const Shown& s) { return s.embeddedRelay; }, 20);
+    ASSERT_TRUE(first.embeddedRelay) << a.Lines();
+    EXPECT_EQ(first.error, "") << a.Lines();
+
+    // B opens the session list through A's relay and starts none of its own.
     GoOnline(b);
     if (HasFatalFailure()) return;
+    STEP(b, Press("StartWindow/FindSession"));
+    STEP(b, WaitHidden("Loader", 20));
+    const Shown second = b.Show();
+    EXPECT_FALSE(second.embeddedRelay) << b.Lines();
+    EXPECT_EQ(second.error, "") << b.Lines();
+    EXPECT_TRUE(second.rows.empty()) << b.Lines();
+    EXPECT_EQ(a.Show().error, "") << a.Lines();
+}
 
-    // The first game to ask finds nothing at the port and starts its own relay there.
-    EXPECT_TRUE(a.Ask("probe").ok) << a.Lines();
-    const Shown first = a.ShowWhen([](const Shown& s) { return s.embeddedRelay; }, 15);
-    ASSERT_TRUE(first.embeddedRelay) << a.Lines();
-    EXPECT_EQ(first.scene, "OnlineLobby");
+TEST(GamesInProcesses, OneCreatesARoomTheOtherFindsItListedAndJoinsItAndLeftRoomsLeaveTheList) {
+    const std::uint16_t port = testing_support::FreePort();
+    GameProcess a("game A", Options(port, 21));
+    GameProcess b("game B", Options(port, 22));
+    const std::string room = "Den" + std::to_string(port);  // no other run lists this name
 
-    // The second game reaches that relay through its own connector and starts none.
-    const auto joined = b.Ask("lobby", 20);
-    EXPECT_TRUE(joined.ok) << joined.text << "\n" << b.Lines();
-    EXPECT_EQ(joined.text, "in the lobby");
-    EXPECT_FALSE(b.Show().embeddedRelay) << b.Lines();
-    EXPECT_TRUE(a.Show().embeddedRelay);
+    // A names itself and creates a room for two, behind the creation's rewarded advert.
+    GoOnline(a);
+    if (HasFatalFailure()) return;
+    STEP(a, Type("StartWindow/Nickname", "Alba"));
+    STEP(a, Press("StartWindow/SaveNickname"));
+    STEP(a, Press("StartWindow/CreateSession"));
+    STEP(a, Select("CreateRoomWindow/MaxPlayers", "2"));
+    STEP(a, Type("CreateRoomWindow/RoomName", room));
+    STEP(a, Press("CreateRoomWindow/Create"));
+    STEP(a, WaitScene(kRoomScene, 30));
+    const Shown shownA = a.ShowWhen([&](const Shown& s) { return s.room == room; }, 10);
+    EXPECT_EQ(shownA.room, room) << a.Lines();
+    EXPECT_TRUE(shownA.embeddedRelay) << a.Lines();  // nothing answered at the port before A
+    EXPECT_EQ(shownA.error, "") << a.Lines();
+
+    // B goes online, opens the session list behind its advert, finds A's room with one of two
+    // players in it, and joins.
+    GoOnline(b);
+    if (HasFatalFailure()) return;
+    STEP(b, Press("StartWindow/FindSession"));
+    STEP(b, WaitRow(room, "1/2", 30));
+    STEP(b, Join(room));
+    STEP(b, WaitScene(kRoomScene, 30));
+    const Shown shownB = b.ShowWhen([&](const Shown& s) { return s.room == room; }, 10);
+    EXPECT_EQ(shownB.room, room) << b.Lines();
+    EXPECT_FALSE(shownB.embeddedRelay) << b.Lines();  // it found A's
+    EXPECT_EQ(shownB.error, "") << b.Lines();
+
+    // A leaves: back in the lobby without the room view, its list shows the room with B alone in
+    // it, no longer full.
+    STEP(a, Press(kLeaveButton));
+    STEP(a, WaitScene("OnlineLobby", 30));
+    STEP(a, Press("StartWindow/FindSession"));
+    STEP(a, WaitRow(room, "1/2", 30));
+    EXPECT_EQ(a.Show().room, "") << a.Lines();
+
+    // B leaves too: the room is gone, and neither refreshed list holds it any more.
+    STEP(b, Press(kLeaveButton));
+    STEP(b, WaitScene("OnlineLobby", 30));
+    STEP(b, Press("StartWindow/FindSession"));
+    STEP(b, Press("SessionListWindow/Refresh"));
+    STEP(b, WaitNoRow(room, 20));
+    STEP(a, Press("SessionListWindow/Refresh"));
+    STEP(a, WaitNoRow(room, 20));
+    for (GameProcess* game : {&a, &b}) EXPECT_EQ(game->Show().error, "") << game->Lines();
 }
 
 }  // namespace
