@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -480,6 +481,18 @@ public:
             s = Show();
         }
         return s;
+    }
+    // The saved progress record as the game's store holds it on disk now ("" when there is none).
+    std::string SavedProgress() const {
+        std::ifstream in(folder_ / engine::FilePreferencesStore::kFileName);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string reason;
+        const auto entries = engine::FilePreferencesStore::ParseText(text.str(), reason);
+        if (!entries) return {};
+        const auto it = entries->find("Progress");
+        const auto* record = it == entries->end() ? nullptr : std::get_if<std::string>(&it->second);
+        return record ? *record : std::string();
     }
     // Everything the game said, its log included, for a failure's message.
     std::string Lines() const { return "---- " + name_ + " ----\n" + process_.Lines(); }

@@ -74,6 +74,7 @@ TEST(GamesInProcesses, OneCreatesARoomTheOtherFindsItListedAndJoinsItAndLeftRoom
     if (HasFatalFailure()) return;
     STEP(a, Type("StartWindow/Nickname", "Alba"));
     STEP(a, Press("StartWindow/SaveNickname"));
+    EXPECT_NE(a.SavedProgress().find(R"("playerNickName":"Alba")"), std::string::npos) << a.SavedProgress();
     STEP(a, Press("StartWindow/CreateSession"));
     STEP(a, Select("CreateRoomWindow/MaxPlayers", "2"));
     STEP(a, Type("CreateRoomWindow/RoomName", room));
@@ -97,13 +98,17 @@ TEST(GamesInProcesses, OneCreatesARoomTheOtherFindsItListedAndJoinsItAndLeftRoom
     EXPECT_FALSE(shownB.embeddedRelay) << b.Lines();  // it found A's
     EXPECT_EQ(shownB.error, "") << b.Lines();
 
-    // A leaves: back in the lobby without the room view, its list shows the room with B alone in
-    // it, no longer full.
+    // A leaves: B stays in the room, now its master, with nothing to complain of; A is back in the
+    // lobby without the room view, and its list shows the room with B alone in it, no longer full.
     STEP(a, Press(kLeaveButton));
     STEP(a, WaitScene("OnlineLobby", 30));
     STEP(a, Press("StartWindow/FindSession"));
     STEP(a, WaitRow(room, "1/2", 30));
     EXPECT_EQ(a.Show().room, "") << a.Lines();
+    const Shown alone = b.Show();
+    EXPECT_EQ(alone.scene, kRoomScene) << b.Lines();
+    EXPECT_EQ(alone.room, room) << b.Lines();
+    EXPECT_EQ(alone.error, "") << b.Lines();
 
     // B leaves too: the room is gone, and neither refreshed list holds it any more.
     STEP(b, Press(kLeaveButton));
