@@ -37,6 +37,34 @@ void GoOnline(GameProcess& game) {
     STEP(game, WaitScene("OnlineLobby", 30));
 }
 
+// Opens the session list behind its advert; once the lobby has answered, the list is empty and no
+// error shows. `ownRelay`: whether the game runs the relay it reached.
+void OpenTheEmptyList(GameProcess& game, bool ownRelay) {
+    STEP(game, Press("StartWindow/FindSession"));
+    STEP(game, WaitHidden("Loader", 20));
+    const Shown shown = game.Show();
+    EXPECT_EQ(shown.embeddedRelay, ownRelay) << game.Lines();
+    EXPECT_EQ(shown.error, "") << game.Lines();
+    EXPECT_TRUE(shown.rows.empty()) << game.Lines();
+}
+
+// Creates a room for two named `room` through the create window and its advert, and waits in it.
+void CreateRoomForTwo(GameProcess& game, const std::string& room) {
+    STEP(game, Press("StartWindow/CreateSession"));
+    STEP(game, Select("CreateRoomWindow/MaxPlayers", "2"));
+    STEP(game, Type("CreateRoomWindow/RoomName", room));
+    STEP(game, Press("CreateRoomWindow/Create"));
+    STEP(game, WaitScene(kRoomScene, 30));
+}
+
+// Opens the session list behind its advert and joins `room` once it is listed with `count`.
+void JoinListedRoom(GameProcess& game, const std::string& room, const std::string& count) {
+    STEP(game, Press("StartWindow/FindSession"));
+    STEP(game, WaitRow(room, count, 30));
+    STEP(game, Join(room));
+    STEP(game, WaitScene(kRoomScene, 30));
+}
+
 TEST(GamesInProcesses, TheFirstGameOnlineStartsTheRelayAndTheSecondFindsIt) {
     const std::uint16_t port = testing_support::FreePort();
     GameProcess a("game A", Options(port, 11));
@@ -54,12 +82,7 @@ TEST(GamesInProcesses, TheFirstGameOnlineStartsTheRelayAndTheSecondFindsIt) {
     // B opens the session list through A's relay and starts none of its own.
     GoOnline(b);
     if (HasFatalFailure()) return;
-    STEP(b, Press("StartWindow/FindSession"));
-    STEP(b, WaitHidden("Loader", 20));
-    const Shown second = b.Show();
-    EXPECT_FALSE(second.embeddedRelay) << b.Lines();
-    EXPECT_EQ(second.error, "") << b.Lines();
-    EXPECT_TRUE(second.rows.empty()) << b.Lines();
+    OpenTheEmptyList(b, false);
     EXPECT_EQ(a.Show().error, "") << a.Lines();
 }
 
@@ -75,11 +98,8 @@ TEST(GamesInProcesses, OneCreatesARoomTheOtherFindsItListedAndJoinsItAndLeftRoom
     STEP(a, Type("StartWindow/Nickname", "Alba"));
     STEP(a, Press("StartWindow/SaveNickname"));
     EXPECT_NE(a.SavedProgress().find(R"("playerNickName":"Alba")"), std::string::npos) << a.SavedProgress();
-    STEP(a, Press("StartWindow/CreateSession"));
-    STEP(a, Select("CreateRoomWindow/MaxPlayers", "2"));
-    STEP(a, Type("CreateRoomWindow/RoomName", room));
-    STEP(a, Press("CreateRoomWindow/Create"));
-    STEP(a, WaitScene(kRoomScene, 30));
+    CreateRoomForTwo(a, room);
+    if (HasFatalFailure()) return;
     const Shown shownA = a.ShowWhen([&](const Shown& s) { return s.room == room; }, 10);
     EXPECT_EQ(shownA.room, room) << a.Lines();
     EXPECT_TRUE(shownA.embeddedRelay) << a.Lines();  // nothing answered at the port before A
@@ -89,10 +109,8 @@ TEST(GamesInProcesses, OneCreatesARoomTheOtherFindsItListedAndJoinsItAndLeftRoom
     // players in it, and joins.
     GoOnline(b);
     if (HasFatalFailure()) return;
-    STEP(b, Press("StartWindow/FindSession"));
-    STEP(b, WaitRow(room, "1/2", 30));
-    STEP(b, Join(room));
-    STEP(b, WaitScene(kRoomScene, 30));
+    JoinListedRoom(b, room, "1/2");
+    if (HasFatalFailure()) return;
     const Shown shownB = b.ShowWhen([&](const Shown& s) { return s.room == room; }, 10);
     EXPECT_EQ(shownB.room, room) << b.Lines();
     EXPECT_FALSE(shownB.embeddedRelay) << b.Lines();  // it found A's
@@ -119,6 +137,33 @@ TEST(GamesInProcesses, OneCreatesARoomTheOtherFindsItListedAndJoinsItAndLeftRoom
     STEP(a, Press("SessionListWindow/Refresh"));
     STEP(a, WaitNoRow(room, 20));
     for (GameProcess* game : {&a, &b}) EXPECT_EQ(game->Show().error, "") << game->Lines();
+}
+
+TEST(GamesInProcesses, WhenTheHostingGameIsGoneTheOtherIsToldAndHostsItsOwnRelay) {
+    const std::uint16_t port = testing_support::FreePort();
+    GameProcess a("game A", Options(port, 31));
+    GameProcess b("game B", Options(port, 32));
+    const std::string room = "Den" + std::to_string(port);
+    GoOnline(a);
+    if (HasFatalFailure()) return;
+    CreateRoomForTwo(a, room);
+    if (HasFatalFailure()) return;
+    GoOnline(b);
+    if (HasFatalFailure()) return;
+    JoinListedRoom(b, room, "1/2");
+    if (HasFatalFailure()) return;
+
+    // A's game, and the relay inside it, vanish without a goodbye. B hears of it after the
+    // connection's time-out: it says so, hides the room and is back in the lobby.
+    a.Child().Kill();
+    const Shown told = b.ShowWhen([](const Shown& s) { return !s.error.empty(); }, 20);
+    EXPECT_EQ(told.error.rfind("Disconnected from server", 0), 0u) << told.error << "\n" << b.Lines();
+    STEP(b, WaitScene("OnlineLobby", 30));
+    EXPECT_EQ(b.Show().room, "") << b.Lines();
+
+    // Once the player has closed the error, the list opens through a relay B now runs itself.
+    STEP(b, Press("ErrorView/Close"));
+    OpenTheEmptyList(b, true);
 }
 
 }  // namespace
