@@ -40,28 +40,13 @@ namespace {
 using engine::Entity;
 using engine::World;
 
-constexpr glm::vec2 kReference{1920, 1080};
 constexpr engine::Color kRed{0.83f, 0.07f, 0.07f, 1};
 constexpr engine::Color kGreen{0.25f, 0.8f, 0.35f, 1};
 constexpr engine::Color kKnob{1, 1, 1, 0.55f};
 constexpr engine::Color kPad{0.1f, 0.1f, 0.16f, 0.35f};
 
-void MakeCanvas(Entity& root, int sortOrder) {
-    auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    auto* canvas = root.AddComponent<engine::Canvas>();
-    canvas->SetReferenceResolution(kReference);
-    canvas->SetScaleMode(engine::CanvasScaleMode::Expand);  // nothing off screen on any window shape
-    canvas->SetSortOrder(sortOrder);
-}
-
-// Pins an element to a point of its parent (0..1 each way), `at` from that point.
-Entity& Pin(Entity& e, glm::vec2 anchor, glm::vec2 at) {
-    auto* rect = e.GetComponent<engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetAnchoredPosition(at);
-    return e;
-}
+void MakeCanvas(Entity& root, int sortOrder) { UiKit::ScreenCanvas(root, sortOrder); }
+using UiKit::Pin;
 
 engine::Image& Icon(World& world, Entity* parent, const char* name, glm::vec2 at, float size,
                     const char* sprite) {

@@ -25,40 +25,30 @@ namespace {
 using engine::Entity;
 using engine::World;
 
-constexpr glm::vec2 kReference{1920, 1080};
 constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kGreen{0.25f, 0.75f, 0.35f, 1.0f};
 constexpr engine::Color kRed{0.80f, 0.22f, 0.22f, 1.0f};
 constexpr engine::Color kBanner{0.98f, 0.78f, 0.20f, 1.0f};
 
+using UiKit::Pin;
+
 Entity& ScreenCanvas(World& world, Entity& parent, const char* name, int sortOrder) {
     Entity* e = world.CreateEntity(name, &parent);
-    auto* rect = e->AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    auto* canvas = e->AddComponent<engine::Canvas>();
-    canvas->SetReferenceResolution(kReference);
-    canvas->SetScaleMode(engine::CanvasScaleMode::Expand);  // nothing off screen on any window shape
-    canvas->SetSortOrder(sortOrder);
+    UiKit::ScreenCanvas(*e, sortOrder);
     return *e;
-}
-
-// Pins an element to a point of its parent (0..1 each way), `at` from that point.
-Entity& Pin(Entity& e, glm::vec2 anchor, glm::vec2 at) {
-    auto* rect = e.GetComponent<engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetAnchoredPosition(at);
-    return e;
 }
 
 void BuildRoomView(World& world, Entity& canvas, RoomView& view) {
     Entity& room = UiKit::Fill(world, &canvas, "RoomView");
     view.roomViewObject = &room;
     // The session's name across the top, the way out in the top left corner.
-    Entity& title = Pin(UiKit::Panel(world, &room, "RoomName", {0, 0}, {900, 110}).GetEntity(), {0.5f, 1}, {0, -75});
+    Entity& title =
+        Pin(UiKit::Panel(world, &room, "RoomName", {0, 0}, {900, 110}).GetEntity(), {0.5f, 1}, {0, -75});
     view.roomNameText = &UiKit::Text(world, &title, "Text", {0, 0}, {860, 100}, "", 48);
     engine::Button& leave = UiKit::TextButton(world, &room, "Leave", {0, 0}, {260, 90}, "Room.Leave", kRed);
     Pin(leave.GetEntity(), {0, 1}, {150, -75});
     view.leaveSessionButton = &leave;
+    leave.SetFirstSelected(true);  // a gamepad's first press lands on the way out
     // The countdown digit below the name.
     engine::Image& holder = UiKit::Panel(world, &room, "Timer", {0, 260}, {200, 200});
     view.timerObject = &holder.GetEntity();
@@ -78,22 +68,24 @@ void BuildPreStartView(World& world, Entity& canvas, PreStartPlayView& view) {
     view.preStartPlayViewObject = &prestart;
     // The two banners take turns in one place at the top; the timer sits under them.
     auto banner = [&](const char* name, const char* key) -> Entity& {
-        Entity& e = Pin(UiKit::Panel(world, &prestart, name, {0, 0}, {900, 120}).GetEntity(), {0.5f, 1}, {0, -80});
+        Entity& e =
+            Pin(UiKit::Panel(world, &prestart, name, {0, 0}, {900, 120}).GetEntity(), {0.5f, 1}, {0, -80});
         UiKit::Text(world, &e, "Text", {0, 0}, {860, 110}, "", 56, key).SetColor(kBanner);
         e.SetActive(false);
         return e;
     };
     view.preStartBanner = &banner("PreStartBanner", "PreStart.Waiting");
     view.readyBanner = &banner("ReadyBanner", "PreStart.Ready");
-    Entity& timer = Pin(UiKit::Panel(world, &prestart, "Timer", {0, 0}, {320, 100}).GetEntity(), {0.5f, 1}, {0, -210});
+    Entity& timer =
+        Pin(UiKit::Panel(world, &prestart, "Timer", {0, 0}, {320, 100}).GetEntity(), {0.5f, 1}, {0, -210});
     view.timerText = &UiKit::Text(world, &timer, "Text", {0, 0}, {300, 90}, "", 64);
     // The waiting number beside the timer.
-    Entity& waiting =
-        Pin(UiKit::Panel(world, &prestart, "Waiting", {0, 0}, {120, 100}).GetEntity(), {0.5f, 1}, {250, -210});
+    Entity& waiting = Pin(UiKit::Panel(world, &prestart, "Waiting", {0, 0}, {120, 100}).GetEntity(),
+                          {0.5f, 1}, {250, -210});
     view.waitingPlayerText = &UiKit::Text(world, &waiting, "Text", {0, 0}, {110, 90}, "", 56);
     // Who connected, down the left side.
-    Entity& list =
-        Pin(UiKit::Panel(world, &prestart, "Connected", {0, 0}, {560, 600}).GetEntity(), {0, 0.5f}, {310, -60});
+    Entity& list = Pin(UiKit::Panel(world, &prestart, "Connected", {0, 0}, {560, 600}).GetEntity(), {0, 0.5f},
+                       {310, -60});
     engine::Label& names = UiKit::Text(world, &list, "Text", {0, 0}, {520, 560}, "", 32);
     names.SetAlignment(engine::TextAlignment::UpperLeft);
     view.connectedPlayers = &names;
@@ -106,8 +98,7 @@ void BuildErrorView(World& world, Entity& canvas, ErrorView& view) {
     view.errorViewObject = &error;
     engine::Image& panel = UiKit::Panel(world, &error, "Panel", {0, 0}, {1000, 520});
     view.errorText = &UiKit::Text(world, &panel.GetEntity(), "Text", {0, 60}, {920, 300}, "", 44);
-    view.closeButton =
-        &UiKit::TextButton(world, &panel.GetEntity(), "Close", {0, -170}, {300, 100}, "Close");
+    view.closeButton = &UiKit::TextButton(world, &panel.GetEntity(), "Close", {0, -170}, {300, 100}, "Close");
     error.SetActive(false);
 }
 
@@ -124,7 +115,8 @@ std::shared_ptr<engine::ObjectTemplate> HubTemplate() {
         BuildRoomView(world, screen, *hub->roomView);
         hub->prestartPlayView = screen.AddComponent<PreStartPlayView>();
         BuildPreStartView(world, screen, *hub->prestartPlayView);
-        Entity& count = Pin(UiKit::Element(world, &screen, "PlayerCount", {0, 0}, {220, 80}), {1, 1}, {-140, -75});
+        Entity& count =
+            Pin(UiKit::Element(world, &screen, "PlayerCount", {0, 0}, {220, 80}), {1, 1}, {-140, -75});
         hub->playerCounterText = count.AddComponent<engine::Label>();
         hub->playerCounterText->SetFontSize(48);
         hub->playerCounterText->SetAlignment(engine::TextAlignment::MiddleCenter);
@@ -141,25 +133,26 @@ std::shared_ptr<engine::ObjectTemplate> HubTemplate() {
 
 std::shared_ptr<engine::ObjectTemplate> WorldUITextTemplate() {
     auto t = std::make_shared<engine::ObjectTemplate>(PrefabKeys::GameplayKeys::WorldUIText);
-    t->WithRoot<WorldUIText>([](WorldUIText& label) { label.offset = {0.0f, 2.2f, 0.0f}; })
-        .Build([](Entity& root) {
-            // A world-space canvas of its own, in metres: a name plate a little over a metre wide.
-            auto* rect = root.AddComponent<engine::RectTransform>();
-            rect->SetSizeDelta({1.6f, 0.4f});
-            root.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
-            auto* text = UiKit::Fill(root.GetWorld(), &root, "Text").AddComponent<engine::Label>();
-            text->SetFontSize(0.3f);
-            text->SetAlignment(engine::TextAlignment::MiddleCenter);
-            text->SetColor(UiKit::kText);
-            root.GetComponent<WorldUIText>()->worldNicknameText = text;
-        });
+    t->WithRoot<WorldUIText>([](WorldUIText& label) {
+         label.offset = {0.0f, 2.2f, 0.0f};
+     }).Build([](Entity& root) {
+        // A world-space canvas of its own, in metres: a name plate a little over a metre wide.
+        auto* rect = root.AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta({1.6f, 0.4f});
+        root.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+        auto* text = UiKit::Fill(root.GetWorld(), &root, "Text").AddComponent<engine::Label>();
+        text->SetFontSize(0.3f);
+        text->SetAlignment(engine::TextAlignment::MiddleCenter);
+        text->SetColor(UiKit::kText);
+        root.GetComponent<WorldUIText>()->worldNicknameText = text;
+    });
     return t;
 }
 
 void Register(engine::AssetDatabase& assets) {
     using keys = PrefabKeys::GameplayKeys;
-    assets.Register<engine::ObjectTemplate>(PrefabDatabaseAsset::TemplateAssetKey(keys::OnlineInterfaceManager),
-                                            HubTemplate);
+    assets.Register<engine::ObjectTemplate>(
+        PrefabDatabaseAsset::TemplateAssetKey(keys::OnlineInterfaceManager), HubTemplate);
     assets.Register<engine::ObjectTemplate>(PrefabDatabaseAsset::TemplateAssetKey(keys::WorldUIText),
                                             WorldUITextTemplate);
     // The emotes arrive with the emote panel; until then the list is empty.

@@ -12,7 +12,8 @@
 namespace OnlineServiceContent {
 
 std::shared_ptr<engine::NetworkPrefabTable> NetworkPrefabs() {
-    static const std::shared_ptr<engine::NetworkPrefabTable> table = std::make_shared<engine::NetworkPrefabTable>();
+    static const std::shared_ptr<engine::NetworkPrefabTable> table =
+        std::make_shared<engine::NetworkPrefabTable>();
     return table;
 }
 

@@ -48,7 +48,6 @@ namespace {
 using engine::Entity;
 using engine::World;
 
-constexpr glm::vec2 kReference{1920, 1080};
 constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kCell{0.22f, 0.24f, 0.36f, 1.0f};
 constexpr engine::Color kFrame{0.98f, 0.78f, 0.20f, 1.0f};
@@ -57,17 +56,6 @@ constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 std::shared_ptr<const engine::Sprite> Picture(const std::string& name) {
     return std::make_shared<engine::Sprite>(name);
-}
-
-Entity& Canvas(World& world, const char* name, int sortOrder) {
-    Entity* root = world.CreateEntity(name);
-    auto* rect = root->AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetReferenceResolution(kReference);
-    canvas->SetScaleMode(engine::CanvasScaleMode::Expand);  // nothing off screen on any window shape
-    canvas->SetSortOrder(sortOrder);
-    return *root;
 }
 
 engine::Image& Icon(World& world, Entity* parent, const char* name, glm::vec2 at, glm::vec2 size) {
@@ -492,13 +480,13 @@ void Build(engine::Scene& scene) {
     World& world = scene.GetWorld();
     const Previews previews = BuildPreviews(world);
 
-    Entity& canvas = Canvas(world, "MenuCanvas", 0);
+    Entity& canvas = UiKit::ScreenCanvas(world, "MenuCanvas");
     auto* menu = canvas.AddComponent<Menu>();
     menu->_notificationSender = canvas.AddComponent<NotificationSender>();
 
     // The map's picture lies behind the 3D previews, on a canvas drawn before the scene; faint over
     // the sky, so the menu reads over it.
-    Entity& behind = Canvas(world, "MenuBackdrop", 0);
+    Entity& behind = UiKit::ScreenCanvas(world, "MenuBackdrop");
     behind.GetComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceBackdrop);
     Entity& backdrop = UiKit::Fill(world, &behind, "Backdrop");
     auto* backdropImage = backdrop.AddComponent<engine::Image>();

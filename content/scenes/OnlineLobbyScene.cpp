@@ -24,24 +24,14 @@ namespace {
 using engine::Entity;
 using engine::World;
 
-constexpr glm::vec2 kReference{1920, 1080};
 constexpr engine::Color kCell{0.22f, 0.24f, 0.36f, 1.0f};
 constexpr engine::Color kGreen{0.25f, 0.75f, 0.35f, 1.0f};
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec2 kRowSize{1200, 90};
+constexpr float kNameWidth = 560;
 
 // The columns of a row, shared by the list's headings.
-constexpr float kNameX = -330, kCountX = 110, kRegionX = 280, kLockX = 410, kJoinX = 520;
-
-Entity& Canvas(World& world) {
-    Entity* root = world.CreateEntity("LobbyCanvas");
-    auto* rect = root->AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetReferenceResolution(kReference);
-    canvas->SetScaleMode(engine::CanvasScaleMode::Expand);  // nothing off screen on any window shape
-    return *root;
-}
+constexpr float kNameX = -300, kCountX = 110, kRegionX = 280, kLockX = 410, kJoinX = 520;
 
 // A button whose action waits for a rewarded advert: the advert's mark beside its caption.
 engine::Button& AdvertButton(World& world, Entity& parent, const char* name, glm::vec2 at, glm::vec2 size,
@@ -93,7 +83,9 @@ void BuildSessionList(World& world, Entity& canvas, MultiplayerView& view) {
     view.sessionListWindow = &window;
     UiKit::Text(world, &window, "Title", {0, 375}, {900, 80}, "Games", 52.0f, "Lobby.Sessions");
     const float headY = 300;
-    UiKit::Text(world, &window, "NameHeading", {kNameX - 40, headY}, {520, 50}, "", 30.0f, "Lobby.Name");
+    UiKit::Text(world, &window, "NameHeading", {kNameX - 40, headY}, {kNameWidth, 50}, "", 30.0f,
+                "Lobby.Name")
+        .SetAlignment(engine::TextAlignment::MiddleLeft);
     UiKit::Text(world, &window, "CountHeading", {kCountX - 40, headY}, {160, 50}, "", 30.0f, "Lobby.Players");
     UiKit::Text(world, &window, "RegionHeading", {kRegionX - 40, headY}, {160, 50}, "", 30.0f,
                 "Lobby.Region");
@@ -161,8 +153,9 @@ std::shared_ptr<engine::ObjectTemplate> RowTemplate() {
             back->SetColor(kCell);
             back->SetRaycastTarget(false);
             auto* view = root.GetComponent<SessionInfoView>();
-            view->sessionName = &UiKit::Text(world, &root, "Name", {kNameX, 0}, {600, 80}, "",
-                                             26.0f);  // quick play's names run long
+            // Left-aligned and smaller: quick play's names run to some forty characters.
+            view->sessionName = &UiKit::Text(world, &root, "Name", {kNameX, 0}, {kNameWidth, 80}, "", 24.0f);
+            view->sessionName->SetAlignment(engine::TextAlignment::MiddleLeft);
             view->playerCountText = &UiKit::Text(world, &root, "Players", {kCountX, 0}, {160, 80}, "", 32.0f);
             view->regionText = &UiKit::Text(world, &root, "Region", {kRegionX, 0}, {160, 80}, "", 32.0f);
             engine::Image& lock = UiKit::Panel(world, &root, "Lock", {kLockX, 0}, {60, 60}, kWhite);
@@ -179,7 +172,7 @@ void Build(engine::Scene& scene) {
     World& world = scene.GetWorld();
     AddSessionService(scene);
 
-    Entity& canvas = Canvas(world);
+    Entity& canvas = UiKit::ScreenCanvas(world, "LobbyCanvas");
     auto* view = canvas.AddComponent<MultiplayerView>();
     view->sessionInfoViewPrefab = RowTemplate();
     BuildStartWindow(world, canvas, *view);

@@ -3,6 +3,7 @@
 #include "content/localization/Translations.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -12,6 +13,30 @@
 #include "engine/ui/Toggle.h"
 
 namespace UiKit {
+
+void ScreenCanvas(engine::Entity& e, int sortOrder) {
+    auto* rect = e.GetComponent<engine::RectTransform>();
+    if (!rect) rect = e.AddComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    auto* canvas = e.AddComponent<engine::Canvas>();
+    canvas->SetReferenceResolution(kReference);
+    canvas->SetScaleMode(engine::CanvasScaleMode::Expand);
+    canvas->SetSortOrder(sortOrder);
+}
+
+engine::Entity& Pin(engine::Entity& e, glm::vec2 anchor, glm::vec2 at) {
+    auto* rect = e.GetComponent<engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(at);
+    return e;
+}
+
+engine::Entity& ScreenCanvas(engine::World& world, std::string name, int sortOrder) {
+    engine::Entity* root = world.CreateEntity(std::move(name));
+    ScreenCanvas(*root, sortOrder);
+    return *root;
+}
 
 engine::Entity& Element(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
                         glm::vec2 size) {

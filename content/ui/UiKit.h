@@ -29,7 +29,16 @@ inline constexpr engine::Color kButton{0.30f, 0.52f, 0.90f, 1.0f};
 inline constexpr engine::Color kTrack{0.22f, 0.22f, 0.30f, 1.0f};
 inline constexpr engine::Color kFill{0.98f, 0.78f, 0.20f, 1.0f};
 inline constexpr engine::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec2 kReference{1920, 1080};  // the screens' canvas units
 
+// A screen canvas of the reference size, expanded so nothing is off screen on any window shape.
+engine::Entity& ScreenCanvas(engine::World& world, std::string name, int sortOrder = 0);
+
+// Makes `e` a screen canvas over the whole screen at `sortOrder`, laid out in kReference units and
+// scaled so that nothing is off screen on any window shape.
+void ScreenCanvas(engine::Entity& e, int sortOrder = 0);
+// Pins an element to a point of its parent (0..1 each way), `at` from that point.
+engine::Entity& Pin(engine::Entity& e, glm::vec2 anchor, glm::vec2 at);
 // An element with a rect transform of `size`, centred `at` from its parent's centre.
 engine::Entity& Element(engine::World& world, engine::Entity* parent, std::string name, glm::vec2 at,
                         glm::vec2 size);

@@ -9,43 +9,6 @@
 
 namespace engine {
 
-namespace {
-bool Printable(char32_t c) {
-    return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && c != Utf8::kReplacement;
-}
-
-void Append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The printable characters of `text`, at most `limit` of them (0: all).
-std::string Clean(std::string_view text, int limit) {
-    std::string out;
-    int count = 0;
-    for (char32_t c : Utf8::Decode(text)) {
-        if (!Printable(c)) continue;
-        if (limit > 0 && count == limit) break;
-        Append(out, c);
-        ++count;
-    }
-    return out;
-}
-}  // namespace
-
 void TextInput::SetCharacterLimit(int limit) {
     limit_ = std::max(0, limit);
     Set(text_, true);
@@ -62,7 +25,7 @@ void TextInput::SetPlaceholder(Graphic* placeholder) {
 }
 
 void TextInput::Set(std::string_view text, bool notify) {
-    std::string clean = Clean(text, limit_);
+    std::string clean = Utf8::Printable(text, limit_);
     if (clean == text_) return;
     text_ = std::move(clean);
     Show();

@@ -39,6 +39,28 @@ char32_t Next(std::string_view text, std::size_t& i, bool& valid) {
     }
     return cp;
 }
+
+bool IsPrintable(char32_t c) {
+    return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && c != Utf8::kReplacement;
+}
+
+void Append(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
 }  // namespace
 
 std::u32string Utf8::Decode(std::string_view text) {
@@ -52,6 +74,18 @@ bool Utf8::IsValid(std::string_view text) {
     bool valid = true;
     for (std::size_t i = 0; i < text.size() && valid;) Next(text, i, valid);
     return valid;
+}
+
+std::string Utf8::Printable(std::string_view text, int limit) {
+    std::string out;
+    int count = 0;
+    for (char32_t c : Decode(text)) {
+        if (!IsPrintable(c)) continue;
+        if (limit > 0 && count == limit) break;
+        Append(out, c);
+        ++count;
+    }
+    return out;
 }
 
 }  // namespace engine

@@ -316,7 +316,7 @@ engine::Routine NetworkManager::CheckInternet() {
         co_await engine::WaitSeconds{kInternetCheckSeconds};
         std::shared_ptr<engine::OnlineConnector> connector = engine::OnlineConnector::Installed();
         if (connector && connector->Reachable()) continue;
-        Log::Info("Нет подключения к интернету");
+        Log::Warning("Нет подключения к интернету");
         ShowError("No internet connection");
         // In the lobby the screen stays; elsewhere the session is left before the lobby returns.
         LoseConnection(!LobbyIsActive());
@@ -324,8 +324,12 @@ engine::Routine NetworkManager::CheckInternet() {
 }
 
 void NetworkManager::LoseConnection(bool reload) {
-    // The session is left before the lobby comes back, so no other peer keeps a slot for this one.
-    if (reload) ShutDownRunner();
+    // The session is left before the lobby comes back, so no other peer keeps a slot for this one;
+    // a lobby join still under way on it is over, and its failure is not news.
+    if (reload) {
+        ShutDownRunner();
+        EndLobbyEpoch();
+    }
     HideViews();
     if (reload) LoadLobby();
 }

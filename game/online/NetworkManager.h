@@ -52,7 +52,8 @@ public:
     // Replaces the runner, then joins the session lobby on it (not awaited).
     void Refresh(std::function<void()> onReady);
     // Joins the session lobby on the current runner; a failure is shown and retried 10 s later
-    // while this object has made fewer than six joins and the runner is still the one it began on.
+    // (without a ready callback) while this object has made fewer than six joins and the runner is
+    // still the one it began on, with no game start begun; past that, onReady runs after the wait.
     engine::Task<void> JoinSessionLobby(std::function<void()> onReady);
     // Quick play: replaces the runner and starts it (fire and forget).
     void CreateOrJoinRoom();
@@ -63,7 +64,9 @@ public:
     void CreateRoomFast(std::string sessionName, int maxPlayerCount, int roundTime,
                         std::optional<engine::SessionProperty> property, std::function<void()> onFailed,
                         bool isprivate);
-    // The named start: joins the session of that name if it exists, else creates it.
+    // The named start: joins the session of that name if it exists, else creates it. Room names
+    // (here and in creation) lose their control characters and are cut to the session name's
+    // 128 bytes on a character boundary before they are sent.
     void ConnectToSession(std::string sessionName, int maxPlayers, int roundTime,
                           std::function<void()> onFailed, bool isprivate);
     // A start with no name, count or properties.

@@ -1,14 +1,17 @@
 // Whole games in the online lobby, side by side over the in-process network and one relay: one
 // creates a room and reaches the room scene, another lists it with its player count and joins it;
-// and a second join or quick play pressed while an attempt is in flight does not replace it.
+// a second join or quick play pressed while an attempt is in flight does not replace it; a join
+// on a full room fails cleanly; and a gamepad alone finds its way through the lobby's windows.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "content/scenes/SceneNames.h"
+#include "engine/input/InputDevices.h"
 #include "engine/net/session/NetworkRunner.h"
 #include "engine/services/Fakes.h"
+#include "engine/ui/EventSystem.h"
 #include "game/appearance/VisualData.h"
 #include "game/core/EntryPoint.h"
 #include "game/core/SceneLoader.h"
@@ -128,6 +131,23 @@ TEST(LobbyGames, OneCreatesARoomAnotherListsItWithItsPlayerCountAndJoins) {
     EXPECT_TRUE(set.RunUntil([&] { return RunnerOf(set, 0)->ActivePlayers().size() == 2; }, 10));
 }
 
+TEST(LobbyGames, AnUneditedRoomNameLetsTheServiceNameTheRoom) {
+    GameSet set({Record("Alice")});
+    ASSERT_TRUE(EnterLobby(set, 0));
+    MultiplayerView* view = Lobby(set, 0);
+    const std::string shown = view->roomNameInput->Text();
+    set.Press(0, *view->createSessionButton);
+    set.Press(0, *view->createRoomButton);
+    ASSERT_TRUE(set.RunUntil([&] { return set[0].world->ActiveSceneName() == SceneNames::OnlineRoom; }, 30));
+    const std::string name = RunnerOf(set, 0)->GetSessionInfo().name;
+    EXPECT_NE(name, shown);
+    ASSERT_EQ(name.size(), 15u) << name;
+    EXPECT_EQ(name.substr(0, 11), "NibbetDance");
+    const int number = std::stoi(name.substr(11));
+    EXPECT_GE(number, 1000);
+    EXPECT_LE(number, 9998);
+}
+
 TEST(LobbyGames, ASecondJoinOrQuickPlayWhileAJoinIsInFlightDoesNotReplaceIt) {
     GameSet set({Record("Alice"), Record("Bob"), Record("Cleo")});
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(EnterLobby(set, i)) << i;
@@ -180,8 +200,41 @@ TEST(LobbyGames, AJoinPressedOnAFullRoomFailsCleanlyAndLeavesThePlayerInTheLobby
         },
         30));
     EXPECT_EQ(set[2].world->ActiveSceneName(), "OnlineLobby");
-    EXPECT_TRUE(Lobby(set, 2)->quickPlayButton->IsInteractable());
+    EXPECT_TRUE(Lobby(set, 2)->refreshButton->IsInteractable());
     EXPECT_EQ(RunnerOf(set, 0)->ActivePlayers().size(), 2u);
+}
+
+TEST(LobbyGames, AGamepadAloneChoosesAndPressesTheLobbysButtons) {
+    GameSet set({Record("Alice")});
+    ASSERT_TRUE(EnterLobby(set, 0));
+    engine::Gamepad& pad = engine::InputDevices::Of(*set[0].world).GetGamepad();
+    pad.SetConnected(true);
+    const auto press = [&](engine::GamepadButton button) {
+        pad.SetButton(button, true);
+        set.Step();
+        set.Step();
+        pad.SetButton(button, false);
+        set.Step();
+    };
+    const auto selected = [&]() -> const engine::Selectable* {
+        auto in = set.In(0);
+        const engine::EventSystem* events = engine::EventSystem::Current();
+        return events ? events->Selected() : nullptr;
+    };
+    MultiplayerView* view = Lobby(set, 0);
+    press(engine::GamepadButton::South);  // the first press only shows where the choice is
+    EXPECT_EQ(selected(), view->quickPlayButton.Get());
+    for (int i = 0; i < 4 && selected() != view->findSessionButton.Get(); ++i)
+        press(engine::GamepadButton::DpadDown);
+    ASSERT_EQ(selected(), view->findSessionButton.Get());
+    press(engine::GamepadButton::South);  // the advert, then the list
+    ASSERT_TRUE(
+        set.RunUntil([&] { return view->sessionListWindow->ActiveSelf() && !view->IsBlocked(); }, 30));
+    press(engine::GamepadButton::South);  // the choice went with the start window: this one shows it again
+    EXPECT_EQ(selected(), view->closeSessionListButton.Get()) << "the list's back button is chosen first";
+    press(engine::GamepadButton::South);
+    EXPECT_TRUE(view->multiplayerStartWindow->ActiveSelf());
+    EXPECT_FALSE(view->sessionListWindow->ActiveSelf());
 }
 
 }  // namespace
