@@ -122,6 +122,10 @@ TEST_P(HubLayout, TheRoomThePreStartViewAndTheErrorAboveThem) {
     });
     ASSERT_TRUE(EnterLobby(game));
     OnlineInterfaceManager* hub = game.root->OnlineInterfaceManager();
+    hub->ShowErrorMessage("Lobby joined, but not connected to the cloud");
+    Expect(game, "an error over the lobby");
+    hub->ErrorView()->CloseError();
+
     game.world->LoadScene(SceneNames::OnlineRoom);  // its hook shows the room view
     ASSERT_TRUE(game.RunUntil([&] { return hub->RoomView()->IsShown(); }, 5));
     RoomView& room = *hub->RoomView();

@@ -8,7 +8,9 @@
 #include "engine/services/PlatformServices.h"
 #include "game/assets/ObjectSpawnerSystem.h"
 #include "game/core/ApplicationPause.h"
+#include "game/core/EmotionList.h"
 #include "game/core/EntryPoint.h"
+#include "game/core/OnlineInterfaceRoot.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/services/AdController.h"
 #include "game/services/GamesService.h"
@@ -205,4 +207,52 @@ TEST_F(StartUp, ApplicationPauseHoldsTimeStillAndResumesWithTheScaleTheGameLastA
         pause->ResumeGame();
         EXPECT_EQ(world->TimeScale(), c.asked);
     }
+}
+
+namespace {
+// The hub as the root sees it: counts its starts and whether the emote list was there for them.
+struct CountingHub : OnlineInterfaceRoot {
+    static inline int inits = 0;
+    static inline int initsWithEmotes = 0;
+    engine::Ref<::OnlineInterfaceManager> Hub() override { return {}; }
+    void Init() override {
+        ++inits;
+        initsWithEmotes += EntryPoint::Instance()->EmotionList() != nullptr;
+    }
+};
+}  // namespace
+
+TEST_F(StartUp, TheOnlineHubStartsOnceAfterTheEmoteListAndNotAtAllWhenClearedWhileItLoads) {
+    CountingHub::inits = CountingHub::initsWithEmotes = 0;
+    auto online = std::make_shared<engine::ObjectTemplate>("OnlineInterfaceManager");
+    online->WithRoot<CountingHub>();
+    engine::Assets::Database().Register<engine::ObjectTemplate>("Templates/Online",
+                                                                [online] { return online; });
+    engine::Assets::Database().Register<PrefabManagement::PrefabDatabase>("PrefabDataBase", [] {
+        return std::make_shared<PrefabManagement::PrefabDatabase>(PrefabManagement::PrefabDatabase{
+            {{"OnlineInterfaceManager", engine::TemplateRef("Templates/Online")}}});
+    });
+    engine::Assets::Database().Register<EmotionList>("EmotionList",
+                                                     [] { return std::make_shared<EmotionList>(); });
+    auto* entity = world->CreateEntity("EntryPoint");
+    auto* root = entity->AddComponent<EntryPoint>();
+    root->_objectSpawner = entity->AddComponent<PrefabManagement::ObjectSpawnerSystem>();
+    Steps(4);
+
+    // Cleared between the hub's spawn and the emote list's arrival: the gone hub is never started.
+    root->InitOnline();
+    for (int i = 0; i < 20 && !root->OnlineInterfaceObject(); ++i) Step();
+    ASSERT_NE(root->OnlineInterfaceObject(), nullptr);
+    ASSERT_EQ(CountingHub::inits, 0);  // the list arrives on a later frame
+    root->ClearOnline();
+    Steps(4);
+    EXPECT_EQ(CountingHub::inits, 0);
+
+    root->InitOnline();
+    Steps(4);
+    root->InitOnline();  // the hub exists: no second start
+    Steps(4);
+    EXPECT_EQ(CountingHub::inits, 1);
+    EXPECT_EQ(CountingHub::initsWithEmotes, 1);
+    EXPECT_NE(root->EmotionList(), nullptr);
 }
