@@ -166,4 +166,37 @@ TEST(GamesInProcesses, WhenTheHostingGameIsGoneTheOtherIsToldAndHostsItsOwnRelay
     OpenTheEmptyList(b, true);
 }
 
+TEST(GamesInProcesses, QuickPlayPassesAPrivateRoomByAndMeetsInAPublicOne) {
+    const std::uint16_t port = testing_support::FreePort();
+    GameProcess a("game A", Options(port, 41));
+    GameProcess b("game B", Options(port, 42));
+    const std::string room = "Den" + std::to_string(port);
+
+    // A's room is private, as a created room is unless the player unticks it.
+    GoOnline(a);
+    if (HasFatalFailure()) return;
+    CreateRoomForTwo(a, room);
+    if (HasFatalFailure()) return;
+
+    // B's quick play finds no public room, so it opens one named after B.
+    GoOnline(b);
+    if (HasFatalFailure()) return;
+    STEP(b, Type("StartWindow/Nickname", "Bo"));
+    STEP(b, Press("StartWindow/SaveNickname"));
+    STEP(b, Press("StartWindow/QuickPlay"));
+    STEP(b, WaitScene(kRoomScene, 30));
+    const Shown opened = b.ShowWhen([](const Shown& s) { return !s.room.empty(); }, 10);
+    EXPECT_EQ(opened.room.rfind("Public_NibbetDance_", 0), 0u) << opened.room;
+    EXPECT_TRUE(opened.room.size() > 3 && opened.room.substr(opened.room.size() - 3) == "_Bo") << opened.room;
+
+    // A leaves its room for quick play and lands in B's.
+    STEP(a, Press(kLeaveButton));
+    STEP(a, WaitScene("OnlineLobby", 30));
+    STEP(a, Press("StartWindow/QuickPlay"));
+    STEP(a, WaitScene(kRoomScene, 30));
+    const Shown met = a.ShowWhen([](const Shown& s) { return !s.room.empty(); }, 10);
+    EXPECT_EQ(met.room, opened.room) << a.Lines() << b.Lines();
+    for (GameProcess* game : {&a, &b}) EXPECT_EQ(game->Show().error, "") << game->Lines();
+}
+
 }  // namespace
