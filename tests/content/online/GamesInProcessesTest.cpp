@@ -65,10 +65,34 @@ void JoinListedRoom(GameProcess& game, const std::string& room, const std::strin
     STEP(game, WaitScene(kRoomScene, 30));
 }
 
-TEST(GamesInProcesses, TheFirstGameOnlineStartsTheRelayAndTheSecondFindsIt) {
+// Sets the nickname in the lobby's field and saves it with the save button that typing shows.
+void SaveNickname(GameProcess& game, const std::string& nickname) {
+    STEP(game, Type("StartWindow/Nickname", nickname));
+    STEP(game, Press("StartWindow/SaveNickname"));
+}
+
+// Two games on one port of this run's own: both boot at once.
+class GamesInProcesses : public ::testing::Test {
+protected:
     const std::uint16_t port = testing_support::FreePort();
-    GameProcess a("game A", Options(port, 11));
-    GameProcess b("game B", Options(port, 12));
+    const std::string room = "Den" + std::to_string(port);  // no other run lists this name
+    GameProcess a{"game A", Options(port, 11)};
+    GameProcess b{"game B", Options(port, 12)};
+
+    // A goes online, names itself when a nickname is given, and creates its room for two behind
+    // the creation's rewarded advert; then B goes online.
+    void AHostsTheRoomAndBComesOnline(const std::string& nickname = {}) {
+        GoOnline(a);
+        if (HasFatalFailure()) return;
+        if (!nickname.empty()) SaveNickname(a, nickname);
+        if (HasFatalFailure()) return;
+        CreateRoomForTwo(a, room);
+        if (HasFatalFailure()) return;
+        GoOnline(b);
+    }
+};
+
+TEST_F(GamesInProcesses, TheFirstGameOnlineStartsTheRelayAndTheSecondFindsIt) {
     STEP(b, WaitScene("Menu", 40));  // both boot at once; B waits in its menu
 
     // A, alone, asks for the internet as the lobby does: nothing answers at the port, so it starts
@@ -86,29 +110,17 @@ TEST(GamesInProcesses, TheFirstGameOnlineStartsTheRelayAndTheSecondFindsIt) {
     EXPECT_EQ(a.Show().error, "") << a.Lines();
 }
 
-TEST(GamesInProcesses, OneCreatesARoomTheOtherFindsItListedAndJoinsItAndLeftRoomsLeaveTheList) {
-    const std::uint16_t port = testing_support::FreePort();
-    GameProcess a("game A", Options(port, 21));
-    GameProcess b("game B", Options(port, 22));
-    const std::string room = "Den" + std::to_string(port);  // no other run lists this name
-
-    // A names itself and creates a room for two, behind the creation's rewarded advert.
-    GoOnline(a);
+TEST_F(GamesInProcesses, OneCreatesARoomTheOtherFindsItListedAndJoinsItAndLeftRoomsLeaveTheList) {
+    AHostsTheRoomAndBComesOnline("Alba");
     if (HasFatalFailure()) return;
-    STEP(a, Type("StartWindow/Nickname", "Alba"));
-    STEP(a, Press("StartWindow/SaveNickname"));
     EXPECT_NE(a.SavedProgress().find(R"("playerNickName":"Alba")"), std::string::npos) << a.SavedProgress();
-    CreateRoomForTwo(a, room);
-    if (HasFatalFailure()) return;
     const Shown shownA = a.ShowWhen([&](const Shown& s) { return s.room == room; }, 10);
     EXPECT_EQ(shownA.room, room) << a.Lines();
     EXPECT_TRUE(shownA.embeddedRelay) << a.Lines();  // nothing answered at the port before A
     EXPECT_EQ(shownA.error, "") << a.Lines();
 
-    // B goes online, opens the session list behind its advert, finds A's room with one of two
-    // players in it, and joins.
-    GoOnline(b);
-    if (HasFatalFailure()) return;
+    // B opens the session list behind its advert, finds A's room with one of two players in it,
+    // and joins.
     JoinListedRoom(b, room, "1/2");
     if (HasFatalFailure()) return;
     const Shown shownB = b.ShowWhen([&](const Shown& s) { return s.room == room; }, 10);
@@ -139,16 +151,8 @@ TEST(GamesInProcesses, OneCreatesARoomTheOtherFindsItListedAndJoinsItAndLeftRoom
     for (GameProcess* game : {&a, &b}) EXPECT_EQ(game->Show().error, "") << game->Lines();
 }
 
-TEST(GamesInProcesses, WhenTheHostingGameIsGoneTheOtherIsToldAndHostsItsOwnRelay) {
-    const std::uint16_t port = testing_support::FreePort();
-    GameProcess a("game A", Options(port, 31));
-    GameProcess b("game B", Options(port, 32));
-    const std::string room = "Den" + std::to_string(port);
-    GoOnline(a);
-    if (HasFatalFailure()) return;
-    CreateRoomForTwo(a, room);
-    if (HasFatalFailure()) return;
-    GoOnline(b);
+TEST_F(GamesInProcesses, WhenTheHostingGameIsGoneTheOtherIsToldAndHostsItsOwnRelay) {
+    AHostsTheRoomAndBComesOnline();
     if (HasFatalFailure()) return;
     JoinListedRoom(b, room, "1/2");
     if (HasFatalFailure()) return;
@@ -166,23 +170,13 @@ TEST(GamesInProcesses, WhenTheHostingGameIsGoneTheOtherIsToldAndHostsItsOwnRelay
     OpenTheEmptyList(b, true);
 }
 
-TEST(GamesInProcesses, QuickPlayPassesAPrivateRoomByAndMeetsInAPublicOne) {
-    const std::uint16_t port = testing_support::FreePort();
-    GameProcess a("game A", Options(port, 41));
-    GameProcess b("game B", Options(port, 42));
-    const std::string room = "Den" + std::to_string(port);
-
-    // A's room is private, as a created room is unless the player unticks it.
-    GoOnline(a);
+TEST_F(GamesInProcesses, QuickPlayPassesAPrivateRoomByAndMeetsInAPublicOne) {
+    // A's room is private, as a created room is unless the player unticks it. B's quick play
+    // finds no public room, so it opens one named after B.
+    AHostsTheRoomAndBComesOnline();
     if (HasFatalFailure()) return;
-    CreateRoomForTwo(a, room);
+    SaveNickname(b, "Bo");
     if (HasFatalFailure()) return;
-
-    // B's quick play finds no public room, so it opens one named after B.
-    GoOnline(b);
-    if (HasFatalFailure()) return;
-    STEP(b, Type("StartWindow/Nickname", "Bo"));
-    STEP(b, Press("StartWindow/SaveNickname"));
     STEP(b, Press("StartWindow/QuickPlay"));
     STEP(b, WaitScene(kRoomScene, 30));
     const Shown opened = b.ShowWhen([](const Shown& s) { return !s.room.empty(); }, 10);
