@@ -110,6 +110,28 @@ TEST_F(GamesInProcesses, TheFirstGameOnlineStartsTheRelayAndTheSecondFindsIt) {
     EXPECT_EQ(a.Show().error, "") << a.Lines();
 }
 
+TEST_F(GamesInProcesses, TwoGamesGoingOnlineAtOnceShareOneRelayAndNeitherMissesTheInternet) {
+    STEP(a, WaitScene("Menu", 40));
+    STEP(b, WaitScene("Menu", 40));
+    STEP(a, Press("Online"));
+    STEP(b, Press("Online"));
+    STEP(a, WaitScene("OnlineLobby", 30));
+    STEP(b, WaitScene("OnlineLobby", 30));
+    // Both ask at about the same moment; one starts the relay, the other finds it.
+    const Shown first = a.ShowWhen([](const Shown& s) { return s.embeddedRelay; }, 15);
+    const Shown second =
+        b.ShowWhen([](const Shown& s) { return s.embeddedRelay; }, first.embeddedRelay ? 0 : 15);
+    EXPECT_NE(first.embeddedRelay, second.embeddedRelay) << a.Lines() << b.Lines();
+    // Through the lobby's next two checks, neither tells its player the internet is missing, and
+    // then they meet in a room.
+    for (GameProcess* game : {&a, &b})
+        EXPECT_EQ(game->ShowWhen([](const Shown& s) { return !s.error.empty(); }, 6).error, "")
+            << game->Lines();
+    CreateRoomForTwo(a, room);
+    if (HasFatalFailure()) return;
+    JoinListedRoom(b, room, "1/2");
+}
+
 TEST_F(GamesInProcesses, OneCreatesARoomTheOtherFindsItListedAndJoinsItAndLeftRoomsLeaveTheList) {
     AHostsTheRoomAndBComesOnline("Alba");
     if (HasFatalFailure()) return;
