@@ -18,7 +18,7 @@
 //   norow NAME SECONDS      waits until the lobby lists no session NAME
 //   hidden PATH SECONDS     waits until the element is hidden or gone
 //   show                    the active scene and what the online screens show (Shown)
-//   quit                    shuts the world down (saving as on exit) and ends the process
+// The process ends when the test closes its command pipe, or is killed with its handle.
 // PATH is an entity name, optionally after the names of some of its ancestors ("Window/Back"),
 // looked up in the active scene, then among the kept entities.
 #include <fcntl.h>
@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -77,9 +78,6 @@ struct Shown {
     std::vector<std::string> rows;  // the lobby's rows: "name count", e.g. "Den 1/2"
     std::string room;               // the room view's name label while the view shows
     std::string error;              // the error view's text while it shows
-    bool HasRow(const std::string& row) const {
-        return std::find(rows.begin(), rows.end(), row) != rows.end();
-    }
 };
 
 namespace game_process {
@@ -92,7 +90,8 @@ inline std::string OneLine(std::string text) {
     return text;
 }
 
-// The names from the entity up to its root, the entity's first.
+// Whether the entity bears the path's last name and has ancestors bearing the others, in order
+// (not necessarily its parent and grandparent).
 inline bool PathMatches(engine::Entity& entity, const std::vector<std::string>& path) {
     if (path.empty() || entity.Name() != path.back()) return false;
     std::size_t want = path.size() - 1;
@@ -170,7 +169,7 @@ struct Pending {
     std::function<std::string()> onTimeout;            // the reason given when time runs out
 };
 
-// The child's side: runs the game and its commands until "quit" or the test goes.
+// The child's side: runs the game and its commands until the test goes.
 inline void RunGame(int commands, int reports, const GameProcessOptions& options,
                     const std::filesystem::path& folder) {
     fcntl(commands, F_SETFL, O_NONBLOCK);
@@ -210,7 +209,6 @@ inline void RunGame(int commands, int reports, const GameProcessOptions& options
     std::deque<std::string> queue;
     std::optional<Pending> pending;
     std::string input;
-    bool quitting = false;
 
     auto shown = [&] {
         std::string line = "scene=" + world->ActiveSceneName();
@@ -347,11 +345,6 @@ inline void RunGame(int commands, int reports, const GameProcessOptions& options
                 if (element && element->ActiveInHierarchy()) return std::nullopt;
                 return "ok";
             };
-        } else if (verb == "quit") {
-            p.poll = [&]() -> std::optional<std::string> {
-                quitting = true;
-                return "ok";
-            };
         } else {
             p.poll = [verb]() -> std::optional<std::string> { return "fail unknown command " + verb; };
         }
@@ -360,7 +353,7 @@ inline void RunGame(int commands, int reports, const GameProcessOptions& options
 
     const auto frameTime = std::chrono::microseconds(16667);
     auto next = Clock::now();
-    while (!quitting) {
+    while (true) {
         char chunk[512];
         const ssize_t n = read(commands, chunk, sizeof chunk);
         if (n == 0) break;  // the test is gone
@@ -408,7 +401,8 @@ public:
 
     explicit GameProcess(std::string name, GameProcessOptions options) : name_(std::move(name)) {
         std::string pattern = (std::filesystem::temp_directory_path() / "nibbet-game-XXXXXX").string();
-        if (mkdtemp(pattern.data())) folder_ = pattern;
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for " + name_);
+        folder_ = pattern;
         process_ = Fork([options, folder = folder_](int in, int out) {
             game_process::RunGame(in, out, options, folder);
         });
