@@ -129,7 +129,11 @@ inline std::string WhyNotClickable(engine::Entity* element) {
     engine::Graphic* top = events->RaycastTopmost(rect->ScreenRect()->Center());
     for (engine::Transform* t = top ? &top->GetEntity().Transform() : nullptr; t; t = t->Parent())
         if (&t->GetEntity() == element) return {};
-    return "covered by " + (top ? top->GetEntity().Name() : std::string("nothing"));
+    if (!top) return "nothing there to click";
+    std::string cover = top->GetEntity().Name();
+    for (engine::Transform* t = top->GetEntity().Transform().Parent(); t; t = t->Parent())
+        cover = t->GetEntity().Name() + "/" + cover;
+    return "covered by " + cover;
 }
 
 // The lobby's rows as their labels read: "name count".

@@ -215,4 +215,32 @@ TEST_F(GamesInProcesses, QuickPlayPassesAPrivateRoomByAndMeetsInAPublicOne) {
     for (GameProcess* game : {&a, &b}) EXPECT_EQ(game->Show().error, "") << game->Lines();
 }
 
+TEST_F(GamesInProcesses, TheRelaysHostGoesBackToTheMenuAndReturnsWhileTheOthersRoomGoesOn) {
+    // A goes online first, so the relay runs in A's game; B creates its room there.
+    GoOnline(a);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(a.ShowWhen([](const Shown& s) { return s.embeddedRelay; }, 20).embeddedRelay) << a.Lines();
+    GoOnline(b);
+    if (HasFatalFailure()) return;
+    CreateRoomForTwo(b, room);
+    if (HasFatalFailure()) return;
+
+    // A leaves online play for its menu: the online layer goes, the relay stays with the game.
+    STEP(a, Press("StartWindow/Close"));
+    STEP(a, WaitScene("Menu", 30));
+    STEP(a, Press("RatePanel/Later"));  // every second visit asks for a rating
+    EXPECT_TRUE(a.Show().embeddedRelay) << a.Lines();
+    const Shown waiting = b.ShowWhen([](const Shown& s) { return !s.error.empty(); }, 6);
+    EXPECT_EQ(waiting.room, room) << b.Lines();
+    EXPECT_EQ(waiting.error, "") << b.Lines();
+
+    // Back online, A finds B's room and joins it.
+    STEP(a, Press("Online"));
+    STEP(a, WaitScene("OnlineLobby", 30));
+    JoinListedRoom(a, room, "1/2");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(a.ShowWhen([&](const Shown& s) { return s.room == room; }, 10).room, room) << a.Lines();
+    EXPECT_EQ(b.Show().error, "") << b.Lines();
+}
+
 }  // namespace
