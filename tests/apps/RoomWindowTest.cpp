@@ -103,8 +103,8 @@ TEST_F(RoomWindow, ThreePlayersStandDressedAndNamedInTheFrame) {
 
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "nibbet-room-shot.png";
     ASSERT_TRUE(window->SaveScreenshot(file));
-    if (const char* keep = std::getenv("NIBBET_ROOM_SHOT")) std::filesystem::copy_file(file, keep,
-                                                                    std::filesystem::copy_options::overwrite_existing);
+    if (const char* keep = std::getenv("NIBBET_ROOM_SHOT"))
+        std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
     int w = 0, h = 0, n = 0;
     unsigned char* data = stbi_load(file.c_str(), &w, &h, &n, 3);
     std::filesystem::remove(file);

@@ -48,14 +48,17 @@ void OpenTheEmptyList(GameProcess& game, bool ownRelay) {
     EXPECT_TRUE(shown.rows.empty()) << game.Lines();
 }
 
-// Creates a room for two named `room` through the create window and its advert, and waits in it.
-void CreateRoomForTwo(GameProcess& game, const std::string& room) {
+// Creates a room for `players` named `room` through the create window and its advert, and waits
+// in it.
+void CreateRoomFor(GameProcess& game, const std::string& room, const std::string& players) {
     STEP(game, Press("StartWindow/CreateSession"));
-    STEP(game, Select("CreateRoomWindow/MaxPlayers", "2"));
+    STEP(game, Select("CreateRoomWindow/MaxPlayers", players));
     STEP(game, Type("CreateRoomWindow/RoomName", room));
     STEP(game, Press("CreateRoomWindow/Create"));
     STEP(game, WaitScene(kRoomScene, 30));
 }
+
+void CreateRoomForTwo(GameProcess& game, const std::string& room) { CreateRoomFor(game, room, "2"); }
 
 // Opens the session list behind its advert and joins `room` once it is listed with `count`.
 void JoinListedRoom(GameProcess& game, const std::string& room, const std::string& count) {
@@ -241,6 +244,25 @@ TEST_F(GamesInProcesses, TheRelaysHostGoesBackToTheMenuAndReturnsWhileTheOthersR
     if (HasFatalFailure()) return;
     EXPECT_EQ(a.ShowWhen([&](const Shown& s) { return s.room == room; }, 10).room, room) << a.Lines();
     EXPECT_EQ(b.Show().error, "") << b.Lines();
+}
+
+// Three games fill a room for three: the full room counts down by itself and its master client
+// loads the match scene on every game.
+TEST_F(GamesInProcesses, ThreeGamesFillARoomAndAllGoOnToTheMatchScene) {
+    GameProcess c{"game C", Options(port, 13)};
+    GoOnline(a);
+    if (HasFatalFailure()) return;
+    CreateRoomFor(a, room, "3");
+    if (HasFatalFailure()) return;
+    GoOnline(b);
+    if (HasFatalFailure()) return;
+    JoinListedRoom(b, room, "1/3");
+    if (HasFatalFailure()) return;
+    GoOnline(c);
+    if (HasFatalFailure()) return;
+    JoinListedRoom(c, room, "2/3");
+    if (HasFatalFailure()) return;
+    for (GameProcess* game : {&a, &b, &c}) STEP(*game, WaitScene("OnlineMatch", 20));
 }
 
 }  // namespace
