@@ -1,5 +1,7 @@
 #include "content/game/OnlineServiceContent.h"
 
+#include "content/scenes/PrefabDatabaseAsset.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -15,6 +17,17 @@ std::shared_ptr<engine::NetworkPrefabTable> NetworkPrefabs() {
     static const std::shared_ptr<engine::NetworkPrefabTable> table =
         std::make_shared<engine::NetworkPrefabTable>();
     return table;
+}
+
+engine::NetworkPrefabId RegisterNetworked(engine::AssetDatabase& assets, const std::string& key,
+                                          std::shared_ptr<engine::ObjectTemplate> (*make)()) {
+    assets.Register<engine::ObjectTemplate>(PrefabDatabaseAsset::TemplateAssetKey(key), make);
+    const std::shared_ptr<engine::NetworkPrefabTable> table = NetworkPrefabs();
+    if (const engine::NetworkPrefabId id = table->IdOf(key); id.IsValid()) return id;
+    return table->Register(
+        key, [make](engine::World& world, const glm::vec3& position, const glm::quat& rotation) {
+            return make()->Instantiate(world, position, rotation);
+        });
 }
 
 std::shared_ptr<engine::ObjectTemplate> RunnerTemplate() {

@@ -5,13 +5,15 @@
 //                     game's networked templates), NetworkEventsProvider
 //   "NetworkManager"  root of the scene's one service object: NetworkManager with that template
 #include <memory>
+#include <string>
 
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/net/session/NetworkPrefabTable.h"
 
 namespace engine {
+class AssetDatabase;
 class Scene;
-}
+}  // namespace engine
 class NetworkManager;
 
 namespace OnlineServiceContent {
@@ -19,6 +21,12 @@ namespace OnlineServiceContent {
 // The templates networked objects are spawned from, the same table on every runner of the game;
 // the online scenes' content registers theirs here.
 std::shared_ptr<engine::NetworkPrefabTable> NetworkPrefabs();
+// Registers a networked template once for both the template database ("Templates/<key>" in
+// `assets`) and the network's template table, from the same builder; the table keeps the first
+// registration of a key for the whole process (every world's content registers it again). The
+// template's id in the table.
+engine::NetworkPrefabId RegisterNetworked(engine::AssetDatabase& assets, const std::string& key,
+                                          std::shared_ptr<engine::ObjectTemplate> (*make)());
 // A runner through the current world's connector; with none installed the runner has no way to the
 // relay, so every attempt fails and says so.
 std::shared_ptr<engine::ObjectTemplate> RunnerTemplate();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/game/LevelTemplates.h"
+#include "content/game/OnlineAvatars.h"
 #include "content/game/OnlineInterface.h"
 #include "content/game/PeripheryTemplates.h"
 #include "content/scenes/BootScene.h"
@@ -10,6 +11,7 @@
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/OnlineLobbyScene.h"
+#include "content/scenes/OnlineMatchTestScene.h"
 #include "content/scenes/OnlineRoomScene.h"
 #include "content/scenes/PrefabDatabaseAsset.h"
 #include "content/scenes/SceneNames.h"
@@ -23,6 +25,7 @@ void RegisterGameContent(engine::World& world, engine::AssetDatabase& assets) {
     MenuScene::Register(world);
     OnlineLobbyScene::Register(world);
     OnlineRoomScene::Register(world);
+    OnlineMatchTestScene::Register(world);
     std::vector<std::string> named;
     for (Scenes s : {Scenes::Menu, Scenes::OnlineLobby}) named.emplace_back(SceneName(s));
     named.emplace_back(SceneNames::OnlineMatch);
@@ -34,4 +37,5 @@ void RegisterGameContent(engine::World& world, engine::AssetDatabase& assets) {
     LevelTemplates::Register(assets);      // the templates behind the level keys
     PeripheryTemplates::Register(assets);  // the first games' tutorial and path guide
     OnlineInterface::Register(assets);     // the online interface hub, its floating label, the emote list
+    OnlineAvatars::Register(assets);       // the online avatars, for the database and the network
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/game/OnlineAvatars.h"
 #include "engine/assets/AssetDatabase.h"
 #include "game/assets/PrefabDatabase.h"
 #include "game/assets/PrefabKeys.h"
@@ -18,6 +19,7 @@ std::vector<PrefabManagement::PrefabEntry> Entries() {
     };
     for (const std::string& key : PrefabKeys::AllKeys())
         if (key != PrefabKeys::GameplayKeys::EmotionList) add(key);  // a plain asset, loaded by its own key
+    add(OnlineAvatars::kMonsterKey);  // the hider avatar's key is a constant of PrefabKeys
     add("PathRenderer");
     add("Tutorial");
     for (int m = static_cast<int>(MonsterType::Shark); m <= static_cast<int>(MonsterType::Cat); ++m)

@@ -80,7 +80,7 @@ void ThirdPersonController::OnDestroyed() {
 // ---- every frame ----
 
 void ThirdPersonController::OnFrame() {
-    DropLapsedBoosters();
+    modifiers_.DropLapsedBoosters();
     const float deltaTime = engine::Time::DeltaTime();
     JumpAndGravity(deltaTime);
     GroundedCheck();
@@ -245,85 +245,34 @@ bool ThirdPersonController::IsCurrentDeviceMouse() const {
 
 // ---- boosters, trampolines and direct modifiers ----
 
-void ThirdPersonController::AddModifier(Stat stat, Source source, float value, Booster* booster) {
-    if (booster) {
-        // A running booster applied again counts once, as the newest.
-        std::erase_if(modifiers_,
-                      [&](const Modifier& m) { return m.source == Source::Booster && m.booster == booster; });
-    }
-    modifiers_.push_back(Modifier{stat, source, value, engine::Ref<Booster>(booster)});
-}
+float ThirdPersonController::MoveSpeed() const { return modifiers_.Speed(_defaultSpeed); }
 
-void ThirdPersonController::EndModifier(Stat stat, Source source) {
-    // The newest start of that kind ends.
-    for (auto it = modifiers_.rbegin(); it != modifiers_.rend(); ++it) {
-        if (it->stat == stat && it->source == source) {
-            modifiers_.erase(std::next(it).base());
-            return;
-        }
-    }
-}
-
-void ThirdPersonController::DropLapsedBoosters() {
-    // For good: a booster that comes back later has not been applied again.
-    std::erase_if(modifiers_, [](const Modifier& m) { return m.source == Source::Booster && Lapsed(m); });
-}
-
-bool ThirdPersonController::Lapsed(const Modifier& m) {
-    // A booster destroyed or deactivated while running ends without a stop event.
-    return !m.booster || !m.booster->IsActiveAndEnabled();
-}
-
-const ThirdPersonController::Modifier* ThirdPersonController::Current(Stat stat) const {
-    for (auto it = modifiers_.rbegin(); it != modifiers_.rend(); ++it) {
-        if (it->stat != stat) continue;
-        if (it->source == Source::Booster && Lapsed(*it)) continue;
-        return &*it;
-    }
-    return nullptr;
-}
-
-float ThirdPersonController::MoveSpeed() const {
-    const Modifier* m = Current(Stat::Speed);
-    return m ? m->value : _defaultSpeed;
-}
-
-float ThirdPersonController::CurrentJumpHeight() const {
-    const Modifier* m = Current(Stat::Jump);
-    return m ? m->value : JumpHeight;
-}
+float ThirdPersonController::CurrentJumpHeight() const { return modifiers_.JumpHeight(JumpHeight); }
 
 void ThirdPersonController::ModifierBoost(float boostValue, Booster& booster) {
-    DropLapsedBoosters();
-    switch (booster.boosterType) {
-        case BoostType::Speed:
-            AddModifier(Stat::Speed, Source::Booster, boostValue, &booster);
-            break;
-        case BoostType::Jump:
-            AddModifier(Stat::Jump, Source::Booster, boostValue, &booster);
-            break;
-        default:
-            break;  // Invisible is the hider's
-    }
+    modifiers_.OnBoost(boostValue, booster);
 }
 
-void ThirdPersonController::StopModifierBoost(Booster& booster) {
-    std::erase_if(modifiers_,
-                  [&](const Modifier& m) { return m.source == Source::Booster && m.booster == &booster; });
-}
+void ThirdPersonController::StopModifierBoost(Booster& booster) { modifiers_.OnStopBoost(booster); }
 
 void ThirdPersonController::ModifierJumpTrampolin(float newHeight) {
-    AddModifier(Stat::Jump, Source::Trampoline, newHeight);
+    modifiers_.Add(CharacterModifiers::Stat::Jump, CharacterModifiers::Source::Trampoline, newHeight);
 }
-void ThirdPersonController::StopModifierJumpTrampolin() { EndModifier(Stat::Jump, Source::Trampoline); }
+void ThirdPersonController::StopModifierJumpTrampolin() {
+    modifiers_.End(CharacterModifiers::Stat::Jump, CharacterModifiers::Source::Trampoline);
+}
 void ThirdPersonController::ModifierJump(float newHeight) {
-    AddModifier(Stat::Jump, Source::Direct, newHeight);
+    modifiers_.Add(CharacterModifiers::Stat::Jump, CharacterModifiers::Source::Direct, newHeight);
 }
-void ThirdPersonController::StopModiferJump() { EndModifier(Stat::Jump, Source::Direct); }
+void ThirdPersonController::StopModiferJump() {
+    modifiers_.End(CharacterModifiers::Stat::Jump, CharacterModifiers::Source::Direct);
+}
 void ThirdPersonController::ModifierSpeed(float newSpeed) {
-    AddModifier(Stat::Speed, Source::Direct, newSpeed);
+    modifiers_.Add(CharacterModifiers::Stat::Speed, CharacterModifiers::Source::Direct, newSpeed);
 }
-void ThirdPersonController::StopModifierSpeed() { EndModifier(Stat::Speed, Source::Direct); }
+void ThirdPersonController::StopModifierSpeed() {
+    modifiers_.End(CharacterModifiers::Stat::Speed, CharacterModifiers::Source::Direct);
+}
 
 // ---- sounds of the clips ----
 

@@ -29,6 +29,7 @@
 #include "engine/input/PlayerInput.h"
 #include "engine/physics/CharacterMover.h"
 #include "game/game/Layers.h"
+#include "game/player/CharacterModifiers.h"
 
 class AudioPooler;
 class Booster;
@@ -114,27 +115,12 @@ public:
     void OnDestroyed() override;
 
 private:
-    enum class Stat : std::uint8_t { Speed, Jump };
-    enum class Source : std::uint8_t { Booster, Trampoline, Direct };
-    struct Modifier {
-        Stat stat;
-        Source source;
-        float value;
-        engine::Ref<Booster> booster;  // for Source::Booster
-    };
-
     void JumpAndGravity(float deltaTime);
     void GroundedCheck();
     void Move(float deltaTime);
     void HandlePause();
     void CameraRotation();
 
-    void AddModifier(Stat stat, Source source, float value, Booster* booster = nullptr);
-    void EndModifier(Stat stat, Source source);
-    void DropLapsedBoosters();
-    static bool Lapsed(const Modifier& booster);
-    // The newest modifier of `stat` still in force, or nullptr.
-    const Modifier* Current(Stat stat) const;
     engine::Animator* LiveAnimator() const;
     void PlayAtCentre(const std::shared_ptr<const engine::AudioClip>& clip);
 
@@ -161,7 +147,7 @@ private:
     engine::Ref<AudioPooler> _audio;
     bool _isJump = false;
     bool _isPause = false;
-    std::vector<Modifier> modifiers_;  // in the order they began
+    CharacterModifiers modifiers_;
     engine::Subscription onApply_;
     engine::Subscription onStop_;
 };

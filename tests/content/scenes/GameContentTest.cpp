@@ -137,12 +137,12 @@ TEST_F(Content, TheTemplateDatabaseNamesEveryKeyAndWarnsAsDesigned) {
         EXPECT_TRUE(entry.prefab.IsValid()) << entry.key;
         keys.push_back(entry.key);
     }
-    std::vector<std::string> expected = {"PathRenderer", "Tutorial"};
+    std::vector<std::string> expected = {"PathRenderer", "Tutorial", "OnlineMonsterPlayer"};
     for (const std::string& key : PrefabKeys::AllKeys())
         if (key != "EmotionList") expected.push_back(key);
     for (int m = 1; m <= 11; ++m) expected.emplace_back(MonsterTypeName(static_cast<MonsterType>(m)));
     for (const std::string& key : expected) EXPECT_EQ(std::count(keys.begin(), keys.end(), key), 1) << key;
-    EXPECT_EQ(keys.size(), 13u + 2u + 11u);
+    EXPECT_EQ(keys.size(), 13u + 3u + 11u);
 
     auto* spawner = world->CreateEntity("Spawner")->AddComponent<PrefabManagement::ObjectSpawnerSystem>();
     LogCapture log;
@@ -152,6 +152,7 @@ TEST_F(Content, TheTemplateDatabaseNamesEveryKeyAndWarnsAsDesigned) {
     std::vector<std::string> warnings;
     for (const auto& e : log.Entries())
         if (e.level == LogLevel::Warning) warnings.push_back(e.text);
-    EXPECT_EQ(warnings.size(), 14u);  // the monsters, "PathRenderer" and "Tutorial"; "EmotionList"
+    // the monsters, "OnlineMonsterPlayer", "PathRenderer" and "Tutorial"; "EmotionList"
+    EXPECT_EQ(warnings.size(), 15u);
     EXPECT_EQ(warnings.back(), "Key 'EmotionList' from PrefabKeys is missing in _prefabDict.");
 }
