@@ -15,6 +15,7 @@
 #include "game/core/EntryPoint.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/Scenes.h"
+#include "game/online/NickName.h"
 #include "game/online/OnlineInterfaceManager.h"
 #include "game/online/OnlineScenes.h"
 #include "game/persistence/Progress.h"
@@ -29,12 +30,6 @@ engine::PerWorld<engine::Ref<NetworkManager>> gInstance;
 constexpr int kMaxLobbyJoins = 6;
 constexpr float kLobbyRetrySeconds = 10.0f;
 constexpr float kInternetCheckSeconds = 5.0f;
-
-bool IsBlank(const std::string& text) {
-    for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c))) return false;
-    return true;
-}
 
 // A room name as the session holds it: no control characters, at most the session name's bytes,
 // never cut inside a UTF-8 character. Cutting here (not only in the runner) keeps a name of
@@ -235,7 +230,7 @@ void NetworkManager::CreateRoomFast(std::string sessionName, int maxPlayers, int
                                     std::optional<engine::SessionProperty> /*property*/,
                                     std::function<void()> onFailed, bool isprivate) {
     sessionName = RoomName(sessionName);
-    if (IsBlank(sessionName)) sessionName = Str("NibbetDance", engine::Random::Range(1000, 9999));
+    if (NickName::IsBlank(sessionName)) sessionName = Str("NibbetDance", engine::Random::Range(1000, 9999));
     ConnectToSession(std::move(sessionName), maxPlayers, roundTime, std::move(onFailed), isprivate);
 }
 

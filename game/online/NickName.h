@@ -11,5 +11,7 @@ namespace NickName {
 inline constexpr int kMaxLength = 16;
 
 std::string Clean(std::string_view name);
+// Empty or white space only: such a name is shown as "Player" and four digits.
+bool IsBlank(std::string_view name);
 
 }  // namespace NickName

@@ -4,12 +4,14 @@
 #include <fstream>
 #include <thread>
 
-#include "Loopback.h"
 #include "engine/net/session/OnlineConnector.h"
+#include "support/Loopback.h"
 #include "support/NetFixture.h"
 
 namespace nettest {
 namespace {
+
+using testing_support::FreePort;
 
 class OnlineConnectorTest : public ::testing::Test {
 protected:

@@ -6,9 +6,6 @@
 // Each client is a forked process running a world and a runner; it takes commands ("start NAME",
 // "spawn V", "call V", "quit") on a pipe and reports what it sees as lines on another.
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 
 #include <atomic>
 #include <chrono>
@@ -16,9 +13,10 @@
 #include <map>
 #include <thread>
 
-#include "Loopback.h"
 #include "engine/net/session/OnlineConnector.h"
 #include "engine/net/wire/EnetTransport.h"
+#include "support/ChildProcess.h"
+#include "support/Loopback.h"
 #include "support/NetFixture.h"
 #include "support/Stranger.h"
 
@@ -26,108 +24,9 @@ namespace nettest {
 namespace {
 
 using Steady = std::chrono::steady_clock;
-
-// One child process and its two pipes, read line by line.
-class Process {
-public:
-    Process() = default;
-    Process(pid_t pid, int in, int out) : pid_(pid), in_(in), out_(out) {}
-    Process(Process&& o) noexcept { *this = std::move(o); }
-    Process& operator=(Process&& o) noexcept {
-        std::swap(pid_, o.pid_);
-        std::swap(in_, o.in_);
-        std::swap(out_, o.out_);
-        std::swap(buffer_, o.buffer_);
-        std::swap(lines_, o.lines_);
-        return *this;
-    }
-    ~Process() {
-        if (in_ >= 0) close(in_);
-        if (out_ >= 0) close(out_);
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    void Command(const std::string& line) const {
-        const std::string text = line + "\n";
-        ASSERT_EQ(write(in_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-    }
-    // Reads until a line containing `fragment` has come (true), or `seconds` passed.
-    bool WaitFor(const std::string& fragment, double seconds = 8) {
-        const auto until = Steady::now() + std::chrono::duration<double>(seconds);
-        while (true) {
-            if (Has(fragment)) return true;
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(until - Steady::now()).count();
-            if (left <= 0) return false;
-            pollfd p{out_, POLLIN, 0};
-            if (poll(&p, 1, static_cast<int>(left)) <= 0) continue;
-            char chunk[4096];
-            const ssize_t n = read(out_, chunk, sizeof chunk);
-            if (n <= 0) return Has(fragment);  // the process ended
-            buffer_.append(chunk, static_cast<std::size_t>(n));
-            for (std::size_t nl; (nl = buffer_.find('\n')) != std::string::npos;) {
-                lines_.push_back(buffer_.substr(0, nl));
-                buffer_.erase(0, nl + 1);
-            }
-        }
-    }
-    bool Has(const std::string& fragment) const {
-        for (const auto& l : lines_)
-            if (l.find(fragment) != std::string::npos) return true;
-        return false;
-    }
-    std::string Lines() const {
-        std::string all;
-        for (const auto& l : lines_) all += l + "\n";
-        return all;
-    }
-    pid_t Pid() const { return pid_; }
-    void Kill() {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-    // Sends `signal` and waits for the exit; the exit status, or -1 after `seconds`.
-    int Stop(int signal, double seconds = 5) {
-        kill(pid_, signal);
-        const auto until = Steady::now() + std::chrono::duration<double>(seconds);
-        while (Steady::now() < until) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                WaitFor("\x01", 0.2);  // collect its last lines
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int in_ = -1, out_ = -1;
-    std::string buffer_;
-    std::vector<std::string> lines_;
-};
-
-// Starts `body(commands, reports)` in a child process.
-Process Fork(const std::function<void(int, int)>& body) {
-    int down[2], up[2];
-    if (pipe(down) != 0 || pipe(up) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(down[1]);
-        close(up[0]);
-        body(down[0], up[1]);
-        _exit(0);
-    }
-    close(down[0]);
-    close(up[1]);
-    return Process(pid, down[1], up[0]);
-}
+using testing_support::Fork;
+using testing_support::FreePort;
+using testing_support::Process;
 
 // The relay executable on 127.0.0.1:port; its log lines come through the report pipe.
 Process StartRelay(std::uint16_t port) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-namespace nettest {
+namespace testing_support {
 
 // A UDP port on 127.0.0.1 that nothing listens on (just now).
 inline std::uint16_t FreePort() {
@@ -23,4 +23,4 @@ inline std::uint16_t FreePort() {
     return ntohs(a.sin_port);
 }
 
-}  // namespace nettest
+}  // namespace testing_support

@@ -1,0 +1,6 @@
+#include "game/online/EmotionRoomListener.h"
+
+void EmotionRoomListener::Emotion(EmotionType emotionType) {
+    _last = emotionType;
+    ++_count;
+}

@@ -1,0 +1,506 @@
+#pragma once
+// One whole game in a forked process, headless on the system clock in real time, as the launcher
+// runs it: its own world, its saved record in a temporary folder of its own, the recording platform
+// services (rewarded adverts watched to the end), desktop application services whose internet
+// check asks the online connector, and a real OnlineConnector for a relay on 127.0.0.1 at the port
+// given, so two such games on one machine meet the way two players' games do: the first starts
+// its embedded relay, the second finds it there.
+//
+// The test steers it as a player would, one numbered command line at a time, and each command is
+// answered by one line "<n> ok ..." or "<n> fail ..." (the game's log comes as "log ..." lines):
+//   press PATH              clicks the element through the world's pointer, once it is shown,
+//                           interactable and not covered (waits up to 10 s)
+//   type PATH TEXT          clicks the text field, erases it, types TEXT and presses Enter
+//   select PATH OPTION      opens the dropdown and clicks the option with that text
+//   join NAME               presses the join button of the lobby's row of session NAME
+//   scene NAME SECONDS      waits until NAME is the active scene and no load is under way
+//   row NAME COUNT SECONDS  waits until the lobby lists session NAME with COUNT ("1/2")
+//   norow NAME SECONDS      waits until the lobby lists no session NAME
+//   hidden PATH SECONDS     waits until the element is hidden or gone
+//   show                    the active scene and what the online screens show (Shown)
+// The process ends when the test closes its command pipe, or is killed with its handle.
+// PATH is an entity name, optionally after the names of some of its ancestors ("Window/Back"),
+// looked up in the active scene, then among the kept entities.
+#include <fcntl.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "content/Game.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/InputDevices.h"
+#include "engine/net/session/OnlineConnector.h"
+#include "engine/storage/FilePreferencesStore.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextInput.h"
+#include "game/core/EntryPoint.h"
+#include "game/core/SceneLoader.h"
+#include "game/online/ErrorView.h"
+#include "game/online/MultiplayerView.h"
+#include "game/online/OnlineInterfaceManager.h"
+#include "game/online/RoomView.h"
+#include "game/online/SessionInfoView.h"
+#include "support/ChildProcess.h"
+#include "support/FakePlatformServices.h"
+
+namespace testing_support {
+
+struct GameProcessOptions {
+    std::uint16_t relayPort = 0;  // the configured relay: 127.0.0.1 at this port
+    std::string progress =
+        R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})";
+    std::uint32_t seed = 7;  // the world's global random generator
+};
+
+// What a game shows, as its `show` command reports it.
+struct Shown {
+    std::string scene;
+    bool embeddedRelay = false;     // its connector runs the relay inside this game
+    std::vector<std::string> rows;  // the lobby's rows: "name count", e.g. "Den 1/2"
+    std::string room;               // the room view's name label while the view shows
+    std::string error;              // the error view's text while it shows
+};
+
+namespace game_process {
+
+using Clock = std::chrono::steady_clock;
+
+inline std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    return text;
+}
+
+// Whether the entity bears the path's last name and has ancestors bearing the others, in order
+// (not necessarily its parent and grandparent).
+inline bool PathMatches(engine::Entity& entity, const std::vector<std::string>& path) {
+    if (path.empty() || entity.Name() != path.back()) return false;
+    std::size_t want = path.size() - 1;
+    for (engine::Transform* t = entity.Transform().Parent(); t && want > 0; t = t->Parent())
+        if (t->GetEntity().Name() == path[want - 1]) --want;
+    return want == 0;
+}
+
+// The element at `path` ("Name" or "Ancestor/.../Name") in the active scene, then among the kept
+// entities; a shown one before a hidden one.
+inline engine::Entity* FindElement(engine::World& world, const std::string& path) {
+    std::vector<std::string> names;
+    std::stringstream in(path);
+    for (std::string part; std::getline(in, part, '/');) names.push_back(part);
+    engine::Entity* hidden = nullptr;
+    for (engine::Scene* scene : {&world.ActiveScene(), &world.KeptScene()})
+        for (const auto& e : scene->Entities()) {
+            if (e->IsDestroyPending() || !PathMatches(*e, names)) continue;
+            if (e->ActiveInHierarchy()) return e.get();
+            if (!hidden) hidden = e.get();
+        }
+    return hidden;
+}
+
+// Why a click at the element's centre would not reach it now; empty when it would.
+inline std::string WhyNotClickable(engine::Entity* element) {
+    if (!element) return "not found";
+    if (!element->ActiveInHierarchy()) return "hidden";
+    if (auto* s = element->GetComponent<engine::Selectable>(); s && !s->IsInteractable())
+        return "not interactable";
+    const auto* rect = element->GetComponent<engine::RectTransform>();
+    if (!rect || !rect->ScreenRect()) return "not laid out";
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) return "no event system";
+    engine::Graphic* top = events->RaycastTopmost(rect->ScreenRect()->Center());
+    for (engine::Transform* t = top ? &top->GetEntity().Transform() : nullptr; t; t = t->Parent())
+        if (&t->GetEntity() == element) return {};
+    if (!top) return "nothing there to click";
+    std::string cover = top->GetEntity().Name();
+    for (engine::Transform* t = top->GetEntity().Transform().Parent(); t; t = t->Parent())
+        cover = t->GetEntity().Name() + "/" + cover;
+    return "covered by " + cover;
+}
+
+// The lobby's rows as their labels read: "name count".
+inline std::vector<std::string> LobbyRows(engine::World& world) {
+    std::vector<std::string> rows;
+    if (MultiplayerView* lobby = world.FindObjectOfType<MultiplayerView>())
+        for (const auto& [name, row] : lobby->Rows())
+            if (SessionInfoView* view = row.Get())
+                rows.push_back((view->sessionName ? view->sessionName->Text() : "?") + " " +
+                               (view->playerCountText ? view->playerCountText->Text() : "?"));
+    return rows;
+}
+
+// The join button of the lobby's row whose name label reads `name`.
+inline engine::Entity* JoinButtonOf(engine::World& world, const std::string& name) {
+    if (MultiplayerView* lobby = world.FindObjectOfType<MultiplayerView>())
+        for (const auto& [key, row] : lobby->Rows())
+            if (SessionInfoView* view = row.Get();
+                view && view->sessionName && view->sessionName->Text() == name)
+                return view->joinButton ? &view->joinButton->GetEntity() : nullptr;
+    return nullptr;
+}
+
+inline void Click(engine::World& world, engine::Entity& element) {
+    const glm::vec2 at = element.GetComponent<engine::RectTransform>()->ScreenRect()->Center();
+    engine::InputDevices& devices = engine::InputDevices::Of(world);
+    for (auto kind : {engine::PointerInput::Kind::Down, engine::PointerInput::Kind::Up})
+        devices.FeedPointer({kind, engine::PointerEventData::kMousePointerId, at});
+}
+
+// A command in progress: polled after every frame until it answers or its time is up.
+struct Pending {
+    std::string id;
+    std::string what;
+    Clock::time_point until;
+    std::function<std::optional<std::string>()> poll;  // the answer ("ok ..." / "fail ...") once done
+    std::function<std::string()> onTimeout;            // the reason given when time runs out
+};
+
+// The child's side: runs the game and its commands until the test goes.
+inline void RunGame(int commands, int reports, const GameProcessOptions& options,
+                    const std::filesystem::path& folder) {
+    fcntl(commands, F_SETFL, O_NONBLOCK);
+    auto say = [reports](const std::string& line) {
+        const std::string text = line + "\n";
+        if (write(reports, text.data(), text.size()) < 0) _exit(3);
+    };
+    engine::LogCapture log;  // forwarded line by line; echo off keeps the test's output readable
+    std::size_t logSent = 0;
+
+    // As the launcher: the store and the record, the platform, the connector, then the world.
+    auto store = std::make_shared<engine::FilePreferencesStore>(folder);
+    store->SetString("Progress", options.progress);
+    store->SetInt("AdConsent", 0);  // the consent question was answered before
+    store->Save();
+    auto desktop =
+        std::make_shared<engine::DesktopApplicationServices>(false, [](const std::string&) { return false; });
+    engine::ScopedApplicationServices platform(desktop);
+    engine::OnlineOptions onlineOptions;
+    onlineOptions.relay = {"127.0.0.1", options.relayPort};
+    auto online = engine::OnlineConnector::Create(onlineOptions);
+    engine::OnlineConnector::Install(online);
+    desktop->SetInternetProbe([online] { return online->Reachable(); });
+    engine::ScopedPreferences preferences(store);
+    FakePlatformServices services;
+
+    auto world = std::make_unique<engine::World>();
+    world->GetTime().maximumDeltaTime = 0.1f;
+    {
+        engine::ScopedCurrentWorld in(*world);
+        engine::Random::Seed(options.seed);
+    }
+    online->Attach(*world);
+    InstallGame(*world);
+    world->LoadScene(0);
+
+    std::deque<std::string> queue;
+    std::optional<Pending> pending;
+    std::string input;
+
+    auto shown = [&] {
+        std::string line = "scene=" + world->ActiveSceneName();
+        line += "\tembedded=" + std::to_string(online->EmbeddedRunning() ? 1 : 0);
+        std::string rows;
+        for (const std::string& row : LobbyRows(*world)) rows += (rows.empty() ? "" : ";") + row;
+        line += "\trows=" + OneLine(rows);
+        EntryPoint* root = world->FindObjectOfType<EntryPoint>();
+        OnlineInterfaceManager* hub = root ? root->OnlineInterfaceManager() : nullptr;
+        RoomView* room = hub ? hub->RoomView() : nullptr;
+        if (room && room->IsShown() && room->roomNameText)
+            line += "\troom=" + OneLine(room->roomNameText->Text());
+        ErrorView* error = hub ? hub->ErrorView() : nullptr;
+        if (error && error->IsShown() && error->errorText)
+            line += "\terror=" + OneLine(error->errorText->Text());
+        return line;
+    };
+    auto start = [&](const std::string& line) -> Pending {
+        std::istringstream words(line);
+        std::string id, verb, path;
+        words >> id >> verb;
+        Pending p{id,
+                  OneLine(line.substr(std::min(line.size(), id.size() + 1))),
+                  Clock::now() + std::chrono::seconds(10),
+                  {},
+                  {}};
+        std::string rest;
+        auto restOfLine = [&] {
+            std::getline(words >> std::ws, rest);
+            return rest;
+        };
+        if (verb == "press" || verb == "type" || verb == "select" || verb == "join") {
+            std::string text;
+            std::function<engine::Entity*()> find;
+            if (verb == "join") {
+                text = restOfLine();
+                path = "the join button of " + text;
+                find = [&world, text] { return JoinButtonOf(*world, text); };
+            } else {
+                words >> path;
+                text = restOfLine();
+                find = [&world, path] { return FindElement(*world, path); };
+            }
+            auto stage = std::make_shared<int>(0);
+            p.onTimeout = [find] { return WhyNotClickable(find()); };
+            p.poll = [&world, verb, path, text, stage, find]() -> std::optional<std::string> {
+                engine::Entity* element = find();
+                if (*stage == 0) {  // waits until a player could click it
+                    if (!WhyNotClickable(element).empty()) return std::nullopt;
+                    if (verb == "type" && !element->GetComponent<engine::TextInput>())
+                        return "fail not a text field";
+                    if (verb == "select" && !element->GetComponent<engine::Dropdown>())
+                        return "fail not a dropdown";
+                    Click(*world, *element);
+                    *stage = 1;
+                    return std::nullopt;
+                }
+                if (!element) return "fail " + path + " went away";
+                if (verb == "press" || verb == "join") return "ok";
+                if (verb == "type") {
+                    auto* field = element->GetComponent<engine::TextInput>();
+                    engine::EventSystem* events = engine::EventSystem::Current();
+                    if (!field->IsFocused() || !events) return "fail the click gave it no focus";
+                    for (std::size_t n = field->Text().size(); n > 0; --n)
+                        events->PressEditKey(engine::EditKey::Backspace);
+                    events->TypeText(text);
+                    events->PressEditKey(engine::EditKey::Submit);
+                    return "ok " + OneLine(field->Text());
+                }
+                auto* dropdown = element->GetComponent<engine::Dropdown>();
+                if (*stage == 1) {  // the list is open: click the option
+                    for (engine::Button* item : dropdown->Items()) {
+                        const auto* label = item->GetEntity().GetComponentInChildren<engine::Label>();
+                        if (!label || label->Text() != text) continue;
+                        if (const std::string why = WhyNotClickable(&item->GetEntity()); !why.empty())
+                            return "fail option " + text + " " + why;
+                        Click(*world, item->GetEntity());
+                        *stage = 2;
+                        return std::nullopt;
+                    }
+                    return "fail no option " + text +
+                           (dropdown->IsExpanded() ? "" : " (the list did not open)");
+                }
+                const int value = dropdown->Value();
+                const auto& all = dropdown->Options();
+                if (value < 0 || value >= static_cast<int>(all.size()) || all[value] != text)
+                    return "fail chose " + (value < static_cast<int>(all.size()) ? all[value] : "nothing");
+                return "ok " + text;
+            };
+        } else if (verb == "scene") {
+            std::string name;
+            double seconds = 10;
+            words >> name >> seconds;
+            p.until = Clock::now() +
+                      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+            p.poll = [&world, name]() -> std::optional<std::string> {
+                EntryPoint* root = world->FindObjectOfType<EntryPoint>();
+                const bool loading = world->IsSceneLoadPending() ||
+                                     (root && root->SceneLoader() && root->SceneLoader()->IsBusy());
+                if (world->ActiveSceneName() != name || loading) return std::nullopt;
+                return "ok";
+            };
+            p.onTimeout = [&world] { return "in " + world->ActiveSceneName(); };
+        } else if (verb == "row" || verb == "norow") {
+            std::string name, count;
+            double seconds = 10;
+            words >> name;
+            if (verb == "row") words >> count;
+            words >> seconds;
+            p.until = Clock::now() +
+                      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+            p.poll = [&world, verb, name, count]() -> std::optional<std::string> {
+                const std::vector<std::string> rows = LobbyRows(*world);
+                const bool listed = std::any_of(rows.begin(), rows.end(), [&](const std::string& r) {
+                    return r.rfind(name + " ", 0) == 0 && (verb == "norow" || r == name + " " + count);
+                });
+                if (listed != (verb == "row")) return std::nullopt;
+                return "ok";
+            };
+            p.onTimeout = [&world] {
+                std::string all;
+                for (const std::string& r : LobbyRows(*world)) all += "[" + r + "]";
+                return "rows " + all;
+            };
+        } else if (verb == "show") {
+            p.poll = [&]() -> std::optional<std::string> { return "ok " + shown(); };
+        } else if (verb == "hidden") {
+            double seconds = 10;
+            words >> path >> seconds;
+            p.until = Clock::now() +
+                      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+            p.poll = [&world, path]() -> std::optional<std::string> {
+                engine::Entity* element = FindElement(*world, path);
+                if (element && element->ActiveInHierarchy()) return std::nullopt;
+                return "ok";
+            };
+        } else {
+            p.poll = [verb]() -> std::optional<std::string> { return "fail unknown command " + verb; };
+        }
+        return p;
+    };
+
+    const auto frameTime = std::chrono::microseconds(16667);
+    auto next = Clock::now();
+    while (true) {
+        char chunk[512];
+        const ssize_t n = read(commands, chunk, sizeof chunk);
+        if (n == 0) break;  // the test is gone
+        if (n > 0) input.append(chunk, static_cast<std::size_t>(n));
+        for (std::size_t nl; (nl = input.find('\n')) != std::string::npos;) {
+            queue.push_back(input.substr(0, nl));
+            input.erase(0, nl + 1);
+        }
+        if (!pending && !queue.empty()) {
+            pending = start(queue.front());
+            queue.pop_front();
+        }
+        world->Frame();
+        for (; logSent < log.Entries().size(); ++logSent) say("log " + OneLine(log.Entries()[logSent].text));
+        if (pending) {
+            engine::ScopedCurrentWorld in(*world);
+            if (std::optional<std::string> answer = pending->poll()) {
+                say(pending->id + " " + *answer);
+                pending.reset();
+            } else if (Clock::now() > pending->until) {
+                say(pending->id + " fail timed out (" + pending->what +
+                    "): " + (pending->onTimeout ? pending->onTimeout() : std::string()));
+                pending.reset();
+            }
+        }
+        next += frameTime;
+        const auto now = Clock::now();
+        if (next < now - frameTime) next = now;  // after a stall, no catching up
+        std::this_thread::sleep_until(next);
+    }
+    online->Detach();
+    world.reset();  // the shutdown saves as the game does on exit
+    engine::OnlineConnector::Install(nullptr);
+}
+
+}  // namespace game_process
+
+// The test's side: one game process and its temporary folder, both gone with it.
+class GameProcess {
+public:
+    struct Answer {
+        bool ok = false;
+        std::string text;  // after "ok " / "fail "
+    };
+
+    explicit GameProcess(std::string name, GameProcessOptions options) : name_(std::move(name)) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "nibbet-game-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for " + name_);
+        folder_ = pattern;
+        process_ = Fork([options, folder = folder_](int in, int out) {
+            game_process::RunGame(in, out, options, folder);
+        });
+    }
+    ~GameProcess() {
+        process_ = Process();  // killed first, then its folder goes
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    // Sends one command and waits for its answer (at most `seconds`, on top of what the command
+    // itself may wait).
+    Answer Ask(const std::string& command, double seconds = 15) {
+        const std::string id = std::to_string(next_++);
+        process_.Command(id + " " + command);
+        const auto line =
+            process_.WaitForLine([&](const std::string& l) { return l.rfind(id + " ", 0) == 0; }, seconds);
+        if (!line) return {false, "no answer to '" + command + "'"};
+        const std::string rest = line->substr(id.size() + 1);
+        if (rest == "ok" || rest.rfind("ok ", 0) == 0) return {true, rest.size() > 3 ? rest.substr(3) : ""};
+        return {false, rest.size() > 5 ? rest.substr(5) : rest};
+    }
+
+    Answer Press(const std::string& path) { return Ask("press " + path); }
+    Answer Type(const std::string& path, const std::string& text) { return Ask("type " + path + " " + text); }
+    Answer Select(const std::string& path, const std::string& option) {
+        return Ask("select " + path + " " + option);
+    }
+    Answer WaitScene(const std::string& name, double seconds = 20) {
+        return Ask("scene " + name + " " + std::to_string(seconds), seconds + 10);
+    }
+    Answer Join(const std::string& session) { return Ask("join " + session); }
+    Answer WaitRow(const std::string& session, const std::string& count, double seconds = 20) {
+        return Ask("row " + session + " " + count + " " + std::to_string(seconds), seconds + 10);
+    }
+    Answer WaitHidden(const std::string& path, double seconds = 20) {
+        return Ask("hidden " + path + " " + std::to_string(seconds), seconds + 10);
+    }
+    Answer WaitNoRow(const std::string& session, double seconds = 20) {
+        return Ask("norow " + session + " " + std::to_string(seconds), seconds + 10);
+    }
+    Shown Show() {
+        Shown s;
+        const Answer a = Ask("show");
+        std::stringstream fields(a.text);
+        for (std::string field; std::getline(fields, field, '\t');) {
+            const auto eq = field.find('=');
+            const std::string key = field.substr(0, eq),
+                              value = eq == std::string::npos ? "" : field.substr(eq + 1);
+            if (key == "scene") s.scene = value;
+            if (key == "embedded") s.embeddedRelay = value == "1";
+            if (key == "room") s.room = value;
+            if (key == "error") s.error = value;
+            if (key == "rows") {
+                std::stringstream rows(value);
+                for (std::string row; std::getline(rows, row, ';');) s.rows.push_back(row);
+            }
+        }
+        return s;
+    }
+    // Polls `Show` until `done` holds of it, at most `seconds`; the last one seen.
+    template <class Done>
+    Shown ShowWhen(Done done, double seconds) {
+        const auto until = Process::Steady::now() + std::chrono::duration<double>(seconds);
+        Shown s = Show();
+        while (!done(s) && Process::Steady::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            s = Show();
+        }
+        return s;
+    }
+    // The saved progress record as the game's store holds it on disk now ("" when there is none).
+    std::string SavedProgress() const {
+        std::ifstream in(folder_ / engine::FilePreferencesStore::kFileName);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string reason;
+        const auto entries = engine::FilePreferencesStore::ParseText(text.str(), reason);
+        if (!entries) return {};
+        const auto it = entries->find("Progress");
+        const auto* record = it == entries->end() ? nullptr : std::get_if<std::string>(&it->second);
+        return record ? *record : std::string();
+    }
+    // Everything the game said, its log included, for a failure's message.
+    std::string Lines() const { return "---- " + name_ + " ----\n" + process_.Lines(); }
+    Process& Child() { return process_; }
+
+private:
+    std::string name_;
+    std::filesystem::path folder_;
+    Process process_;
+    int next_ = 1;
+};
+
+}  // namespace testing_support
