@@ -133,8 +133,9 @@ std::shared_ptr<engine::ObjectTemplate> HubTemplate() {
 
 std::shared_ptr<engine::ObjectTemplate> WorldUITextTemplate() {
     auto t = std::make_shared<engine::ObjectTemplate>(PrefabKeys::GameplayKeys::WorldUIText);
+    // Its target is a point already above the head (the avatar's label point): a hand's breadth more.
     t->WithRoot<WorldUIText>([](WorldUIText& label) {
-         label.offset = {0.0f, 2.2f, 0.0f};
+         label.offset = {0.0f, 0.2f, 0.0f};
      }).Build([](Entity& root) {
         // A world-space canvas of its own, in metres: a name plate a little over a metre wide.
         auto* rect = root.AddComponent<engine::RectTransform>();
