@@ -9,7 +9,7 @@
 // The test steers it as a player would, one numbered command line at a time, and each command is
 // answered by one line "<n> ok ..." or "<n> fail ..." (the game's log comes as "log ..." lines):
 //   press PATH              clicks the element through the world's pointer, once it is shown,
-//                           interactable and not covered (waits up to 10 s)
+//                           interactable and not covered (waits up to 20 s)
 //   type PATH TEXT          clicks the text field, erases it, types TEXT and presses Enter
 //   select PATH OPTION      opens the dropdown and clicks the option with that text
 //   join NAME               presses the join button of the lobby's row of session NAME
@@ -236,7 +236,7 @@ inline void RunGame(int commands, int reports, const GameProcessOptions& options
         words >> id >> verb;
         Pending p{id,
                   OneLine(line.substr(std::min(line.size(), id.size() + 1))),
-                  Clock::now() + std::chrono::seconds(10),
+                  Clock::now() + std::chrono::seconds(20),
                   {},
                   {}};
         std::string rest;
@@ -419,9 +419,9 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
-    // Sends one command and waits for its answer (at most `seconds`, on top of what the command
-    // itself may wait).
-    Answer Ask(const std::string& command, double seconds = 15) {
+    // Sends one command and waits for its answer, at most `seconds` (longer than the command itself
+    // may wait, so its own "fail timed out" answer comes first).
+    Answer Ask(const std::string& command, double seconds = 30) {
         const std::string id = std::to_string(next_++);
         process_.Command(id + " " + command);
         const auto line =

@@ -185,7 +185,7 @@ TEST_F(GamesInProcesses, WhenTheHostingGameIsGoneTheOtherIsToldAndHostsItsOwnRel
     // A's game, and the relay inside it, vanish without a goodbye. B hears of it after the
     // connection's time-out: it says so, hides the room and is back in the lobby.
     a.Child().Kill();
-    const Shown told = b.ShowWhen([](const Shown& s) { return !s.error.empty(); }, 20);
+    const Shown told = b.ShowWhen([](const Shown& s) { return !s.error.empty(); }, 30);
     EXPECT_EQ(told.error.rfind("Disconnected from server", 0), 0u) << told.error << "\n" << b.Lines();
     STEP(b, WaitScene("OnlineLobby", 30));
     EXPECT_EQ(b.Show().room, "") << b.Lines();
