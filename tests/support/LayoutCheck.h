@@ -11,7 +11,9 @@
 // layer. A panel's graphic may overlap the layer below where an opaque box of its own (a card, a button)
 // hides that layer; a label or icon that lies on the bare shade must not overlap anything below it.
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +30,18 @@
 #include "engine/ui/Selectable.h"
 
 namespace testing_support {
+
+// The screens every layout is checked on: a desktop window, a small one and a phone's, touched.
+struct ScreenDevice {
+    const char* name;
+    glm::vec2 size;
+    bool touch;
+};
+// Names the case by its device (a test parameter otherwise prints as its raw bytes).
+inline void PrintTo(const ScreenDevice& d, std::ostream* os) { *os << d.name; }
+inline constexpr std::array<ScreenDevice, 3> kScreenDevices = {
+    ScreenDevice{"1280x720", {1280, 720}, false}, ScreenDevice{"800x600", {800, 600}, false},
+    ScreenDevice{"phone 19.5:9 with touch", {2340, 1080}, true}};
 
 namespace layout_detail {
 struct Shown {

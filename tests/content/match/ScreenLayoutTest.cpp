@@ -31,23 +31,18 @@
 
 namespace {
 
-struct Device {
-    const char* name;
-    glm::vec2 size;
-    bool touch;
-};
-void PrintTo(const Device& d, std::ostream* os) { *os << d.name; }
+using testing_support::ScreenDevice;
 
 constexpr const char* kReturning =
     R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})";
 constexpr const char* kFirstStart = R"({})";
 
-class ScreenLayout : public ::testing::TestWithParam<Device> {
+class ScreenLayout : public ::testing::TestWithParam<ScreenDevice> {
 protected:
     void TearDown() override { engine::Screen::SetSize({1920, 1080}); }
 
     std::unique_ptr<testing_support::OfflineGame> Boot(const char* record) {
-        const Device device = GetParam();
+        const ScreenDevice device = GetParam();
         engine::Screen::SetSize(device.size);
         return std::make_unique<testing_support::OfflineGame>(record, 7, [device](engine::World&) {
             auto& platform = static_cast<engine::FakeApplicationServices&>(engine::Application::Services());
@@ -190,10 +185,7 @@ TEST_P(ScreenLayout, TheFirstMatchsTutorialAndTheOnlineLobby) {
     Expect(*lobby, "online room creation");
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayout,
-                         ::testing::Values(Device{"1280x720", {1280, 720}, false},
-                                           Device{"800x600", {800, 600}, false},
-                                           Device{"phone 19.5:9 with touch", {2340, 1080}, true}),
+INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayout, ::testing::ValuesIn(testing_support::kScreenDevices),
                          [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace

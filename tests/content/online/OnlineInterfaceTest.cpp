@@ -96,13 +96,9 @@ TEST(OnlineInterfaceHooks, AnErrorOverTheLobbyHoldsTheSelectionAndAGamepadCloses
     EXPECT_FALSE(hub->ErrorView()->IsShown());
 }
 
-struct Device {
-    const char* name;
-    glm::vec2 size;
-    bool touch;
-};
+using testing_support::ScreenDevice;
 
-class HubLayout : public ::testing::TestWithParam<Device> {
+class HubLayout : public ::testing::TestWithParam<ScreenDevice> {
 protected:
     void TearDown() override { engine::Screen::SetSize({1920, 1080}); }
     void Expect(OfflineGame& game, const std::string& screen) {
@@ -114,7 +110,7 @@ protected:
 };
 
 TEST_P(HubLayout, TheRoomThePreStartViewAndTheErrorAboveThem) {
-    const Device device = GetParam();
+    const ScreenDevice device = GetParam();
     engine::Screen::SetSize(device.size);
     OfflineGame game(OfflineGame::kDefaultProgress, 7, [device](engine::World&) {
         static_cast<engine::FakeApplicationServices&>(engine::Application::Services()).isMobilePlatform =
@@ -155,10 +151,7 @@ TEST_P(HubLayout, TheRoomThePreStartViewAndTheErrorAboveThem) {
               hub->RoomView()->roomViewObject->GetComponentInParent<engine::Canvas>()->SortOrder());
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, HubLayout,
-                         ::testing::Values(Device{"1280x720", {1280, 720}, false},
-                                           Device{"800x600", {800, 600}, false},
-                                           Device{"phone 19.5:9 with touch", {2340, 1080}, true}),
+INSTANTIATE_TEST_SUITE_P(Devices, HubLayout, ::testing::ValuesIn(testing_support::kScreenDevices),
                          [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace
