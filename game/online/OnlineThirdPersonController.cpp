@@ -167,16 +167,7 @@ void OnlineThirdPersonController::JumpAndGravity(float deltaTime) {
 }
 
 void OnlineThirdPersonController::GroundedCheck() {
-    const glm::vec3 position = Transform().Position();
-    const glm::vec3 centre(position.x, position.y - GroundedOffset, position.z);
-    const auto found =
-        engine::PhysicsWorld::Of(GetWorld())
-            .OverlapSphere(centre, GroundedRadius, GroundLayers, engine::QueryTriggers::Ignore);
-    // The avatar's own colliders stand inside the sphere; they are never its ground.
-    const engine::Transform& own = Transform();
-    Grounded = std::any_of(found.begin(), found.end(), [&](const engine::Ref<engine::Collider>& c) {
-        return c && !c->Transform().IsChildOf(own) && &c->Transform() != &own;
-    });
+    Grounded = ThirdPersonController::GroundUnder(Transform(), GroundedOffset, GroundedRadius, GroundLayers);
     if (engine::Animator* animator = LiveAnimator()) animator->SetBool(_animIDGrounded, Grounded);
 }
 

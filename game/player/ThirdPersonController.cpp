@@ -132,20 +132,22 @@ void ThirdPersonController::JumpAndGravity(float deltaTime) {
 }
 
 void ThirdPersonController::GroundedCheck() {
-    const glm::vec3 position = Transform().Position();
-    const glm::vec3 centre(position.x, position.y - GroundedOffset, position.z);
     {
         engine::ProfileScope profile("physics");
-        const auto found =
-            engine::PhysicsWorld::Of(GetWorld())
-                .OverlapSphere(centre, GroundedRadius, GroundLayers, engine::QueryTriggers::Ignore);
-        // The character's own colliders stand inside the sphere; they are never its ground.
-        const engine::Transform& own = Transform();
-        Grounded = std::any_of(found.begin(), found.end(), [&](const engine::Ref<engine::Collider>& c) {
-            return c && !c->Transform().IsChildOf(own) && &c->Transform() != &own;
-        });
+        Grounded = GroundUnder(Transform(), GroundedOffset, GroundedRadius, GroundLayers);
     }
     if (engine::Animator* animator = LiveAnimator()) animator->SetBool(_animIDGrounded, Grounded);
+}
+
+bool ThirdPersonController::GroundUnder(const engine::Transform& own, float offset, float radius,
+                                        int layers) {
+    const glm::vec3 position = own.Position();
+    const glm::vec3 centre(position.x, position.y - offset, position.z);
+    const auto found = engine::PhysicsWorld::Of(own.GetEntity().GetWorld())
+                           .OverlapSphere(centre, radius, layers, engine::QueryTriggers::Ignore);
+    return std::any_of(found.begin(), found.end(), [&](const engine::Ref<engine::Collider>& c) {
+        return c && !c->Transform().IsChildOf(own) && &c->Transform() != &own;
+    });
 }
 
 float ThirdPersonController::SpeedTowards(float current, float target, float inputMagnitude, float deltaTime,

@@ -106,6 +106,9 @@ public:
     // rounded to three decimals.
     static float SpeedTowards(float current, float target, float inputMagnitude, float deltaTime,
                               float changeRate);
+    // Whether a sphere of `radius` at `offset` below `own` touches ground of `layers`; the
+    // character's own colliders (on `own` or under it) never count.
+    static bool GroundUnder(const engine::Transform& own, float offset, float radius, int layers);
     // Wraps an angle once into (-360, 360) and clamps it to [min, max].
     static float ClampAngle(float angle, float min, float max);
 
