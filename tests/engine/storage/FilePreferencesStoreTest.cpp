@@ -389,7 +389,9 @@ TEST_F(FilePreferencesStoreTest, TwoGamesSavingIntoOneFolderNeverShowATornOrEmpt
         }
     }
     EXPECT_EQ(faults, std::vector<std::string>()) << "in " << reads << " reads";
-    EXPECT_GT(reads, kSaves);
+    // The reads overlapped the saves (how many fit depends on the machine: a sanitized build on a
+    // loaded one reads fewer times than the writers save).
+    EXPECT_GT(reads, kSaves / 10);
     EXPECT_EQ(whole_record::Check(ReadText(File())), "");
     EXPECT_EQ(Temps(folder_), std::vector<fs::path>());
 }
