@@ -132,7 +132,7 @@ inline std::string WhyNotClickable(engine::Entity* element) {
     if (!top) return "nothing there to click";
     std::string cover = top->GetEntity().Name();
     for (engine::Transform* t = top->GetEntity().Transform().Parent(); t; t = t->Parent())
-        cover = t->GetEntity().Name() + "/" + cover;
+        cover.insert(0, "/").insert(0, t->GetEntity().Name());
     return "covered by " + cover;
 }
 
@@ -288,7 +288,7 @@ inline void RunGame(int commands, int reports, const GameProcessOptions& options
                         const auto* label = item->GetEntity().GetComponentInChildren<engine::Label>();
                         if (!label || label->Text() != text) continue;
                         if (const std::string why = WhyNotClickable(&item->GetEntity()); !why.empty())
-                            return "fail option " + text + " " + why;
+                            return std::string("fail option ").append(text).append(" ").append(why);
                         Click(*world, item->GetEntity());
                         *stage = 2;
                         return std::nullopt;
