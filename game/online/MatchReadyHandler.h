@@ -30,6 +30,8 @@ public:
     engine::Event<> OnGameReady;
     engine::Event<> OnStart;
     engine::Event<> OnTimeIsOut;
+    // On the master client: a player's first report, before it is counted.
+    engine::Event<engine::PlayerRef> OnReport;
 
     // ---- set in the scene ----
     float waitingTime = 60.0f;

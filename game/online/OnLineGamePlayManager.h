@@ -75,8 +75,15 @@ public:
     // The hiders in play, and those not yet counted out.
     std::set<engine::PlayerRef> Hiders() const;
     int HidersLeft() const;
-    // This peer has shown the match's end.
+    // The match's end as this peer showed it (one per match).
+    struct EndSeen {
+        bool isMonster = false;
+        bool isVictory = false;
+        bool isTimeIsOut = false;
+        bool screen = false;  // a result screen was opened
+    };
     bool EndShown() const { return _endShown; }
+    const EndSeen& LastEnd() const { return _end; }
 
     void OnSpawned() override;
     void OnDespawned() override;
@@ -96,6 +103,7 @@ private:
 
     std::set<engine::PlayerRef> _left;  // players who left the session, every peer
     bool _endShown = false;
+    EndSeen _end;
     std::vector<engine::Subscription> _subscriptions;
 };
 

@@ -29,8 +29,8 @@ public:
     engine::Ref<OnlineTrigger> _trigger;  // set in the template
     engine::BoundEvent<> OnKeyFound;
 
-    engine::Rpc<engine::PlayerRef> Rpc_PickUp{this, engine::RpcSources::StateAuthority, engine::RpcTargets::All,
-                                              &OnlineKey::PickUp};
+    engine::Rpc<engine::PlayerRef> Rpc_PickUp{this, engine::RpcSources::StateAuthority,
+                                              engine::RpcTargets::All, &OnlineKey::PickUp};
 
     // Listens to the trigger (once). The counter of the second form is not used.
     void Construct();

@@ -36,8 +36,8 @@ public:
 
     // ---- remote calls ----
     // Despawns a taken flask on the master client; a request that names no flask is dropped.
-    engine::Rpc<engine::NetworkObject*> RPC_DespawnFlask{this, engine::RpcSources::All, engine::RpcTargets::All,
-                                                        &OnlineStatsManager::DespawnFlask};
+    engine::Rpc<engine::NetworkObject*> RPC_DespawnFlask{
+        this, engine::RpcSources::All, engine::RpcTargets::All, &OnlineStatsManager::DespawnFlask};
 
     int PlayerKeyCount() const { return playerKeyCount; }
     int PlayerFlaskCount() const { return playerFlaskCount; }
