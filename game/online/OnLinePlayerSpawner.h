@@ -22,8 +22,12 @@
 #include "engine/net/session/Networked.h"
 #include "engine/net/session/Rpc.h"
 #include "engine/net/wire/PlayerRef.h"
+#include "game/game/PointList.h"
 
 class Map;
+namespace engine {
+class NetworkObject;
+}
 namespace Network {
 class OnlineThirdPersonController;
 }
@@ -87,6 +91,10 @@ private:
     void ActivateHud();
     void Spawn(engine::PlayerRef monster);
     void SpawnedOwn(engine::NetworkObject* avatar, engine::PlayerRef playerRef);
+    // Spawns the key's network template at each point (identity rotation, no input authority) and
+    // constructs each pick-up, after loading the template through the object spawner.
+    template <class PickUp>
+    engine::Task<void> SpawnPickUps(const char* key, PointList points);
 
     static inline engine::PerWorld<engine::Ref<OnLinePlayerSpawner>> instance_;
     engine::Ref<Network::OnlineThirdPersonController> _controller;

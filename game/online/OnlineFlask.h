@@ -9,12 +9,14 @@
 #include "engine/net/session/NetworkBehaviour.h"
 #include "engine/net/session/Rpc.h"
 #include "engine/net/wire/PlayerRef.h"
+#include "game/online/OnlineFlaskTrigger.h"
+#include "game/online/PickUpListener.h"
 
 namespace engine {
 class NetworkObject;
 class NetworkRunner;
 }  // namespace engine
-class OnlineFlaskTrigger;
+
 
 class OnlineFlask : public engine::NetworkBehaviour {
 public:
@@ -32,7 +34,7 @@ public:
     void HandleTriggerEnter(engine::PlayerRef playerRef);
 
     bool IsTaken() const { return taken_; }
-    bool IsListening() const { return listener_ != 0; }
+    bool IsListening() const { return listener_.Listening(); }
 
     // The flask `object` names, or null when it is no flask (a despawn request must name one).
     static OnlineFlask* Of(engine::NetworkObject* object);
@@ -46,7 +48,6 @@ public:
 private:
     void Take(engine::PlayerRef playerRef, engine::NetworkObject* refObj);
 
-    engine::Ref<OnlineFlaskTrigger> listened_;
-    engine::SubscriptionId listener_ = 0;
+    PickUpListener<OnlineFlaskTrigger> listener_;
     bool taken_ = false;
 };

@@ -15,9 +15,11 @@
 #include "engine/net/session/NetworkBehaviour.h"
 #include "engine/net/session/Rpc.h"
 #include "engine/net/wire/PlayerRef.h"
+#include "game/online/OnlineTrigger.h"
+#include "game/online/PickUpListener.h"
 
 class Counter;
-class OnlineTrigger;
+
 
 class OnlineKey : public engine::NetworkBehaviour {
 public:
@@ -36,7 +38,7 @@ public:
     void HandleTriggerEnter(engine::PlayerRef playerRef);
 
     bool IsTaken() const { return taken_; }
-    bool IsListening() const { return listener_ != 0; }
+    bool IsListening() const { return listener_.Listening(); }
 
     void OnStateAuthorityChanged() override;
     void OnDestroyed() override;
@@ -44,7 +46,6 @@ public:
 private:
     void PickUp(engine::PlayerRef playerRef);
 
-    engine::Ref<OnlineTrigger> listened_;
-    engine::SubscriptionId listener_ = 0;
+    PickUpListener<OnlineTrigger> listener_;
     bool taken_ = false;
 };
