@@ -91,7 +91,6 @@ engine::BoxCollider* PickupVolume(Entity& e, glm::vec3 size) {
     return box;
 }
 
-
 // ---- characters ----
 Entity& CameraTarget(Entity& root, float height) {
     Entity* target = root.GetWorld().CreateEntity("CameraTarget", &root);

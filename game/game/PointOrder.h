@@ -19,7 +19,8 @@ PointList OrderPoints(const PointList& points, int count, Draw draw) {
         else
             engine::Log::Warning("a point of the level is gone; it is left out");
     }
-    std::stable_sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     PointList chosen;
     for (int i = 0; i < count && i < static_cast<int>(drawn.size()); ++i) chosen.push_back(drawn[i].second);
     return chosen;

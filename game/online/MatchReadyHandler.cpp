@@ -17,8 +17,8 @@ float MatchReadyHandler::RoundTimeOf(const engine::SessionProperties& properties
     if (!seconds || *seconds < kMinRoundTime || *seconds > kMaxRoundTime) {
         // Outside input: a session made by another build or by hand must not give a round of no
         // time or of days.
-        Log::Warning("MatchReadyHandler: roundTime \"" + it->second.ToString() + "\" is not 1..3600 s; using " +
-                     std::to_string(static_cast<int>(fallback)));
+        Log::Warning("MatchReadyHandler: roundTime \"" + it->second.ToString() +
+                     "\" is not 1..3600 s; using " + std::to_string(static_cast<int>(fallback)));
         return fallback;
     }
     return static_cast<float>(*seconds);
@@ -32,7 +32,8 @@ bool MatchReadyHandler::IsMaster() const {
 bool MatchReadyHandler::RoundRuns() const { return IsSpawned() && TimerPhase.Get() == Round; }
 
 void MatchReadyHandler::OnSpawned() {
-    if (engine::NetworkRunner* runner = Runner()) roundTime = RoundTimeOf(runner->GetSessionInfo().properties, roundTime);
+    if (engine::NetworkRunner* runner = Runner())
+        roundTime = RoundTimeOf(runner->GetSessionInfo().properties, roundTime);
     RPC_ConnectedPlayers();
     TimerPhase = Waiting;
 }

@@ -45,12 +45,15 @@ void OnLineGamePlayManager::OnSpawned() {
     else
         Log::Error("OnLineGamePlayManager: no spawner set");
     _subscriptions.push_back(OnlineStatsManager::onAllKeysIsTaken->Subscribe([this] { AllKeysIsTaken(); }));
-    _subscriptions.push_back(OnlineStatsManager::onAllPlayersIsCaught->Subscribe([this] { AllPeopleAreCatched(); }));
-    _subscriptions.push_back(OnlineStatsManager::onCatchPlayer->Subscribe([this](PlayerRef p) { AddToDied(p); }));
+    _subscriptions.push_back(
+        OnlineStatsManager::onAllPlayersIsCaught->Subscribe([this] { AllPeopleAreCatched(); }));
+    _subscriptions.push_back(
+        OnlineStatsManager::onCatchPlayer->Subscribe([this](PlayerRef p) { AddToDied(p); }));
     if (NetworkEventsProvider* events = NetworkEventsProvider::Instance())
         _subscriptions.push_back(events->OnPlayerLeft.Subscribe([this](PlayerRef p) { PlayerLeft(p); }));
     else
-        Log::Warning("OnLineGamePlayManager: no network events provider; leaving players are not counted out");
+        Log::Warning(
+            "OnLineGamePlayManager: no network events provider; leaving players are not counted out");
     if (HasStateAuthority()) isGameFinished = false;
     diedPlayers.clear();
 }
@@ -97,11 +100,13 @@ void OnLineGamePlayManager::SetMonster() {
     for (PlayerRef p : runner->ActivePlayers())
         if (!matchReadyHandler || matchReadyHandler->HasReported(p)) players.push_back(p);
     if (players.empty()) players.push_back(runner->LocalPlayer());
-    const PlayerRef monster = players[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(players.size())))];
+    const PlayerRef monster =
+        players[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(players.size())))];
     _monster = monster;
     playerList.clear();
     for (PlayerRef p : players) playerList.emplace_back(p, p == monster);
-    if (::OnlineStatsManager* stats = statsManager.Get()) stats->SetStartPlayers(static_cast<int>(playerList.size()) - 1);
+    if (::OnlineStatsManager* stats = statsManager.Get())
+        stats->SetStartPlayers(static_cast<int>(playerList.size()) - 1);
     RecountHiders();
 }
 
@@ -111,7 +116,8 @@ void OnLineGamePlayManager::LateReport(PlayerRef player) {
         if (entry.first == player) return;
     Log::Info("OnLineGamePlayManager: " + player.ToString() + " reported late and plays as a hider");
     playerList.emplace_back(player, false);
-    if (::OnlineStatsManager* stats = statsManager.Get()) stats->MaxCountPlayers = stats->MaxCountPlayers.Get() + 1;
+    if (::OnlineStatsManager* stats = statsManager.Get())
+        stats->MaxCountPlayers = stats->MaxCountPlayers.Get() + 1;
     // The spawn call goes to every peer; a peer that has its avatar keeps it.
     if (::OnLinePlayerSpawner* s = spawner.Get()) s->RPC_Spawn(_monster.Get());
     RecountHiders();
@@ -157,7 +163,8 @@ void OnLineGamePlayManager::TimeIsOut() {
 }
 
 void OnLineGamePlayManager::AllPeopleAreCatched() {
-    if (!IsMaster() || isGameFinished.Get() || !MonsterDrawn() || HidersLeft() != 0 || Hiders().empty()) return;
+    if (!IsMaster() || isGameFinished.Get() || !MonsterDrawn() || HidersLeft() != 0 || Hiders().empty())
+        return;
     isGameFinished = true;
     RPC_MonsterWin();
 }

@@ -40,11 +40,13 @@ PrefabManagement::ObjectSpawnerSystem& ObjectSpawner() {
 // A point drawn uniformly from the list; null (logged) when there is none.
 engine::Entity* RandomPoint(const PointList& points, const char* what) {
     if (points.empty()) {
-        engine::Log::Error(engine::Str("OnLinePlayerSpawner: the level has no ", what, "; no avatar is spawned"));
+        engine::Log::Error(
+            engine::Str("OnLinePlayerSpawner: the level has no ", what, "; no avatar is spawned"));
         return nullptr;
     }
     engine::Entity* point = points[engine::Random::Range(0, static_cast<int>(points.size()))].Get();
-    if (!point) engine::Log::Error(engine::Str("OnLinePlayerSpawner: a ", what, " is gone; no avatar is spawned"));
+    if (!point)
+        engine::Log::Error(engine::Str("OnLinePlayerSpawner: a ", what, " is gone; no avatar is spawned"));
     return point;
 }
 
@@ -116,19 +118,21 @@ void OnLinePlayerSpawner::Spawn(engine::PlayerRef monster) {
                        isMonster ? monsterPlayerObject : peoplePlayerObject);
 }
 
-void OnLinePlayerSpawner::AsyncSpawnerPlayer(engine::PlayerRef playerRef, glm::vec3 position, glm::quat rotation,
-                                             engine::NetworkPrefabId prefab) {
+void OnLinePlayerSpawner::AsyncSpawnerPlayer(engine::PlayerRef playerRef, glm::vec3 position,
+                                             glm::quat rotation, engine::NetworkPrefabId prefab) {
     engine::NetworkRunner* runner = Runner();
     if (!runner) return;
     engine::Ref<OnLinePlayerSpawner> self = this;
-    runner->SpawnAsync(prefab, position, rotation, playerRef, {}, [self, playerRef](engine::NetworkSpawnOp op) {
-        engine::NetworkObject* avatar = op.Object();
-        if (!avatar) {
-            engine::Log::Error("OnLinePlayerSpawner: the avatar could not be spawned");
-            return;
-        }
-        if (OnLinePlayerSpawner* spawner = self.Get()) spawner->SpawnedOwn(avatar, playerRef);
-    });
+    runner->SpawnAsync(prefab, position, rotation, playerRef, {},
+                       [self, playerRef](engine::NetworkSpawnOp op) {
+                           engine::NetworkObject* avatar = op.Object();
+                           if (!avatar) {
+                               engine::Log::Error("OnLinePlayerSpawner: the avatar could not be spawned");
+                               return;
+                           }
+                           if (OnLinePlayerSpawner* spawner = self.Get())
+                               spawner->SpawnedOwn(avatar, playerRef);
+                       });
 }
 
 void OnLinePlayerSpawner::SpawnedOwn(engine::NetworkObject* avatar, engine::PlayerRef playerRef) {
@@ -160,8 +164,7 @@ engine::Task<void> OnLinePlayerSpawner::SpawnFlasks() {
 template <class PickUp>
 engine::Task<void> OnLinePlayerSpawner::SpawnPickUps(const char* key, PointList points) {
     engine::Ref<OnLinePlayerSpawner> self = this;
-    engine::Task<PrefabManagement::TemplatePtr> loading =
-        ObjectSpawner().GetPrefab<PickUp>(std::string(key));
+    engine::Task<PrefabManagement::TemplatePtr> loading = ObjectSpawner().GetPrefab<PickUp>(std::string(key));
     const PrefabManagement::TemplatePtr prefab = co_await loading;
     if (!self) co_return;
     Require(prefab.get(), engine::Str("the template '", key, "' could not be loaded"));
@@ -169,8 +172,8 @@ engine::Task<void> OnLinePlayerSpawner::SpawnPickUps(const char* key, PointList 
     for (const engine::Ref<engine::Entity>& point : points) {
         engine::NetworkRunner& runner = Require(self ? Runner() : nullptr, "the runner is gone");
         const glm::vec3 at = Require(point.Get(), "a point of the level is gone").Transform().Position();
-        engine::NetworkObject& spawned =
-            Require(runner.Spawn(id, at, kNoRotation), engine::Str("the template '", key, "' could not be spawned"));
+        engine::NetworkObject& spawned = Require(
+            runner.Spawn(id, at, kNoRotation), engine::Str("the template '", key, "' could not be spawned"));
         Require(spawned.GetEntity().GetComponentInChildren<PickUp>(),
                 engine::Str("the template '", key, "' carries no pick-up"))
             .Construct();
@@ -182,7 +185,8 @@ engine::Task<void> OnLinePlayerSpawner::SpawnBoosters() {
     if (root.GameplayType == GameplayType::Monster) co_return;
     engine::Ref<OnLinePlayerSpawner> self = this;
     const ::Map& map = Require(_map.Get(), "no level is set");
-    const BoostersConfig& config = Require(root.BoosterConfig(), "the composition root has no booster configuration");
+    const BoostersConfig& config =
+        Require(root.BoosterConfig(), "the composition root has no booster configuration");
     const PointList chosen = OrderPoints(map.BoosterPoints(), static_cast<int>(config.boosters.size()),
                                          [] { return engine::Random::Range(0, 100); });
     engine::Ref<PrefabManagement::ObjectSpawnerSystem> spawner = &ObjectSpawner();

@@ -21,7 +21,8 @@ void OnlineFlask::Take(engine::PlayerRef playerRef, engine::NetworkObject* refOb
     taken_ = true;
     listener_.Stop();
     // The call names this flask; whatever else a sender put there is not taken as its object.
-    if (refObj != Object()) engine::Log::Warning("OnlineFlask: a take named another object; this flask is meant");
+    if (refObj != Object())
+        engine::Log::Warning("OnlineFlask: a take named another object; this flask is meant");
     onTakeFlask->Raise(playerRef, Object());
     OnTake.Invoke();
 }

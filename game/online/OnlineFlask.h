@@ -17,7 +17,6 @@ class NetworkObject;
 class NetworkRunner;
 }  // namespace engine
 
-
 class OnlineFlask : public engine::NetworkBehaviour {
 public:
     // (the taker, the flask's network object): once per taken flask, on every peer.

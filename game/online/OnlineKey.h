@@ -20,7 +20,6 @@
 
 class Counter;
 
-
 class OnlineKey : public engine::NetworkBehaviour {
 public:
     // (the taker): once per taken key, on every peer.

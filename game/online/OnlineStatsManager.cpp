@@ -39,7 +39,8 @@ void OnlineStatsManager::OnSpawned() {
     _subscriptions.push_back(OnlineKey::onTakeKey->Subscribe([this](PlayerRef p) { TakeKey(p); }));
     _subscriptions.push_back(OnlineFlask::onTakeFlask->Subscribe(
         [this](PlayerRef p, engine::NetworkObject* flask) { TakeFlask(p, flask); }));
-    _subscriptions.push_back(OnlinePlayerDie::onCatchPlayer->Subscribe([this](PlayerRef p) { CatchPlayer(p); }));
+    _subscriptions.push_back(
+        OnlinePlayerDie::onCatchPlayer->Subscribe([this](PlayerRef p) { CatchPlayer(p); }));
     playerKeyCount = 0;
     catchedPlayerCount = 0;
     _ended = false;
@@ -59,21 +60,24 @@ void OnlineStatsManager::TakeKey(PlayerRef playerRef) {
 
 void OnlineStatsManager::CheckIsAllKeysIsTaken() {
     // A goal of 0 (keys not spawned yet) is no goal.
-    if (IsMaster() && MaxCountKeys.Get() > 0 && CountKeys.Get() >= MaxCountKeys.Get()) onAllKeysIsTaken->Raise();
+    if (IsMaster() && MaxCountKeys.Get() > 0 && CountKeys.Get() >= MaxCountKeys.Get())
+        onAllKeysIsTaken->Raise();
 }
 
 void OnlineStatsManager::TakeFlask(PlayerRef player, engine::NetworkObject*) {
     if (player != LocalPlayerOf(*this)) return;
     ++playerFlaskCount;
     // In memory; the result screen saves it.
-    if (EntryPoint* root = EntryPoint::Instance()) root->Progress().globalProgress.hardCurrency = playerFlaskCount;
+    if (EntryPoint* root = EntryPoint::Instance())
+        root->Progress().globalProgress.hardCurrency = playerFlaskCount;
     if (::OnlineGameplayHUDView* hud = Network::HubGameplayHUDView()) hud->SetFlasks(playerFlaskCount);
     PlaySound(SoundType::TakeCoin);
 }
 
 void OnlineStatsManager::CatchPlayer(PlayerRef player) {
     if (_ended) {
-        Log::Info("OnlineStatsManager: a catch of " + player.ToString() + " after the match ended, not counted");
+        Log::Info("OnlineStatsManager: a catch of " + player.ToString() +
+                  " after the match ended, not counted");
         return;
     }
     onCatchPlayer->Raise(player);
@@ -110,7 +114,8 @@ void OnlineStatsManager::ShowPeople() {
 }
 
 void OnlineStatsManager::ShowKeys() {
-    if (::OnlineGameplayHUDView* hud = Network::HubGameplayHUDView()) hud->SetKeys(CountKeys.Get(), MaxCountKeys.Get());
+    if (::OnlineGameplayHUDView* hud = Network::HubGameplayHUDView())
+        hud->SetKeys(CountKeys.Get(), MaxCountKeys.Get());
 }
 
 void OnlineStatsManager::CountPlayersChange() {

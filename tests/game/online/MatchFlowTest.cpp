@@ -119,7 +119,8 @@ public:
             ASSERT_TRUE(RunUntil([&] { return p.start.IsCompleted(); }, 5));
             ASSERT_TRUE(p.start.Result().ok);
         }
-        ASSERT_TRUE(RunUntil([&] { return peers[0]->runner->ActivePlayers().size() == static_cast<std::size_t>(count); }, 5));
+        ASSERT_TRUE(RunUntil(
+            [&] { return peers[0]->runner->ActivePlayers().size() == static_cast<std::size_t>(count); }, 5));
         Run(0.2);
     }
     void LoadMatch() {
@@ -203,7 +204,8 @@ public:
 TEST_F(MatchFlow, WhenAllReportTheGetReadyCountStartsAtOnceWithOneMonsterDrawnForEveryPeer) {
     Join(3);
     LoadMatch();
-    ASSERT_TRUE(RunUntil([&] { return AllIn(Phase::GetReady); }, 2)) << "the count waited for the waiting time";
+    ASSERT_TRUE(RunUntil([&] { return AllIn(Phase::GetReady); }, 2))
+        << "the count waited for the waiting time";
     EXPECT_LT(Master().Clock()->CurrentTime.Get(), 3.01f);
     Run(0.2);
     const PlayerRef monster = Monster();
@@ -244,7 +246,8 @@ TEST_F(MatchFlow, APlayerWhoNeverReportsIsNotDrawnNorCountedAndALateReportJoinsA
     // It reports during the round: it plays as a hider, and the count restarts the round.
     peers[2]->paused = false;
     ASSERT_TRUE(RunUntil([&] { return peers[2]->Rules() != nullptr; }, 5));
-    ASSERT_TRUE(RunUntil([&] { return AllIn(Phase::GetReady); }, 2)) << "the late report did not restart the count";
+    ASSERT_TRUE(RunUntil([&] { return AllIn(Phase::GetReady); }, 2))
+        << "the late report did not restart the count";
     Run(0.2);
     EXPECT_EQ(Master().Stats()->MaxCountPlayers.Get(), 2);
     EXPECT_EQ(Master().Stats()->CountPlayers.Get(), 2);
@@ -409,9 +412,10 @@ TEST(MatchRoundTime, AWholeNumberFromOneTo3600IsTakenElseTheDefault) {
     const struct {
         SessionProperty value;
         float seconds;
-    } cases[] = {{SessionProperty(120), 120.0f}, {SessionProperty(1), 1.0f},      {SessionProperty(3600), 3600.0f},
-                 {SessionProperty(0), 90.0f},    {SessionProperty(-5), 90.0f},    {SessionProperty(3601), 90.0f},
-                 {SessionProperty("60"), 90.0f}, {SessionProperty(true), 90.0f}};
+    } cases[] = {{SessionProperty(120), 120.0f},   {SessionProperty(1), 1.0f},
+                 {SessionProperty(3600), 3600.0f}, {SessionProperty(0), 90.0f},
+                 {SessionProperty(-5), 90.0f},     {SessionProperty(3601), 90.0f},
+                 {SessionProperty("60"), 90.0f},   {SessionProperty(true), 90.0f}};
     for (const auto& c : cases) {
         SessionProperties properties{{"roundTime", c.value}};
         EXPECT_EQ(MatchReadyHandler::RoundTimeOf(properties, 90.0f), c.seconds) << c.value.ToString();
