@@ -47,8 +47,11 @@ struct MatchPeer {
     MatchReadyHandler* Clock() const { return Find<MatchReadyHandler>(); }
     OnLineGamePlayManager* Rules() const { return Find<OnLineGamePlayManager>(); }
     OnlineStatsManager* Stats() const { return Find<OnlineStatsManager>(); }
-    PlayerRef Me() const { return runner->LocalPlayer(); }
+    PlayerRef Me() const { return runner ? runner->LocalPlayer() : me; }
+    PlayerRef me;  // kept for after it left
 };
+
+bool Live(const MatchPeer& p) { return p.runner && p.runner->IsRunning(); }
 
 class MatchFlow : public ::testing::Test {
 public:
@@ -118,6 +121,7 @@ public:
             p.start = p.runner->StartGame(std::move(args));
             ASSERT_TRUE(RunUntil([&] { return p.start.IsCompleted(); }, 5));
             ASSERT_TRUE(p.start.Result().ok);
+            p.me = p.runner->LocalPlayer();
         }
         ASSERT_TRUE(RunUntil(
             [&] { return peers[0]->runner->ActivePlayers().size() == static_cast<std::size_t>(count); }, 5));
@@ -145,12 +149,13 @@ public:
     }
     bool AllIn(Phase phase) {
         for (auto& p : peers)
-            if (!p->paused && (!p->Clock() || p->Clock()->TimerPhase.Get() != phase)) return false;
+            if (!p->paused && Live(*p) && (!p->Clock() || p->Clock()->TimerPhase.Get() != phase))
+                return false;
         return true;
     }
     MatchPeer& Master() {
         for (auto& p : peers)
-            if (p->runner->IsSharedModeMasterClient()) return *p;
+            if (Live(*p) && p->runner->IsSharedModeMasterClient()) return *p;
         return *peers[0];
     }
     PlayerRef Monster() { return Master().Rules()->_monster.Get(); }
@@ -168,14 +173,14 @@ public:
     // What the networked keys and avatars raise on every running peer.
     void TakeKey(PlayerRef taker) {
         for (auto& p : peers)
-            if (!p->paused && p->runner->IsRunning()) {
+            if (!p->paused && Live(*p)) {
                 ScopedCurrentWorld in(*p->world);
                 OnlineKey::onTakeKey->Raise(taker);
             }
     }
     void Catch(PlayerRef caught) {
         for (auto& p : peers)
-            if (!p->paused && p->runner->IsRunning()) {
+            if (!p->paused && Live(*p)) {
                 ScopedCurrentWorld in(*p->world);
                 OnlinePlayerDie::onCatchPlayer->Raise(caught);
             }
@@ -191,12 +196,12 @@ public:
     int Ends() {
         int n = 0;
         for (auto& p : peers)
-            if (p->runner->IsRunning() && p->Rules() && p->Rules()->EndShown()) ++n;
+            if (Live(*p) && p->Rules() && p->Rules()->EndShown()) ++n;
         return n;
     }
     int Running() {
         int n = 0;
-        for (auto& p : peers) n += p->runner->IsRunning() ? 1 : 0;
+        for (auto& p : peers) n += Live(*p) ? 1 : 0;
         return n;
     }
 };
@@ -322,17 +327,18 @@ TEST_P(MatchEnds, EveryPeerShowsOneEnd) {
     EXPECT_EQ(Ends(), Running()) << "a peer without the end";
     const int monster = MonsterPeer();
     for (auto& p : peers) {
-        if (!p->runner->IsRunning()) continue;
+        if (!Live(*p)) continue;
         const auto& end = p->Rules()->LastEnd();
         const bool isMonster = p.get() == peers[static_cast<std::size_t>(monster)].get();
         EXPECT_EQ(end.isMonster, isMonster || (!keys && !time));
-        EXPECT_EQ(end.isVictory, keys ? !isMonster : isMonster);
+        // All caught: the monster's victory, shown on the monster's screen alone.
+        EXPECT_EQ(end.isVictory, keys ? !isMonster : (time ? isMonster : true));
         EXPECT_EQ(end.isTimeIsOut, time);
         EXPECT_EQ(end.screen, keys || time || isMonster);
     }
     // Later conditions end nothing more, and a late catch is not counted.
     const int caughtBefore = peers[static_cast<std::size_t>(monster)]->Stats()->CatchedPlayerCount();
-    if (peers[hiders[1]]->runner->IsRunning()) Catch(h1);
+    if (Live(*peers[hiders[1]])) Catch(h1);
     TakeKey(h0);
     Run(5.0);
     EXPECT_EQ(peers[static_cast<std::size_t>(monster)]->Stats()->CatchedPlayerCount(), caughtBefore);
@@ -356,7 +362,7 @@ TEST_F(MatchFlow, AMonsterWhoLeavesEndsNothingUntilTheTimeRunsOut) {
     Run(32.0);
     EXPECT_EQ(Ends(), 2);
     for (auto& p : peers)
-        if (p->runner->IsRunning()) {
+        if (Live(*p)) {
             EXPECT_FALSE(p->Rules()->LastEnd().isVictory);
             EXPECT_TRUE(p->Rules()->LastEnd().isTimeIsOut);
         }
