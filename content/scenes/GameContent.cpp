@@ -5,13 +5,15 @@
 #include "content/game/LevelTemplates.h"
 #include "content/game/OnlineAvatars.h"
 #include "content/game/OnlineInterface.h"
+#include "content/game/OnlinePickUps.h"
 #include "content/game/PeripheryTemplates.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/OnlineLobbyScene.h"
-#include "content/scenes/OnlineMatchTestScene.h"
+#include "content/scenes/OnlineMatchFlow.h"
+#include "content/scenes/OnlineMatchScene.h"
 #include "content/scenes/OnlineRoomScene.h"
 #include "content/scenes/PrefabDatabaseAsset.h"
 #include "content/scenes/SceneNames.h"
@@ -25,7 +27,8 @@ void RegisterGameContent(engine::World& world, engine::AssetDatabase& assets) {
     MenuScene::Register(world);
     OnlineLobbyScene::Register(world);
     OnlineRoomScene::Register(world);
-    OnlineMatchTestScene::Register(world);
+    OnlineMatchFlow::Register(world);  // the match scene whole: map, spawner and match flow
+    OnlineMatchScene::Register(world);
     std::vector<std::string> named;
     for (Scenes s : {Scenes::Menu, Scenes::OnlineLobby}) named.emplace_back(SceneName(s));
     named.emplace_back(SceneNames::OnlineMatch);
@@ -38,4 +41,5 @@ void RegisterGameContent(engine::World& world, engine::AssetDatabase& assets) {
     PeripheryTemplates::Register(assets);  // the first games' tutorial and path guide
     OnlineInterface::Register(assets);     // the online interface hub, its floating label, the emote list
     OnlineAvatars::Register(assets);       // the online avatars, for the database and the network
+    OnlinePickUps::Register(assets);       // the match's keys and flasks, likewise
 }
