@@ -14,7 +14,7 @@
 
 namespace engine {
 class NetworkObject;
-}
+}  // namespace engine
 
 class OnlineFlask : public engine::NetworkBehaviour {
 public:
