@@ -105,7 +105,8 @@ TEST_F(MatchSpawner, OneMonsterAndTheKeysAndFlasksOfTheMapSpawnedOnceOnEveryPeer
             EXPECT_EQ(key->IsListening(), i == 0);  // only the state authority hears its trigger
         }
         // Each own avatar started at a point of its side: the monster at a patrol point.
-        const PointList& points = match.Own(i).isMonster ? map.EnemySpawner()->patrolPoints : map.PlayerSpawn();
+        const PointList& points =
+            match.Own(i).isMonster ? map.EnemySpawner()->patrolPoints : map.PlayerSpawn();
         float nearest = 1e9f;
         const glm::vec3 at = match.Position(i, i);
         for (const auto& p : points) {
@@ -126,7 +127,7 @@ TEST_F(MatchSpawner, AKeyOrFlaskIsTakenOnceOnEveryPeerAndOnlyByAHider) {
                           {"a hider takes a flask", true, false},
                           {"the monster touches a key", false, true},
                           {"the monster touches a flask", true, true}};
-    std::size_t next = 0;  // each case its own pick-up
+    std::size_t next[2] = {0, 0};  // each case its own key or flask
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int toucher = c.byMonster ? monster : hider;
@@ -134,22 +135,24 @@ TEST_F(MatchSpawner, AKeyOrFlaskIsTakenOnceOnEveryPeerAndOnlyByAHider) {
         for (auto& list : flasks) list->clear();
         engine::Component* taken = nullptr;
         if (c.flask) {
-            OnlineFlask* flask = All<OnlineFlask>(0).at(next);
+            OnlineFlask* flask = All<OnlineFlask>(0).at(next[1]++);
             taken = flask;
             Touch(flask, 0, toucher, {0, 1, 2});
             Touch(flask, 0, toucher, {0, 1, 2});  // a second contact changes nothing
         } else {
-            OnlineKey* key = All<OnlineKey>(0).at(next);
+            OnlineKey* key = All<OnlineKey>(0).at(next[0]++);
             taken = key;
             Touch(key, 0, toucher, {0, 1, 2});
             Touch(key, 0, toucher, {0, 1, 2});
         }
         for (int i = 0; i < kGames; ++i) {
             SCOPED_TRACE("game " + std::to_string(i));
-            const auto& heard = c.flask ? *flasks[static_cast<std::size_t>(i)] : *keys[static_cast<std::size_t>(i)];
+            const auto& heard =
+                c.flask ? *flasks[static_cast<std::size_t>(i)] : *keys[static_cast<std::size_t>(i)];
             auto in = match.set.In(i);
-            engine::Component* copy = c.flask ? static_cast<engine::Component*>(Copy(i, static_cast<OnlineFlask*>(taken)))
-                                              : Copy(i, static_cast<OnlineKey*>(taken));
+            engine::Component* copy =
+                c.flask ? static_cast<engine::Component*>(Copy(i, static_cast<OnlineFlask*>(taken)))
+                        : Copy(i, static_cast<OnlineKey*>(taken));
             if (c.byMonster) {
                 EXPECT_TRUE(heard.empty());
                 EXPECT_FALSE(OutOfPlay(copy));
@@ -158,7 +161,6 @@ TEST_F(MatchSpawner, AKeyOrFlaskIsTakenOnceOnEveryPeerAndOnlyByAHider) {
                 EXPECT_TRUE(OutOfPlay(copy));
             }
         }
-        ++next;
     }
 }
 
