@@ -12,6 +12,7 @@
 #include "game/online/OnlineHUD.h"
 #include "game/online/OnlineInterfaceManager.h"
 #include "game/online/OnlinePauseView.h"
+#include "game/online/OnlinePlayerDie.h"
 
 namespace {
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
@@ -28,6 +29,9 @@ void OnlineGameplayHUDView::OnCreate() {
         pauseBound_ = button;
         pauseId_ = button->onClick.AddListener(*this, [this] { PressPause(); });
     }
+    // The avatar's death call names the caught player on every peer but the victim's.
+    OnlinePlayerDie::onShowCatchedPlayer->Add(*this,
+                                              [this](const std::string& name) { SetCatchedPlayer(name); });
 }
 
 void OnlineGameplayHUDView::OnDestroyed() {
@@ -79,8 +83,8 @@ std::string OnlineGameplayHUDView::TimerText(float time) {
     }
     // Hundredths round halves to even (the default rounding mode); 9.996 reaches the next whole
     // second instead of showing 100 hundredths.
-    const auto hundredths = static_cast<long long>(std::nearbyint((t - whole) * 100.0)) +
-                            static_cast<long long>(whole) * 100;
+    const auto hundredths =
+        static_cast<long long>(std::nearbyint((t - whole) * 100.0)) + static_cast<long long>(whole) * 100;
     if (hundredths >= 1000) return "10";
     std::snprintf(text, sizeof text, "%02lld:%02lld", hundredths / 100, hundredths % 100);
     return text;
