@@ -9,6 +9,7 @@
 // result still waiting to open. The claim amount is computed when the screen opens and at each
 // slider report, and the claim credits the amount shown. A caught hider's screen may open again
 // with the match's end; that fills it anew.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/net/session/NetworkRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -70,8 +72,8 @@ public:
     void OnDestroyed() override;
 
 private:
-    engine::Routine GameOverInvoker(bool isMonster, bool isVictory, int keyCount, int flaskCount,
-                                    int catchedCount, bool isTimeIsOut);
+    engine::Routine GameOverInvoker(std::uint64_t token, bool isMonster, bool isVictory, int keyCount,
+                                    int flaskCount, int catchedCount, bool isTimeIsOut);
     void SaveCurrency(int soft, int hard);
     void TryGiveAchievement();
     // Stops the waiting results, shuts the runner down and loads the online lobby.
@@ -83,7 +85,13 @@ private:
     int _claimProfit = 0;
     int _hardProfit = 0;
     bool leaving_ = false;  // a way out was taken in this match
-    std::vector<engine::RoutineHandle> pending_;
+    struct Pending {
+        std::uint64_t token = 0;
+        engine::RoutineHandle handle = 0;
+    };
+    std::vector<Pending> pending_;  // results waiting their second, in the order asked
+    std::uint64_t lastToken_ = 0;
+    engine::Ref<engine::NetworkRunner> leftRunner_;  // the runner of the match this screen left
     engine::SubscriptionId menuId_ = 0, claimId_ = 0;
     engine::Ref<engine::Button> menuBound_, claimBound_;
 };

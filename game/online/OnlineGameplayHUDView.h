@@ -51,6 +51,7 @@ private:
 
     engine::RoutineHandle _hider = 0;
     bool isLock = false;
+    bool tabHeld_ = false;  // Tab was down last frame: its release toggles the lock
     engine::Ref<engine::Button> pauseBound_;
     engine::SubscriptionId pauseId_ = 0;
 };

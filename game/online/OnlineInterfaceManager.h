@@ -71,6 +71,8 @@ public:
     engine::Task<void> InitOnlineHud(engine::Ref<Network::OnlineThirdPersonController> controller);
 
     std::size_t RegisteredCount() const { return _hideForcibly.size(); }
+    // The round runs and this peer is neither paused nor caught nor on its result screen.
+    bool RoundShowsControls() const;
 
 private:
     // A registered view: its component, so a view destroyed on its own is skipped, never reached.
