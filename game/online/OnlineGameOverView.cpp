@@ -85,8 +85,8 @@ void OnlineGameOverView::ShowGameOver(bool isMonster, bool isVictory, int keyCou
         leaving_ = false;
     }
     const std::uint64_t token = ++lastToken_;
-    const engine::RoutineHandle handle =
-        StartRoutine(GameOverInvoker(token, isMonster, isVictory, keyCount, flaskCount, catchedCount, isTimeIsOut));
+    const engine::RoutineHandle handle = StartRoutine(
+        GameOverInvoker(token, isMonster, isVictory, keyCount, flaskCount, catchedCount, isTimeIsOut));
     pending_.push_back({token, handle});
 }
 
@@ -107,8 +107,8 @@ engine::Routine OnlineGameOverView::GameOverInvoker(std::uint64_t token, bool is
     (void)isTimeIsOut;
 }
 
-void OnlineGameOverView::GameOver(bool isMonster, bool isVictory, int keyCount, int flaskCount, int catchedCount,
-                                  bool isTimeIsOut) {
+void OnlineGameOverView::GameOver(bool isMonster, bool isVictory, int keyCount, int flaskCount,
+                                  int catchedCount, bool isTimeIsOut) {
     (void)isTimeIsOut;
     EntryPoint* root = EntryPoint::Instance();
     SetActive(_gameOverPanel, true);
@@ -157,7 +157,8 @@ void OnlineGameOverView::GameOver(bool isMonster, bool isVictory, int keyCount, 
 void OnlineGameOverView::ChangeClaimValue(float sliderValue) {
     // nearbyint rounds halves to the even neighbour in the default rounding mode.
     const float r = std::fabs(std::nearbyint(sliderValue));
-    const int factor = !(r < 4.0f) ? 0 : 4 - static_cast<int>(r);  // past the designed range: x0, never negative
+    const int factor =
+        !(r < 4.0f) ? 0 : 4 - static_cast<int>(r);  // past the designed range: x0, never negative
     _claimProfit = _profit * factor;
     SetText(_claimRewardText, DataExtentions::ToCash(_claimProfit));
 }

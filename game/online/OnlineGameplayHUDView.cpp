@@ -79,8 +79,8 @@ std::string OnlineGameplayHUDView::TimerText(float time) {
     }
     // Hundredths round halves to even (the default rounding mode); 9.996 reaches the next whole
     // second instead of showing 100 hundredths.
-    const auto hundredths = static_cast<long long>(std::nearbyint((t - whole) * 100.0)) +
-                            static_cast<long long>(whole) * 100;
+    const auto hundredths =
+        static_cast<long long>(std::nearbyint((t - whole) * 100.0)) + static_cast<long long>(whole) * 100;
     if (hundredths >= 1000) return "10";
     std::snprintf(text, sizeof text, "%02lld:%02lld", hundredths / 100, hundredths % 100);
     return text;

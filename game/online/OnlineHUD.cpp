@@ -43,7 +43,8 @@ void OnlineHUD::Construct(Network::OnlineThirdPersonController& thirdPersonContr
         });
         if (root) settings->ChangeSensitivity(root->Progress().settings.sensitivity);
     } else {
-        engine::Log::Warning("OnlineHUD: the hub has no pause settings; the saved sensitivity is not applied");
+        engine::Log::Warning(
+            "OnlineHUD: the hub has no pause settings; the saved sensitivity is not applied");
     }
 
     if (root) root->Cursor().Lock();

@@ -7,6 +7,7 @@
 
 #include "content/online/AvatarMatch.h"
 #include "content/scenes/SceneNames.h"
+#include "game/core/Scenes.h"
 #include "game/online/MatchReadyHandler.h"
 #include "game/online/OnLineGamePlayManager.h"
 #include "game/online/OnlineGameOverView.h"
@@ -82,7 +83,7 @@ int PlayToTimeOut(AvatarMatch& m, std::vector<Saved>& before) {
     EXPECT_TRUE(m.RunUntil(
         [&] {
             for (int i = 0; i < m.set.Count(); ++i)
-                if (m.set[i].world->ActiveSceneName() != SceneNames::OnlineLobby) return false;
+                if (m.set[i].world->ActiveSceneName() != SceneName(Scenes::OnlineLobby)) return false;
             return true;
         },
         20.0))
