@@ -12,7 +12,10 @@
 #include "engine/render/DirectionalLight.h"
 #include "game/level/Map.h"
 #include "game/monster/EnemySpawner.h"
+#include "game/online/MatchReadyHandler.h"
+#include "game/online/OnLineGamePlayManager.h"
 #include "game/online/OnLinePlayerSpawner.h"
+#include "game/online/OnlineStatsManager.h"
 
 namespace OnlineMatchScene {
 
@@ -38,6 +41,19 @@ void Build(engine::Scene& scene) {
     spawner->peoplePlayerObject = OnlineAvatars::PeoplePlayerId();
     spawner->monsterPlayerObject = OnlineAvatars::MonsterPlayerId();
     spawner->_map = map;
+
+    // The match clock, the statistics and the rules, each a networked scene object of its own.
+    auto networked = [&scene](const char* name) {
+        engine::Entity* e = scene.CreateEntity(name);
+        e->AddComponent<engine::NetworkObject>();
+        return e;
+    };
+    auto* clock = networked("MatchReadyHandler")->AddComponent<Network::MatchReadyHandler>();
+    auto* stats = networked("OnlineStatsManager")->AddComponent<OnlineStatsManager>();
+    auto* rules = networked("OnLineGamePlayManager")->AddComponent<Network::OnLineGamePlayManager>();
+    rules->spawner = spawner;
+    rules->matchReadyHandler = clock;
+    rules->statsManager = stats;
 }
 
 void Register(engine::World& world) {

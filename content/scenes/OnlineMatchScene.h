@@ -3,7 +3,8 @@
 // (geometry, volumes, nav meshes and points; it has no moving platforms, which would drift apart
 // between peers), its Map as a plain component holding the level's points and match values for the
 // spawner (no offline match is started from it: the map's EnemySpawner only carries the monster's
-// patrol points), and the match spawner as a networked scene object with the two avatar templates.
+// patrol points), the match spawner with the two avatar templates, and the match clock, statistics
+// and rules, each a networked scene object.
 #include "game/core/Scenes.h"
 
 namespace engine {

@@ -1,9 +1,7 @@
 #include "game/online/OnlineFlask.h"
 
-#include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/net/session/NetworkObject.h"
-#include "engine/net/session/NetworkRunner.h"
 
 void OnlineFlask::Construct() {
     if (taken_) return;
@@ -25,20 +23,6 @@ void OnlineFlask::Take(engine::PlayerRef playerRef, engine::NetworkObject* refOb
         engine::Log::Warning("OnlineFlask: a take named another object; this flask is meant");
     onTakeFlask->Raise(playerRef, Object());
     OnTake.Invoke();
-}
-
-OnlineFlask* OnlineFlask::Of(engine::NetworkObject* object) {
-    return object ? object->GetEntity().GetComponent<OnlineFlask>() : nullptr;
-}
-
-bool OnlineFlask::DespawnFlask(engine::NetworkRunner& runner, engine::NetworkObject* object) {
-    if (!Of(object)) {
-        engine::Log::Warning("OnlineFlask: a despawn request that names no flask is dropped");
-        return false;
-    }
-    if (!object->HasStateAuthority()) return false;
-    runner.Despawn(object);
-    return true;
 }
 
 void OnlineFlask::OnStateAuthorityChanged() {

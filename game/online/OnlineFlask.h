@@ -14,7 +14,6 @@
 
 namespace engine {
 class NetworkObject;
-class NetworkRunner;
 }  // namespace engine
 
 class OnlineFlask : public engine::NetworkBehaviour {
@@ -34,12 +33,6 @@ public:
 
     bool IsTaken() const { return taken_; }
     bool IsListening() const { return listener_.Listening(); }
-
-    // The flask `object` names, or null when it is no flask (a despawn request must name one).
-    static OnlineFlask* Of(engine::NetworkObject* object);
-    // Despawns the flask `object` names on its state authority; a request naming anything else is
-    // dropped (logged). True when despawned.
-    static bool DespawnFlask(engine::NetworkRunner& runner, engine::NetworkObject* object);
 
     void OnStateAuthorityChanged() override;
     void OnDestroyed() override;
