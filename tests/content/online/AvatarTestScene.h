@@ -28,7 +28,6 @@ inline constexpr float kTrampolineHeight = 4.0f;
 
 using engine::Entity;
 
-
 inline void Block(engine::Scene& scene, const char* name, glm::vec3 centre, glm::vec3 size, glm::vec4 color) {
     Entity* e = scene.CreateEntity(name);
     e->Transform().SetPosition(centre);

@@ -56,7 +56,9 @@ protected:
         Saved().keysCount = 11;
     }
     GlobalProgress& Saved() { return game.root->Progress().globalProgress; }
-    static std::string Text(const engine::Ref<engine::Label>& label) { return label ? label->Text() : "<none>"; }
+    static std::string Text(const engine::Ref<engine::Label>& label) {
+        return label ? label->Text() : "<none>";
+    }
     static bool Shown(const engine::Ref<engine::Entity>& e) { return e && e->ActiveSelf(); }
 
     // A stand-in for the local avatar: its controller and input, never spawned on a network.
@@ -87,8 +89,8 @@ TEST_F(MatchHud, ResultRewardOnBothSides) {
         {"hider, 4 keys, lost, slider -3", false, false, 4, 9, -3.0f, 70, 70, 0, 0, 0},
         {"monster, 2 caught, won", true, true, 5, 2, 0.5f, 40, 160, 3, 2, 1},
         {"slider past its range pays nothing more", false, true, 0, 0, 7.0f, 10, 0, 3, 0, 1},
-        {"a NaN slider pays nothing more", false, false, 1, 0, std::numeric_limits<float>::quiet_NaN(), 25, 0, 0, 0,
-         0},
+        {"a NaN slider pays nothing more", false, false, 1, 0, std::numeric_limits<float>::quiet_NaN(), 25, 0,
+         0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,14 +111,16 @@ TEST_F(MatchHud, ResultRewardOnBothSides) {
 }
 
 TEST_F(MatchHud, TheResultOpensAfterASecondAndTheMenuCreditsOnceStoppingWhatWaits) {
-    // A caught hider's defeat, then the team's win half a second later.
+    // A caught hider's defeat; its team's win is asked for while the defeat is open.
     result->ShowGameOver(false, false, 2, 9, 1, false);
-    game.RunUntil([] { return false; }, 0.5);
-    result->ShowGameOver(false, true, 2, 9, 1, false);
+    game.RunUntil([] { return false; }, 0.9);
     EXPECT_FALSE(result->IsShown());
-    ASSERT_TRUE(game.RunUntil([&] { return result->IsShown(); }, 1.0));
+    ASSERT_TRUE(game.RunUntil([&] { return result->IsShown(); }, 0.3));
     EXPECT_TRUE(result->_claim->Interactable());
     EXPECT_EQ(result->Profit(), 40);
+    ASSERT_TRUE(game.RunUntil([&] { return result->_menu->Interactable(); }, 4));  // the decline's delay
+    result->ShowGameOver(false, true, 2, 9, 1, false);
+    EXPECT_TRUE(result->IsPendingOrShown());
 
     result->_menu->onClick.Invoke();
     EXPECT_FALSE(result->_claim->Interactable());
@@ -128,10 +132,9 @@ TEST_F(MatchHud, TheResultOpensAfterASecondAndTheMenuCreditsOnceStoppingWhatWait
     // The win that was still waiting never opens over the lobby, and nothing credits again.
     const int victories = Saved().victoryCount;
     game.RunUntil([] { return false; }, 2);
-    EXPECT_FALSE(result->IsShown());
     EXPECT_FALSE(result->IsPendingOrShown());
     EXPECT_EQ(Saved().victoryCount, victories);
-    result->_menu->onClick.Invoke();
+    result->LoadMenu();
     result->OnClaim();
     EXPECT_EQ(Saved().softCurrency, 140);
     EXPECT_EQ(Saved().hardCurrency, 9);
@@ -146,7 +149,7 @@ TEST_F(MatchHud, TheClaimCreditsTheAmountShownOnce) {
     EXPECT_EQ(Saved().hardCurrency, 12);
     EXPECT_EQ(Saved().keysCount, 15);
     EXPECT_FALSE(result->_menu->Interactable());
-    result->_menu->onClick.Invoke();
+    result->LoadMenu();
     result->OnClaim();
     EXPECT_EQ(Saved().softCurrency, 240);
 }
@@ -157,7 +160,7 @@ TEST_F(MatchHud, AnAdvertLeftOpenLeavesTheMenuAsTheWayOutAndALateRewardCreditsNo
     result->ChangeClaimValue(0.0f);
     result->_claim->onClick.Invoke();
     EXPECT_FALSE(result->_claim->Interactable());
-    EXPECT_TRUE(result->_menu->Interactable());
+    ASSERT_TRUE(game.RunUntil([&] { return result->_menu->Interactable(); }, 4));
     EXPECT_EQ(Saved().softCurrency, 100);
     result->_menu->onClick.Invoke();
     EXPECT_EQ(Saved().softCurrency, 125);
@@ -178,9 +181,9 @@ TEST(MatchHudTimer, TimerText) {
     const struct {
         float time;
         const char* text;
-    } cases[] = {{90.0f, "90"},  {12.7f, "12"},  {9.5f, "09:50"},  {0.25f, "00:25"}, {10.0f, "10"},
-                 {9.99f, "09:99"}, {9.996f, "10"}, {0.0f, "00:00"}, {-0.5f, "00:00"}, {-30.0f, "00:00"},
-                 {nan, "00:00"},   {1e30f, "1000000000000000"}};
+    } cases[] = {{90.0f, "90"},    {12.7f, "12"},     {9.5f, "09:50"}, {0.25f, "00:25"},
+                 {10.0f, "10"},    {9.99f, "09:99"},  {9.996f, "10"},  {0.0f, "00:00"},
+                 {-0.5f, "00:00"}, {-30.0f, "00:00"}, {nan, "00:00"},  {1e30f, "1000000000000000"}};
     for (const auto& c : cases) EXPECT_EQ(OnlineGameplayHUDView::TimerText(c.time), c.text) << c.time;
 }
 
@@ -231,7 +234,7 @@ TEST_F(MatchHud, TheControlsShowOnATouchDeviceOnlyAndOnePerMatch) {
         Network::OnlineThirdPersonController* avatar = NewAvatar();
         OnlineHUD* controls = BuildControls(avatar);
         ASSERT_NE(controls, nullptr);
-        EXPECT_FALSE(controls->IsPanelShown());  // hidden until the round starts
+        EXPECT_FALSE(controls->IsPanelShown());    // hidden until the round starts
         hub->InitOnlineHud(NewAvatar()).Forget();  // a second call keeps the first HUD
         game.RunUntil([] { return false; }, 0.5);
         EXPECT_EQ(hub->OnlineHUD(), controls);

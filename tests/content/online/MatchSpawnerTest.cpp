@@ -105,7 +105,8 @@ TEST_F(MatchSpawner, OneMonsterAndTheKeysAndFlasksOfTheMapSpawnedOnceOnEveryPeer
             EXPECT_EQ(key->IsListening(), i == 0);  // only the state authority hears its trigger
         }
         // Each own avatar started at a point of its side: the monster at a patrol point.
-        const PointList& points = match.Own(i).isMonster ? map.EnemySpawner()->patrolPoints : map.PlayerSpawn();
+        const PointList& points =
+            match.Own(i).isMonster ? map.EnemySpawner()->patrolPoints : map.PlayerSpawn();
         float nearest = 1e9f;
         const glm::vec3 at = match.Position(i, i);
         for (const auto& p : points) {
@@ -146,10 +147,12 @@ TEST_F(MatchSpawner, AKeyOrFlaskIsTakenOnceOnEveryPeerAndOnlyByAHider) {
         }
         for (int i = 0; i < kGames; ++i) {
             SCOPED_TRACE("game " + std::to_string(i));
-            const auto& heard = c.flask ? *flasks[static_cast<std::size_t>(i)] : *keys[static_cast<std::size_t>(i)];
+            const auto& heard =
+                c.flask ? *flasks[static_cast<std::size_t>(i)] : *keys[static_cast<std::size_t>(i)];
             auto in = match.set.In(i);
-            engine::Component* copy = c.flask ? static_cast<engine::Component*>(Copy(i, static_cast<OnlineFlask*>(taken)))
-                                              : Copy(i, static_cast<OnlineKey*>(taken));
+            engine::Component* copy =
+                c.flask ? static_cast<engine::Component*>(Copy(i, static_cast<OnlineFlask*>(taken)))
+                        : Copy(i, static_cast<OnlineKey*>(taken));
             if (c.byMonster) {
                 EXPECT_TRUE(heard.empty());
                 EXPECT_FALSE(OutOfPlay(copy));
