@@ -154,6 +154,7 @@ void BuildPauseView(World& world, Entity& canvas, OnlinePauseView& view) {
 
     engine::Image& sure = UiKit::Panel(world, &shade, "SureExitWindow", {0, -130}, {900, 500});
     Entity* s = &sure.GetEntity();
+    view.sureExitWindow = s;
     UiKit::Text(world, s, "Text", {0, 120}, {860, 120}, "", 56, "Match.SureLeave");
     view.yesLeeveButton = &UiKit::TextButton(world, s, "Yes", {-200, -100}, {300, 100}, "Consent.Yes", kRed);
     view.noStayButton = &UiKit::TextButton(world, s, "No", {200, -100}, {300, 100}, "Consent.No", kGreen);

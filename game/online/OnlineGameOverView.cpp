@@ -96,8 +96,7 @@ engine::Routine OnlineGameOverView::GameOverInvoker(std::uint64_t token, bool is
     co_await engine::WaitSeconds{kOpenDelay};
     std::erase_if(pending_, [token](const Pending& p) { return p.token == token; });
     if (leaving_) co_return;
-    SetInteractable(_claim, true);
-    SetInteractable(_menu, true);
+    SetInteractable(_claim, true);  // the menu button's own delay makes it usable
     if (OnlineInterfaceManager* hub = Hub())
         if (OnlinePauseView* pause = hub->OnlinePauseView()) pause->HideOnGameOver();
     if (OnlineHUD* controls = Controls()) controls->HidePanel();

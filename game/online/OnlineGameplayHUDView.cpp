@@ -12,6 +12,7 @@
 #include "game/online/OnlineHUD.h"
 #include "game/online/OnlineInterfaceManager.h"
 #include "game/online/OnlinePauseView.h"
+#include "game/online/OnlinePlayerDie.h"
 
 namespace {
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
@@ -28,6 +29,9 @@ void OnlineGameplayHUDView::OnCreate() {
         pauseBound_ = button;
         pauseId_ = button->onClick.AddListener(*this, [this] { PressPause(); });
     }
+    // The avatar's death call names the caught player on every peer but the victim's.
+    OnlinePlayerDie::onShowCatchedPlayer->Add(*this,
+                                              [this](const std::string& name) { SetCatchedPlayer(name); });
 }
 
 void OnlineGameplayHUDView::OnDestroyed() {

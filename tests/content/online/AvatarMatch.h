@@ -64,9 +64,11 @@ public:
             {
                 auto in = set.In(i);
                 if (i == 0)
-                    NetworkManager::Instance()->CreateRoomFast("Avatars", set.Count(), 90, {}, {}, false);
+                    NetworkManager::Instance()->CreateRoomFast("Avatars", set.Count(), roundTime, {}, {},
+                                                               false);
                 else
-                    NetworkManager::Instance()->ConnectToSession("Avatars", set.Count(), 90, {}, false);
+                    NetworkManager::Instance()->ConnectToSession("Avatars", set.Count(), roundTime, {},
+                                                                 false);
             }
             if (!set.RunUntil([&] { return set[i].world->ActiveSceneName() == SceneNames::OnlineRoom; },
                               30)) {
@@ -153,6 +155,7 @@ public:
 
     testing_support::GameSet set;
     std::string failure;
+    int roundTime = 90;  // the room's, in seconds
 
 private:
     std::vector<std::string> nicknames_;
