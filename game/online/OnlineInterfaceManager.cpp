@@ -63,11 +63,9 @@ bool OnlineInterfaceManager::RoundShowsControls() const {
     if (!OnLinePlayerSpawner::MovementOpen()) return false;
     const ::OnlinePauseView* pause = onlinePauseView.Get();
     const ::OnlineGameOverView* result = onlineGameOverView.Get();
-    const ::OnlineGameplayHUDView* hud = onlineGameplayHUDView.Get();
     // Paused, caught or on the result screen: the way back (continue, or the next match) shows them.
     if (pause && pause->IsShown()) return false;
-    if (result && result->IsPendingOrShown()) return false;
-    return !hud || hud->IsShown();
+    return !(result && result->IsPendingOrShown());
 }
 
 void OnlineInterfaceManager::HideForcibly() {

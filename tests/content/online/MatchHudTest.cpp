@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "content/online/AvatarMatch.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/core/Application.h"
 #include "engine/ui/Button.h"
@@ -270,6 +271,49 @@ TEST_F(MatchHud, TheSensitivitySetterGoesWithTheControls) {
     EXPECT_FLOAT_EQ(second->Sensitivity(), 0.9f);
     EXPECT_FLOAT_EQ(first->Sensitivity(), 0.4f);
     EXPECT_EQ(settings->OnSens.Count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Two whole games on one fake clock in a match whose round has started: the spawner built each
+// game's controls when its avatar spawned and showed them at the round's start.
+TEST(MatchHudGames, TheControlsShowAtTheRoundStartAndAHudBuiltLaterShowsThemAtOnceUnlessPaused) {
+    avatar_test::AvatarMatch match({"Ann", "Bob"});
+    for (int i = 0; i < match.set.Count(); ++i) match.set[i].root->Configs().isMobile = true;
+    ASSERT_TRUE(match.Start()) << match.failure;
+    auto hubOf = [&](int i) { return match.set[i].root->OnlineInterfaceManager(); };
+    for (int i = 0; i < match.set.Count(); ++i) {
+        SCOPED_TRACE(i);
+        OnlineHUD* controls = hubOf(i)->OnlineHUD();
+        ASSERT_NE(controls, nullptr);
+        EXPECT_TRUE(controls->IsPanelShown());
+    }
+
+    // Game 1's controls go (as if they had failed to come in time) and are built again mid-round.
+    struct Case {
+        const char* name;
+        bool paused;
+        bool shown;
+    };
+    for (const Case c : {Case{"playing", false, true}, Case{"paused", true, false}}) {
+        SCOPED_TRACE(c.name);
+        auto in = match.set.In(1);
+        OnlineInterfaceManager* hub = hubOf(1);
+        hub->OnlineGameplayHUDView()->ShowGamePlayHud();
+        if (c.paused) hub->OnlineGameplayHUDView()->pauseButton->onClick.Invoke();
+        engine::Destroy(&hub->OnlineHUD()->GetEntity());
+        match.Step();
+        ASSERT_EQ(hub->OnlineHUD(), nullptr);
+        hub->InitOnlineHud(&match.Own(1)).Forget();
+        ASSERT_TRUE(match.RunUntil([&] { return hub->OnlineHUD() != nullptr; }, 5));
+        EXPECT_EQ(hub->OnlineHUD()->IsPanelShown(), c.shown);
+        if (c.paused) {
+            hub->OnlinePauseView()->continueButton->onClick.Invoke();
+            EXPECT_TRUE(hub->OnlineHUD()->IsPanelShown());  // back from the pause, the controls show
+        }
+    }
 }
 
 }  // namespace
