@@ -113,7 +113,9 @@ void OnlineGameplayHUDView::OnFrame() {
     const bool tab = engine::InputDevices::Of(GetWorld()).GetKeyboard().IsPressed(engine::Key::Tab);
     const bool released = tabHeld_ && !tab;
     tabHeld_ = tab;
-    if (!released) return;
+    // Only while the match HUD shows: the view lives through the lobby and the room, whose text
+    // fields and buttons need the cursor free (and Tab for themselves).
+    if (!released || !IsShown()) return;
     EntryPoint* root = EntryPoint::Instance();
     isLock = !isLock;
     if (!root) return;

@@ -10,6 +10,7 @@
 #include "content/online/AvatarMatch.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/core/Application.h"
+#include "engine/input/InputDevices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/SceneLoader.h"
@@ -213,6 +214,27 @@ TEST_F(MatchHud, PauseSwapsTheHudForThePanelAndBack) {
     hub->HideForcibly();
     EXPECT_FALSE(view->IsShown());
     EXPECT_FALSE(result->IsShown());
+}
+
+TEST_F(MatchHud, TabTogglesTheCursorLockOnlyWhileTheMatchHudShows) {
+    auto tap = [&] {
+        engine::InputDevices::Of(*game.world).GetKeyboard().SetKey(engine::Key::Tab, true);
+        game.Step();
+        engine::InputDevices::Of(*game.world).GetKeyboard().SetKey(engine::Key::Tab, false);
+        game.Step();
+    };
+    const bool before = engine::Application::Services().IsCursorLocked();
+    tap();  // in the lobby: the cursor stays as it is
+    EXPECT_EQ(engine::Application::Services().IsCursorLocked(), before);
+    view->ShowGamePlayHud();
+    game.root->Cursor().Unlock();
+    const bool first = !view->IsLock();
+    tap();
+    EXPECT_EQ(view->IsLock(), first);
+    EXPECT_EQ(engine::Application::Services().IsCursorLocked(), first);
+    tap();
+    EXPECT_EQ(view->IsLock(), !first);
+    EXPECT_EQ(engine::Application::Services().IsCursorLocked(), !first);
 }
 
 TEST_F(MatchHud, ACatchNoticeShowsThreeSecondsAndASecondRestartsThem) {
