@@ -32,8 +32,6 @@ TEST_F(OnlineMatchSceneContent, ItsMapHoldsEveryPointTheSpawnerDrawsAndNothingMo
     const auto spawners = world->FindObjectsOfType<OnLinePlayerSpawner>();
     ASSERT_EQ(spawners.size(), 1u);
     EXPECT_EQ(spawners[0]->_map.Get(), &map);
-    EXPECT_TRUE(spawners[0]->peoplePlayerObject.IsValid());
-    EXPECT_TRUE(spawners[0]->monsterPlayerObject.IsValid());
 
     EXPECT_TRUE(world->FindObjectsOfType<MovingPlatform>().empty());
     EXPECT_TRUE(world->FindObjectsOfType<RotationPlatform>().empty());

@@ -127,7 +127,7 @@ TEST_F(MatchSpawner, AKeyOrFlaskIsTakenOnceOnEveryPeerAndOnlyByAHider) {
                           {"a hider takes a flask", true, false},
                           {"the monster touches a key", false, true},
                           {"the monster touches a flask", true, true}};
-    std::size_t next = 0;  // each case its own pick-up
+    std::size_t next[2] = {0, 0};  // each case its own key or flask
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int toucher = c.byMonster ? monster : hider;
@@ -135,12 +135,12 @@ TEST_F(MatchSpawner, AKeyOrFlaskIsTakenOnceOnEveryPeerAndOnlyByAHider) {
         for (auto& list : flasks) list->clear();
         engine::Component* taken = nullptr;
         if (c.flask) {
-            OnlineFlask* flask = All<OnlineFlask>(0).at(next);
+            OnlineFlask* flask = All<OnlineFlask>(0).at(next[1]++);
             taken = flask;
             Touch(flask, 0, toucher, {0, 1, 2});
             Touch(flask, 0, toucher, {0, 1, 2});  // a second contact changes nothing
         } else {
-            OnlineKey* key = All<OnlineKey>(0).at(next);
+            OnlineKey* key = All<OnlineKey>(0).at(next[0]++);
             taken = key;
             Touch(key, 0, toucher, {0, 1, 2});
             Touch(key, 0, toucher, {0, 1, 2});
@@ -161,7 +161,6 @@ TEST_F(MatchSpawner, AKeyOrFlaskIsTakenOnceOnEveryPeerAndOnlyByAHider) {
                 EXPECT_TRUE(OutOfPlay(copy));
             }
         }
-        ++next;
     }
 }
 
