@@ -12,7 +12,6 @@
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/OnlineLobbyScene.h"
-#include "content/scenes/OnlineMatchFlow.h"
 #include "content/scenes/OnlineMatchScene.h"
 #include "content/scenes/OnlineRoomScene.h"
 #include "content/scenes/PrefabDatabaseAsset.h"
@@ -27,7 +26,6 @@ void RegisterGameContent(engine::World& world, engine::AssetDatabase& assets) {
     MenuScene::Register(world);
     OnlineLobbyScene::Register(world);
     OnlineRoomScene::Register(world);
-    OnlineMatchFlow::Register(world);  // the match scene whole: map, spawner and match flow
     OnlineMatchScene::Register(world);
     std::vector<std::string> named;
     for (Scenes s : {Scenes::Menu, Scenes::OnlineLobby}) named.emplace_back(SceneName(s));

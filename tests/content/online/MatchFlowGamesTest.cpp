@@ -76,10 +76,16 @@ int PlayToTimeOut(AvatarMatch& m, std::vector<Saved>& before) {
         },
         3.0))
         << "a result screen did not open";
-    for (int i = 0; i < m.set.Count(); ++i) {
-        OnlineGameOverView* screen = ResultScreen(m, i);
-        m.set.Press(i, *screen->_menu);
-    }
+    // The menu button is a delayed decline: it answers once it shows.
+    EXPECT_TRUE(m.RunUntil(
+        [&] {
+            for (int i = 0; i < m.set.Count(); ++i)
+                if (!ResultScreen(m, i)->_menu->Interactable()) return false;
+            return true;
+        },
+        10.0));
+    for (int i = 0; i < m.set.Count(); ++i) m.set.Press(i, *ResultScreen(m, i)->_menu);
+
     EXPECT_TRUE(m.RunUntil(
         [&] {
             for (int i = 0; i < m.set.Count(); ++i)
@@ -92,7 +98,7 @@ int PlayToTimeOut(AvatarMatch& m, std::vector<Saved>& before) {
 }
 
 TEST(MatchFlowGames, ThreeGamesPlayTwoMatchesToOneSharedResultEachSavingItsOwnReward) {
-    AvatarMatch m({"Ann", "Bob", "Cid"});
+    AvatarMatch m({"Ann", "Bob", "Cid"}, {}, true);
     m.roundTime = 8;
     OnlineInterfaceManager* hub = nullptr;
     for (int match = 0; match < 2; ++match) {
