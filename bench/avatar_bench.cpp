@@ -18,8 +18,7 @@ namespace {
 
 void FivePeerMatch(benchmark::State& state) {
     engine::Log::SetEcho(false);
-    avatar_test::AvatarMatch match({"Ann", "Bob", "Cid", "Dan", "Eve"}, {},
-                                   avatar_test::AvatarMatch::Field::TestFloor);
+    avatar_test::AvatarMatch match({"Ann", "Bob", "Cid", "Dan", "Eve"});
     if (!match.Start()) {
         state.SkipWithError(match.failure.c_str());
         return;

@@ -28,7 +28,7 @@ class AvatarController : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(match.Start()) << match.failure; }
     Controller& Hider() { return match.Own(kHider); }
-    AvatarMatch match{{"Ann", "Bob"}, {}, AvatarMatch::Field::TestFloor};
+    AvatarMatch match{{"Ann", "Bob"}};
 };
 
 TEST_F(AvatarController, JumpsAt7746AndFallsAtItsGravityAndHeldJumpsAgainHalfASecondAfterLanding) {
@@ -189,7 +189,7 @@ TEST_F(AvatarController, TheClosedGateHoldsMovementAndTheCamera) {
 // The base speed is the side last chosen in the menu, whichever role the match gives.
 TEST(AvatarSpeed, BothRolesWalkAtTheMenuSidesSpeed) {
     for (GameplayType side : {GameplayType::Nibbet, GameplayType::Monster}) {
-        AvatarMatch match({"Ann", "Bob"}, {}, AvatarMatch::Field::TestFloor);
+        AvatarMatch match({"Ann", "Bob"});
         for (int i = 0; i < 2; ++i) {
             auto in = match.set.In(i);
             match.set[i].root->GameplayType = side;

@@ -1,9 +1,8 @@
 #pragma once
-// Whole games in one online match: game 0 creates a room for all of them, the others join, game 0
-// (the master client) loads the match scene, and every game spawns its own avatar once the monster
-// is drawn; on the avatar tests' floor (in place of the match scene) game 0 starts the spawning
-// with its own player as the monster and opens the movement gate at once. Steps of 0.02 s, so
-// every frame runs one network tick.
+// Whole games in one online match of the avatar tests' scene (in place of the match scene): game 0
+// creates a room for all of them, the others join, game 0 (the master client) loads the match
+// scene, starts the spawning with its own player as the monster and opens the movement gate, and
+// every game spawns its own avatar. Steps of 0.02 s, so every frame runs one network tick.
 #include <string>
 #include <vector>
 
@@ -29,17 +28,15 @@ public:
     static constexpr double kTick = 0.02;
 
     // `nicknames[i]` is game i's nickname (it also decides how many games play).
-    // Where they play: the game's own match scene, whose rules draw the monster, spawn the avatars
-    // and start the round; or the avatar tests' floor, where game 0 is the monster at once.
-    enum class Field { Match, TestFloor };
-
+    // With `realMatch` the game's own match scene is played instead: its match rules draw the
+    // monster, spawn the avatars and start the round.
     explicit AvatarMatch(const std::vector<std::string>& nicknames, const engine::LinkConditions& link = {},
-                         Field field = Field::Match)
+                         bool realMatch = false)
         : set(std::vector<std::string>(nicknames.size(), testing_support::OfflineGame::kDefaultProgress),
               link),
           nicknames_(nicknames),
-          realMatch_(field == Field::Match) {
-        if (!realMatch_)
+          realMatch_(realMatch) {
+        if (!realMatch)
             for (int i = 0; i < set.Count(); ++i) set[i].world->RegisterScene(SceneNames::OnlineMatch, Build);
     }
 

@@ -38,7 +38,7 @@ TEST(AvatarSession, AnAvatarWalkedOnOnePeerIsAnimatedOnTheOthersAndStopsThereWhe
     };
     for (const Link& link : links) {
         SCOPED_TRACE(link.what);
-        AvatarMatch match({"Ann", "Bob", "Cid"}, link.conditions, AvatarMatch::Field::TestFloor);
+        AvatarMatch match({"Ann", "Bob", "Cid"}, link.conditions);
         ASSERT_TRUE(match.Start()) << match.failure;
         const glm::vec3 start = match.Position(1, 1);
         match.Input(1).Move_Input({0, 1});
@@ -75,7 +75,7 @@ protected:
                 [list = shown.back()](const std::string& name) { list->push_back(name); }));
         }
     }
-    AvatarMatch match{{"Ann", "Bob", "Cid"}, {}, AvatarMatch::Field::TestFloor};
+    AvatarMatch match{{"Ann", "Bob", "Cid"}};
     std::vector<std::shared_ptr<std::vector<engine::PlayerRef>>> caught;
     std::vector<std::shared_ptr<std::vector<std::string>>> shown;
     std::vector<engine::Subscription> subscriptions;
@@ -161,7 +161,7 @@ std::vector<WorldUIText*> Labels(AvatarMatch& match, int i) {
 }
 
 TEST(AvatarNickname, ABlankNicknameShowsAsPlayerAndFourDigitsAndChangesUpdateTheOneLabelAndTheOutfit) {
-    AvatarMatch match({"Ann", "   "}, {}, AvatarMatch::Field::TestFloor);
+    AvatarMatch match({"Ann", "   "});
     ASSERT_TRUE(match.Start()) << match.failure;
     const std::string drawn = match.Config(1, 1).NicknameText();
     EXPECT_TRUE(std::regex_match(drawn, std::regex("Player[1-9][0-9]{3}"))) << drawn;

@@ -78,7 +78,7 @@ protected:
         return !pickUp->GetEntity().Transform().Find("Pickup")->GetEntity().ActiveInHierarchy();
     }
 
-    AvatarMatch match{{"Ann", "Bob", "Cid"}};
+    AvatarMatch match{{"Ann", "Bob", "Cid"}, {}, true};
     int monster = -1;
     int hider = -1;
     std::vector<std::shared_ptr<std::vector<engine::PlayerRef>>> keys, flasks;
