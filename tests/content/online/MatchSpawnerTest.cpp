@@ -18,6 +18,7 @@
 #include "game/online/OnlineFlask.h"
 #include "game/online/OnlineFlaskTrigger.h"
 #include "game/online/OnlineKey.h"
+#include "game/online/OnlineStatsManager.h"
 #include "game/online/OnlineTrigger.h"
 
 namespace {
@@ -100,6 +101,9 @@ TEST_F(MatchSpawner, OneMonsterAndTheKeysAndFlasksOfTheMapSpawnedOnceOnEveryPeer
         // One key more than the goal, the map's flask count, all the master client's.
         EXPECT_EQ(All<OnlineKey>(i).size(), static_cast<std::size_t>(map.KeysCount() + 1));
         EXPECT_EQ(All<OnlineFlask>(i).size(), static_cast<std::size_t>(map.FlaskCount()));
+        // The goal reported to the match statistics is the map's, not the number spawned.
+        ASSERT_EQ(All<OnlineStatsManager>(i).size(), 1u);
+        EXPECT_EQ(All<OnlineStatsManager>(i)[0]->MaxCountKeys.Get(), map.KeysCount());
         for (OnlineKey* key : All<OnlineKey>(i)) {
             EXPECT_EQ(key->StateAuthority(), match.Player(0));
             EXPECT_EQ(key->IsListening(), i == 0);  // only the state authority hears its trigger
