@@ -68,54 +68,7 @@ CounterView* CounterRow(World& world, Entity* canvas, const char* name, float y,
 void BuildResultScreen(World& world, Entity* canvas, GameplayHUD& hud) {
     Entity& screen = UiKit::Fill(world, canvas, "GameOver");
     auto* result = screen.AddComponent<GameOver>();
-    // Clear of the counters and the caught feed in the corners.
-    engine::Image& panel = UiKit::Panel(world, &screen, "GameOverPanel", {0, 0}, {900, 820});
-    Entity* p = &panel.GetEntity();
-    result->_gameOverPanel = p;
-    result->_victoryLabel =
-        &UiKit::Text(world, p, "Victory", {0, 330}, {800, 110}, "", 84, "Victory").GetEntity();
-    result->_victoryLabel->GetComponent<engine::Label>()->SetColor(kGreen);
-    result->_defeatLabel =
-        &UiKit::Text(world, p, "Defeat", {0, 330}, {800, 110}, "", 84, "Defeat").GetEntity();
-    result->_defeatLabel->GetComponent<engine::Label>()->SetColor(kRed);
-    result->_victoryLabel->SetActive(false);
-    result->_defeatLabel->SetActive(false);
-
-    // The count: what was counted (keys, or hiders on the monster side), how many, what it earned.
-    result->_hotDogSprite = std::make_shared<engine::Sprite>("Key");
-    result->_peopleSprite = std::make_shared<engine::Sprite>("People");
-    result->_icon = &Icon(world, p, "Icon", {-300, 200}, 90, "Key");
-    result->_keyCounterText = &UiKit::Text(world, p, "Count", {-160, 200}, {160, 90}, "0", 56);
-    Icon(world, p, "CoinIcon", {100, 200}, 70, "Coin");
-    result->_keyProfitText = &UiKit::Text(world, p, "KeyProfit", {250, 200}, {220, 90}, "0", 56);
-
-    UiKit::Text(world, p, "RewardTitle", {-180, 100}, {400, 80}, "", 48, "Reward");
-    Icon(world, p, "RewardIcon", {100, 100}, 70, "Coin");
-    result->_rewardText = &UiKit::Text(world, p, "Reward", {250, 100}, {220, 80}, "0", 56);
-
-    Entity& bonus = UiKit::Element(world, p, "VictoryProfit", {0, 10}, {860, 80});
-    UiKit::Text(world, &bonus, "Title", {-180, 0}, {400, 80}, "", 40, "VictoryBonus");
-    Icon(world, &bonus, "FlaskIcon", {100, 0}, 64, "Flask");
-    result->_victoryProfitText = &UiKit::Text(world, &bonus, "Amount", {250, 0}, {220, 80}, "0", 52);
-    result->_victoryProfitLayout = &bonus;
-
-    result->_multyplySlider = &SharedWidgets::BuildMultiplierSlider(world, p, {0, -110});
-    for (int k = -3; k <= 3;
-         ++k)  // the factor each stretch of the swing gives: x1 at the ends, x4 in the middle
-        UiKit::Text(world, p, "Factor", {k * 520.0f / 7.0f, -50}, {70, 40},
-                    "x" + std::to_string(4 - (k < 0 ? -k : k)), 28);
-
-    engine::Button& claim = UiKit::TextButton(world, p, "Claim", {0, -220}, {420, 100}, "Claim", kGreen);
-    result->_claim = &claim;
-    engine::Label* caption = UiKit::ButtonText(claim);
-    if (caption) caption->GetEntity().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-70, 0});
-    result->_claimRewardText =
-        &UiKit::Text(world, &claim.GetEntity(), "ClaimReward", {120, 0}, {180, 80}, "0", 44);
-
-    NoThanksButton& decline = SharedWidgets::BuildNoThanksButton(world, p, {0, -335});
-    result->_menu = decline._button;
-
-    p->SetActive(false);
+    AssignResult(*result, BuildResultPanel(world, &screen));
     hud._gameOver = result;
 }
 
@@ -129,37 +82,9 @@ UIVirtualButton& RoundButton(World& world, Entity* parent, const char* name, glm
 }
 
 void BuildControls(World& world, Entity* hudRoot, HUD& hud) {
-    Entity& controls = UiKit::Fill(world, hudRoot, "Controls");
-    auto* container = controls.AddComponent<VirtualButtonsContainer>();
-
-    // The look zone: the right half of the screen, under the buttons.
-    Entity& zone = UiKit::Element(world, &controls, "LookZone", {0, 0}, {0, 0});
-    auto* zoneRect = zone.GetComponent<engine::RectTransform>();
-    zoneRect->SetAnchors({0.5f, 0}, {1, 1});
-    zoneRect->SetSizeDelta({0, 0});
-    auto* look = zone.AddComponent<MobileRotationTouchZone>();
-    look->containerRect = zoneRect;
-    container->touchZone = look;
-
-    Entity& stick = Pin(UiKit::Element(world, &controls, "Joystick", {0, 0}, {320, 320}), {0, 0}, {260, 260});
-    auto* padImage = stick.AddComponent<engine::Image>();
-    padImage->SetColor(kPad);
-    padImage->SetSprite(std::make_shared<engine::Sprite>("JoystickPad"));
-    Entity& knob = UiKit::Element(world, &stick, "Handle", {0, 0}, {140, 140});
-    auto* knobImage = knob.AddComponent<engine::Image>();
-    knobImage->SetColor(kKnob);
-    knobImage->SetSprite(std::make_shared<engine::Sprite>("JoystickKnob"));
-    knobImage->SetRaycastTarget(false);
-    auto* joystick = stick.AddComponent<Joystick>();
-    joystick->background = stick.GetComponent<engine::RectTransform>();
-    joystick->handle = knob.GetComponent<engine::RectTransform>();
-    joystick->deadZone = 0.1f;
-    container->joystick = joystick;
-
-    container->jumpButton = &RoundButton(world, &controls, "Jump", {1, 0}, {-220, 220}, 200, "Jump");
-    container->pauseButton = &RoundButton(world, &controls, "Pause", {1, 1}, {-110, -110}, 120, "Pause");
-    controls.SetActive(false);
-    hud._virtualButtons = container;
+    VirtualButtonsContainer& container = BuildControlsPanel(world, hudRoot);
+    container.GetEntity().SetActive(false);
+    hud._virtualButtons = &container;
 }
 
 // Under the counters at the top left, clear of the pause panel's middle column: each running
@@ -212,6 +137,89 @@ void BuildPausePanel(World& world, Entity* hudRoot, HUD& hud) {
 }
 
 }  // namespace
+
+VirtualButtonsContainer& BuildControlsPanel(World& world, Entity* parent) {
+    Entity& controls = UiKit::Fill(world, parent, "Controls");
+    auto* container = controls.AddComponent<VirtualButtonsContainer>();
+
+    // The look zone: the right half of the screen, under the buttons.
+    Entity& zone = UiKit::Element(world, &controls, "LookZone", {0, 0}, {0, 0});
+    auto* zoneRect = zone.GetComponent<engine::RectTransform>();
+    zoneRect->SetAnchors({0.5f, 0}, {1, 1});
+    zoneRect->SetSizeDelta({0, 0});
+    auto* look = zone.AddComponent<MobileRotationTouchZone>();
+    look->containerRect = zoneRect;
+    container->touchZone = look;
+
+    Entity& stick = Pin(UiKit::Element(world, &controls, "Joystick", {0, 0}, {320, 320}), {0, 0}, {260, 260});
+    auto* padImage = stick.AddComponent<engine::Image>();
+    padImage->SetColor(kPad);
+    padImage->SetSprite(std::make_shared<engine::Sprite>("JoystickPad"));
+    Entity& knob = UiKit::Element(world, &stick, "Handle", {0, 0}, {140, 140});
+    auto* knobImage = knob.AddComponent<engine::Image>();
+    knobImage->SetColor(kKnob);
+    knobImage->SetSprite(std::make_shared<engine::Sprite>("JoystickKnob"));
+    knobImage->SetRaycastTarget(false);
+    auto* joystick = stick.AddComponent<Joystick>();
+    joystick->background = stick.GetComponent<engine::RectTransform>();
+    joystick->handle = knob.GetComponent<engine::RectTransform>();
+    joystick->deadZone = 0.1f;
+    container->joystick = joystick;
+
+    container->jumpButton = &RoundButton(world, &controls, "Jump", {1, 0}, {-220, 220}, 200, "Jump");
+    container->pauseButton = &RoundButton(world, &controls, "Pause", {1, 1}, {-110, -110}, 120, "Pause");
+    return *container;
+}
+
+ResultWidgets BuildResultPanel(World& world, Entity* parent) {
+    // Clear of the counters and the caught feed in the corners.
+    ResultWidgets w;
+    engine::Image& panel = UiKit::Panel(world, parent, "GameOverPanel", {0, 0}, {900, 820});
+    Entity* p = &panel.GetEntity();
+    w.panel = p;
+    w.victoryLabel = &UiKit::Text(world, p, "Victory", {0, 330}, {800, 110}, "", 84, "Victory").GetEntity();
+    w.victoryLabel->GetComponent<engine::Label>()->SetColor(kGreen);
+    w.defeatLabel = &UiKit::Text(world, p, "Defeat", {0, 330}, {800, 110}, "", 84, "Defeat").GetEntity();
+    w.defeatLabel->GetComponent<engine::Label>()->SetColor(kRed);
+    w.victoryLabel->SetActive(false);
+    w.defeatLabel->SetActive(false);
+
+    // The count: what was counted (keys, or hiders on the monster side), how many, what it earned.
+    w.hotDogSprite = std::make_shared<engine::Sprite>("Key");
+    w.peopleSprite = std::make_shared<engine::Sprite>("People");
+    w.icon = &Icon(world, p, "Icon", {-300, 200}, 90, "Key");
+    w.keyCounterText = &UiKit::Text(world, p, "Count", {-160, 200}, {160, 90}, "0", 56);
+    Icon(world, p, "CoinIcon", {100, 200}, 70, "Coin");
+    w.keyProfitText = &UiKit::Text(world, p, "KeyProfit", {250, 200}, {220, 90}, "0", 56);
+
+    UiKit::Text(world, p, "RewardTitle", {-180, 100}, {400, 80}, "", 48, "Reward");
+    Icon(world, p, "RewardIcon", {100, 100}, 70, "Coin");
+    w.rewardText = &UiKit::Text(world, p, "Reward", {250, 100}, {220, 80}, "0", 56);
+
+    Entity& bonus = UiKit::Element(world, p, "VictoryProfit", {0, 10}, {860, 80});
+    UiKit::Text(world, &bonus, "Title", {-180, 0}, {400, 80}, "", 40, "VictoryBonus");
+    Icon(world, &bonus, "FlaskIcon", {100, 0}, 64, "Flask");
+    w.victoryProfitText = &UiKit::Text(world, &bonus, "Amount", {250, 0}, {220, 80}, "0", 52);
+    w.victoryProfitLayout = &bonus;
+
+    w.multyplySlider = &SharedWidgets::BuildMultiplierSlider(world, p, {0, -110});
+    for (int k = -3; k <= 3;
+         ++k)  // the factor each stretch of the swing gives: x1 at the ends, x4 in the middle
+        UiKit::Text(world, p, "Factor", {k * 520.0f / 7.0f, -50}, {70, 40},
+                    "x" + std::to_string(4 - (k < 0 ? -k : k)), 28);
+
+    engine::Button& claim = UiKit::TextButton(world, p, "Claim", {0, -220}, {420, 100}, "Claim", kGreen);
+    w.claim = &claim;
+    engine::Label* caption = UiKit::ButtonText(claim);
+    if (caption) caption->GetEntity().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-70, 0});
+    w.claimRewardText = &UiKit::Text(world, &claim.GetEntity(), "ClaimReward", {120, 0}, {180, 80}, "0", 44);
+
+    NoThanksButton& decline = SharedWidgets::BuildNoThanksButton(world, p, {0, -335});
+    w.menu = decline._button.Get();
+
+    p->SetActive(false);
+    return w;
+}
 
 std::shared_ptr<engine::ObjectTemplate> CatcherRowTemplate() {
     auto t = std::make_shared<engine::ObjectTemplate>("CatcherRow");

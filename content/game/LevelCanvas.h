@@ -20,6 +20,17 @@
 #include <memory>
 
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+class World;
+class Entity;
+class Button;
+class Image;
+class Label;
+}  // namespace engine
+class MultyplySlider;
+class VirtualButtonsContainer;
 
 namespace LevelCanvas {
 
@@ -27,6 +38,49 @@ std::shared_ptr<engine::ObjectTemplate> GameplayCanvasTemplate();
 // The caught feed's row.
 std::shared_ptr<engine::ObjectTemplate> CatcherRowTemplate();
 std::shared_ptr<engine::ObjectTemplate> HudTemplate();
+
+// The panel of on-screen controls (joystick, look zone, jump and pause buttons), shown: its owner
+// decides when it shows. The offline HUD and the online match's controls share it.
+VirtualButtonsContainer& BuildControlsPanel(engine::World& world, engine::Entity* parent);
+
+// The result panel's widgets, hidden; the offline and the online result screens share them.
+struct ResultWidgets {
+    engine::Entity* panel = nullptr;
+    engine::Entity* victoryLabel = nullptr;
+    engine::Entity* defeatLabel = nullptr;
+    engine::Entity* victoryProfitLayout = nullptr;
+    engine::Button* menu = nullptr;
+    engine::Button* claim = nullptr;
+    engine::Image* icon = nullptr;
+    std::shared_ptr<const engine::Sprite> hotDogSprite, peopleSprite;
+    engine::Label* keyCounterText = nullptr;
+    engine::Label* keyProfitText = nullptr;
+    engine::Label* victoryProfitText = nullptr;
+    engine::Label* rewardText = nullptr;
+    engine::Label* claimRewardText = nullptr;
+    MultyplySlider* multyplySlider = nullptr;
+};
+ResultWidgets BuildResultPanel(engine::World& world, engine::Entity* parent);
+
+// Hands the widgets to a result screen's fields (both screens spell them alike).
+template <class Result>
+void AssignResult(Result& r, const ResultWidgets& w) {
+    r._gameOverPanel = w.panel;
+    r._victoryLabel = w.victoryLabel;
+    r._defeatLabel = w.defeatLabel;
+    r._victoryProfitLayout = w.victoryProfitLayout;
+    r._menu = w.menu;
+    r._claim = w.claim;
+    r._icon = w.icon;
+    r._hotDogSprite = w.hotDogSprite;
+    r._peopleSprite = w.peopleSprite;
+    r._keyCounterText = w.keyCounterText;
+    r._keyProfitText = w.keyProfitText;
+    r._victoryProfitText = w.victoryProfitText;
+    r._rewardText = w.rewardText;
+    r._claimRewardText = w.claimRewardText;
+    r._multyplySlider = w.multyplySlider;
+}
 
 // How long a caught-feed row stays before it removes itself.
 inline constexpr float kRowSeconds = 3.0f;

@@ -91,13 +91,6 @@ engine::BoxCollider* PickupVolume(Entity& e, glm::vec3 size) {
     return box;
 }
 
-void HideOn(engine::BoundEvent<>& event, Entity& e) {
-    engine::Ref<Entity> self = &e;
-    event.AddContentListener(e, [self] {
-        if (self) self->SetActive(false);
-    });
-}
-
 // ---- characters ----
 Entity& CameraTarget(Entity& root, float height) {
     Entity* target = root.GetWorld().CreateEntity("CameraTarget", &root);
@@ -195,38 +188,53 @@ std::shared_ptr<EnemyData> MakeEnemyData(std::uint32_t angle, std::uint32_t dist
 }
 }  // namespace
 
+void HideOn(engine::BoundEvent<>& event, engine::Entity& e) {
+    engine::Ref<Entity> self = &e;
+    event.AddContentListener(e, [self] {
+        if (self) self->SetActive(false);
+    });
+}
+
+Entity& KeyBody(Entity& e) {
+    static const auto gold = Mat("Key/Gold", {1.0f, 0.8f, 0.15f, 1});
+    PickupVolume(e, {1.0f, 1.3f, 1.0f});
+    Entity* model = e.GetWorld().CreateEntity("Model", &e);
+    Shape(*model, "Ring", PrimitiveMesh::Cylinder, {0, 1.0f, 0}, {0.35f, 0.08f, 0.35f}, gold, {90, 0, 0});
+    Shape(*model, "Shaft", PrimitiveMesh::Box, {0, 0.68f, 0}, {0.08f, 0.5f, 0.08f}, gold);
+    Shape(*model, "Tooth", PrimitiveMesh::Box, {0.08f, 0.5f, 0}, {0.14f, 0.07f, 0.07f}, gold);
+    Shape(*model, "Tooth", PrimitiveMesh::Box, {0.08f, 0.62f, 0}, {0.1f, 0.07f, 0.07f}, gold);
+    return *model;
+}
+
+Entity& FlaskBody(Entity& e) {
+    static const auto glass = Mat("Flask/Potion", {0.36f, 0.84f, 1.0f, 0.85f});
+    static const auto cork = Mat("Flask/Cork", {0.55f, 0.36f, 0.2f, 1});
+    PickupVolume(e, {0.9f, 1.1f, 0.9f});
+    Entity* model = e.GetWorld().CreateEntity("Model", &e);
+    Shape(*model, "Bottle", PrimitiveMesh::Sphere, {0, 0.35f, 0}, glm::vec3(0.45f), glass);
+    Shape(*model, "Neck", PrimitiveMesh::Cylinder, {0, 0.66f, 0}, {0.15f, 0.22f, 0.15f}, glass);
+    Shape(*model, "Cork", PrimitiveMesh::Cylinder, {0, 0.82f, 0}, {0.17f, 0.1f, 0.17f}, cork);
+    return *model;
+}
+
 std::shared_ptr<engine::ObjectTemplate> KeyTemplate() {
-    const auto gold = Mat("Key/Gold", {1.0f, 0.8f, 0.15f, 1});
     auto t = std::make_shared<engine::ObjectTemplate>("Key");
-    t->WithRoot<Key>().Build([gold](Entity& e) {
-        PickupVolume(e, {1.0f, 1.3f, 1.0f});
+    t->WithRoot<Key>().Build([](Entity& e) {
         auto* key = e.GetComponent<Key>();
         key->_trigger = e.AddComponent<Trigger>();
         HideOn(key->OnKeyFound, e);
-        Entity* model = e.GetWorld().CreateEntity("Model", &e);
-        model->AddComponent<PickupHover>();
-        Shape(*model, "Ring", PrimitiveMesh::Cylinder, {0, 1.0f, 0}, {0.35f, 0.08f, 0.35f}, gold, {90, 0, 0});
-        Shape(*model, "Shaft", PrimitiveMesh::Box, {0, 0.68f, 0}, {0.08f, 0.5f, 0.08f}, gold);
-        Shape(*model, "Tooth", PrimitiveMesh::Box, {0.08f, 0.5f, 0}, {0.14f, 0.07f, 0.07f}, gold);
-        Shape(*model, "Tooth", PrimitiveMesh::Box, {0.08f, 0.62f, 0}, {0.1f, 0.07f, 0.07f}, gold);
+        KeyBody(e).AddComponent<PickupHover>();
     });
     return t;
 }
 
 std::shared_ptr<engine::ObjectTemplate> FlaskTemplate() {
-    const auto glass = Mat("Flask/Potion", {0.36f, 0.84f, 1.0f, 0.85f});
-    const auto cork = Mat("Flask/Cork", {0.55f, 0.36f, 0.2f, 1});
     auto t = std::make_shared<engine::ObjectTemplate>("Flask");
-    t->WithRoot<Flask>().Build([glass, cork](Entity& e) {
-        PickupVolume(e, {0.9f, 1.1f, 0.9f});
+    t->WithRoot<Flask>().Build([](Entity& e) {
         auto* flask = e.GetComponent<Flask>();
         flask->_trigger = e.AddComponent<FlaskTrigger>();
         HideOn(flask->OnTake, e);
-        Entity* model = e.GetWorld().CreateEntity("Model", &e);
-        model->AddComponent<PickupHover>();
-        Shape(*model, "Bottle", PrimitiveMesh::Sphere, {0, 0.35f, 0}, glm::vec3(0.45f), glass);
-        Shape(*model, "Neck", PrimitiveMesh::Cylinder, {0, 0.66f, 0}, {0.15f, 0.22f, 0.15f}, glass);
-        Shape(*model, "Cork", PrimitiveMesh::Cylinder, {0, 0.82f, 0}, {0.17f, 0.1f, 0.17f}, cork);
+        FlaskBody(e).AddComponent<PickupHover>();
     });
     return t;
 }

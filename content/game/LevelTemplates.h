@@ -26,6 +26,8 @@
 #include <vector>
 
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Event.h"
 #include "game/core/MonsterType.h"
 #include "game/core/Scenes.h"
 #include "game/level/PlayerMonster.h"
@@ -42,6 +44,13 @@ namespace LevelTemplates {
 // ---- sizes the templates share ----
 inline constexpr float kNibbetHeight = 1.2f;  // the hider's capsule (hat included)
 inline constexpr float kNibbetRadius = 0.4f;
+
+// A pick-up's trigger volume on `e` (on the pick-up layer) and its model under a new "Model" child,
+// which they return; the offline and the online key and flask share them.
+engine::Entity& KeyBody(engine::Entity& e);
+engine::Entity& FlaskBody(engine::Entity& e);
+// Deactivates `e` when `event` is raised (a taken pick-up leaves play).
+void HideOn(engine::BoundEvent<>& event, engine::Entity& e);
 
 std::shared_ptr<engine::ObjectTemplate> KeyTemplate();
 std::shared_ptr<engine::ObjectTemplate> FlaskTemplate();

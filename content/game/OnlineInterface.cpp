@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/game/LevelCanvas.h"
 #include "content/scenes/PrefabDatabaseAsset.h"
+#include "content/ui/SharedWidgets.h"
 #include "content/ui/UiKit.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Entity.h"
@@ -14,11 +16,17 @@
 #include "engine/ui/RectTransform.h"
 #include "game/assets/PrefabKeys.h"
 #include "game/core/EmotionList.h"
+#include "game/input/VirtualButtonsContainer.h"
 #include "game/online/ErrorView.h"
+#include "game/online/OnlineGameOverView.h"
+#include "game/online/OnlineGameplayHUDView.h"
+#include "game/online/OnlineHUD.h"
 #include "game/online/OnlineInterfaceManager.h"
+#include "game/online/OnlinePauseView.h"
 #include "game/online/PreStartPlayView.h"
 #include "game/online/RoomView.h"
 #include "game/online/WorldUI.h"
+#include "game/widgets/SettingsView.h"
 
 namespace OnlineInterface {
 namespace {
@@ -102,7 +110,78 @@ void BuildErrorView(World& world, Entity& canvas, ErrorView& view) {
     error.SetActive(false);
 }
 
+// The match HUD: keys and hiders in the top left, flasks and the pause button in the top right,
+// the round timer in the middle and the caught player's notice under it.
+void BuildMatchHud(World& world, Entity& canvas, OnlineGameplayHUDView& view) {
+    Entity& hud = UiKit::Fill(world, &canvas, "MatchHUD");
+    view._gamePlayHud = &hud;
+    auto counter = [&](const char* name, glm::vec2 anchor, glm::vec2 at) -> engine::Label& {
+        Entity& box = Pin(UiKit::Panel(world, &hud, name, {0, 0}, {220, 80}).GetEntity(), anchor, at);
+        return UiKit::Text(world, &box, "Text", {0, 0}, {200, 70}, "0", 48);
+    };
+    view._keyCounterText = &counter("Keys", {0, 1}, {150, -70});
+    view._peopleCounterText = &counter("People", {0, 1}, {150, -160});
+    view._flaskCounterText = &counter("Flasks", {1, 1}, {-330, -70});
+    view._timerText = &counter("Timer", {0.5f, 1}, {0, -70});
+    engine::Label& notice = UiKit::Text(
+        world, &Pin(UiKit::Element(world, &hud, "Caught", {0, 0}, {700, 80}), {0.5f, 1}, {0, -170}), "Text",
+        {0, 0}, {680, 70}, "", 44);
+    notice.SetColor(kBanner);
+    notice.GetEntity().SetActive(false);
+    view._catchedPlayerName = &notice;
+    engine::Button& pause = UiKit::TextButton(world, &hud, "Pause", {0, 0}, {120, 120}, "Pause");
+    Pin(pause.GetEntity(), {1, 1}, {-110, -70});
+    view.pauseButton = &pause;
+    hud.SetActive(false);
+}
+
+void BuildPauseView(World& world, Entity& canvas, OnlinePauseView& view) {
+    Entity& shade = UiKit::Fill(world, &canvas, "PausePanel");
+    shade.AddComponent<engine::Image>()->SetColor(kShade);  // and it takes the presses behind it
+    view.pausePanel = &shade;
+    UiKit::Text(world, &shade, "Title", {0, 420}, {800, 110}, "", 84, "Pause");
+    view.continueButton =
+        &UiKit::TextButton(world, &shade, "Continue", {-250, 290}, {420, 100}, "Continue", kGreen);
+    view.leaveButton = &UiKit::TextButton(world, &shade, "Leave", {250, 290}, {420, 100}, "Room.Leave", kRed);
+    engine::Button& close = UiKit::TextButton(world, &shade, "Close", {0, 0}, {100, 100}, "", kRed);
+    UiKit::Text(world, &close.GetEntity(), "X", {0, 0}, {90, 90}, "X", 56).SetRaycastTarget(false);
+    Pin(close.GetEntity(), {1, 1}, {-90, -90});
+    view.closePauseButton = &close;
+
+    Entity& settings = UiKit::Element(world, &shade, "SettingsWindow", {0, -130}, {900, 600});
+    view.settingsView = &SharedWidgets::BuildSettingsPanel(world, &settings);
+    view.settingsWindow = &settings;
+
+    engine::Image& sure = UiKit::Panel(world, &shade, "SureExitWindow", {0, -130}, {900, 500});
+    Entity* s = &sure.GetEntity();
+    view.sureExitWindow = s;
+    UiKit::Text(world, s, "Text", {0, 120}, {860, 120}, "", 56, "Match.SureLeave");
+    view.yesLeeveButton = &UiKit::TextButton(world, s, "Yes", {-200, -100}, {300, 100}, "Consent.Yes", kRed);
+    view.noStayButton = &UiKit::TextButton(world, s, "No", {200, -100}, {300, 100}, "Consent.No", kGreen);
+    engine::Button& closeExit = UiKit::TextButton(world, s, "Close", {0, 0}, {80, 80}, "");
+    UiKit::Text(world, &closeExit.GetEntity(), "X", {0, 0}, {70, 70}, "X", 44).SetRaycastTarget(false);
+    Pin(closeExit.GetEntity(), {1, 1}, {-50, -50});
+    view.closeExitButton = &closeExit;
+    s->SetActive(false);
+    shade.SetActive(false);
+}
+
 }  // namespace
+
+std::shared_ptr<engine::ObjectTemplate> OnlineHudTemplate() {
+    auto t = std::make_shared<engine::ObjectTemplate>(PrefabKeys::GameplayKeys::OnlineHUD);
+    t->WithRoot<OnlineHUD>().Build([](Entity& root) {
+        World& world = root.GetWorld();
+        // Under the hub's match views (their pause button and the pause panel take the presses).
+        UiKit::ScreenCanvas(root, kScreenSortOrder - 1);
+        auto* hud = root.GetComponent<OnlineHUD>();
+        VirtualButtonsContainer& controls = LevelCanvas::BuildControlsPanel(world, &root);
+        hud->_virtualButtons = &controls;
+        hud->hudPanel = &controls.GetEntity();
+        controls.GetEntity().SetActive(false);
+    });
+    return t;
+}
 
 std::shared_ptr<engine::ObjectTemplate> HubTemplate() {
     auto t = std::make_shared<engine::ObjectTemplate>(PrefabKeys::GameplayKeys::OnlineInterfaceManager);
@@ -121,6 +200,14 @@ std::shared_ptr<engine::ObjectTemplate> HubTemplate() {
         hub->playerCounterText->SetFontSize(48);
         hub->playerCounterText->SetAlignment(engine::TextAlignment::MiddleCenter);
         hub->playerCounterText->SetColor(UiKit::kText);
+
+        // The match views: the HUD under the pause panel, the result screen above both.
+        hub->onlineGameplayHUDView = screen.AddComponent<OnlineGameplayHUDView>();
+        BuildMatchHud(world, screen, *hub->onlineGameplayHUDView);
+        hub->onlinePauseView = screen.AddComponent<OnlinePauseView>();
+        BuildPauseView(world, screen, *hub->onlinePauseView);
+        hub->onlineGameOverView = screen.AddComponent<OnlineGameOverView>();
+        LevelCanvas::AssignResult(*hub->onlineGameOverView, LevelCanvas::BuildResultPanel(world, &screen));
 
         Entity& errors = ScreenCanvas(world, root, "ErrorCanvas", kErrorSortOrder);
         hub->errorView = errors.AddComponent<ErrorView>();
@@ -156,6 +243,8 @@ void Register(engine::AssetDatabase& assets) {
         PrefabDatabaseAsset::TemplateAssetKey(keys::OnlineInterfaceManager), HubTemplate);
     assets.Register<engine::ObjectTemplate>(PrefabDatabaseAsset::TemplateAssetKey(keys::WorldUIText),
                                             WorldUITextTemplate);
+    assets.Register<engine::ObjectTemplate>(PrefabDatabaseAsset::TemplateAssetKey(keys::OnlineHUD),
+                                            OnlineHudTemplate);
     // The emotes arrive with the emote panel; until then the list is empty.
     assets.Register<EmotionList>(keys::EmotionList, [] { return std::make_shared<EmotionList>(); });
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The online interface hub's template ("OnlineInterfaceManager"): a screen canvas with the room view,
-// the match's pre-start view and the player-count label, the error view on a canvas of its own drawn
-// above everything, and the holder of the floating labels. Also the floating nickname
-// label's template ("WorldUIText") and the emote list asset ("EmotionList", no emotes yet).
+// the match's pre-start view, the match HUD, pause and result views and the player-count label, the
+// error view on a canvas of its own drawn above everything, and the holder of the floating labels. Also the
+// floating nickname label's template ("WorldUIText") and the emote list asset ("EmotionList", no emotes yet).
 #include <memory>
 
 #include "engine/assets/ObjectTemplate.h"
@@ -18,6 +18,8 @@ inline constexpr int kErrorSortOrder = 100;  // above everything
 
 std::shared_ptr<engine::ObjectTemplate> HubTemplate();
 std::shared_ptr<engine::ObjectTemplate> WorldUITextTemplate();
+// The match's on-screen controls ("OnlineHUD"): a screen canvas with the panel of controls, hidden.
+std::shared_ptr<engine::ObjectTemplate> OnlineHudTemplate();
 void Register(engine::AssetDatabase& assets);
 
 }  // namespace OnlineInterface

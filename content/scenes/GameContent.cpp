@@ -5,13 +5,14 @@
 #include "content/game/LevelTemplates.h"
 #include "content/game/OnlineAvatars.h"
 #include "content/game/OnlineInterface.h"
+#include "content/game/OnlinePickUps.h"
 #include "content/game/PeripheryTemplates.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/OnlineLobbyScene.h"
-#include "content/scenes/OnlineMatchTestScene.h"
+#include "content/scenes/OnlineMatchScene.h"
 #include "content/scenes/OnlineRoomScene.h"
 #include "content/scenes/PrefabDatabaseAsset.h"
 #include "content/scenes/SceneNames.h"
@@ -25,7 +26,7 @@ void RegisterGameContent(engine::World& world, engine::AssetDatabase& assets) {
     MenuScene::Register(world);
     OnlineLobbyScene::Register(world);
     OnlineRoomScene::Register(world);
-    OnlineMatchTestScene::Register(world);
+    OnlineMatchScene::Register(world);
     std::vector<std::string> named;
     for (Scenes s : {Scenes::Menu, Scenes::OnlineLobby}) named.emplace_back(SceneName(s));
     named.emplace_back(SceneNames::OnlineMatch);
@@ -38,4 +39,5 @@ void RegisterGameContent(engine::World& world, engine::AssetDatabase& assets) {
     PeripheryTemplates::Register(assets);  // the first games' tutorial and path guide
     OnlineInterface::Register(assets);     // the online interface hub, its floating label, the emote list
     OnlineAvatars::Register(assets);       // the online avatars, for the database and the network
+    OnlinePickUps::Register(assets);       // the match's keys and flasks, likewise
 }

@@ -16,6 +16,7 @@
 #include "game/core/EntryPoint.h"
 #include "game/currency/CurrencyCounter.h"
 #include "game/currency/CurrencyCounterView.h"
+#include "game/game/PointOrder.h"
 #include "game/hud/CatcherView.h"
 #include "game/hud/CounterView.h"
 #include "game/hud/GameOver.h"
@@ -61,30 +62,6 @@ template <class T>
 T& Spawned(const engine::Ref<T>& spawned, const char* key) {
     return Require(spawned.Get(),
                    engine::Str("the template '", key, "' could not be spawned; construction stops here"));
-}
-
-// The first `count` live points after ordering them by one draw each, ascending; equal draws keep
-// the list's order. A destroyed point is left out before the draws.
-template <class Draw>
-PointList OrderPoints(const PointList& points, int count, Draw draw) {
-    std::vector<std::pair<int, engine::Ref<engine::Entity>>> drawn;
-    for (const auto& point : points) {
-        if (point)
-            drawn.emplace_back(draw(), point);
-        else
-            engine::Log::Warning("Map: a point of the level is gone; it is left out");
-    }
-    std::stable_sort(drawn.begin(), drawn.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    PointList chosen;
-    for (int i = 0; i < count && i < static_cast<int>(drawn.size()); ++i) chosen.push_back(drawn[i].second);
-    return chosen;
-}
-
-// A fresh general-purpose generator's shuffle (keys and flasks).
-PointList ShufflePoints(const PointList& points, int count) {
-    engine::RandomGenerator generator;
-    return OrderPoints(points, count, [&generator] { return static_cast<int>(generator.Next()); });
 }
 
 engine::Entity& RandomSpawnPoint(const PointList& spawns) {

@@ -1,7 +1,16 @@
 #include "game/online/OnlineInterfaceManager.h"
 
 #include "engine/core/Log.h"
+#include "game/assets/ObjectSpawnerSystem.h"
+#include "game/assets/PrefabKeys.h"
+#include "game/core/EntryPoint.h"
 #include "game/online/ErrorView.h"
+#include "game/online/OnLinePlayerSpawner.h"
+#include "game/online/OnlineGameOverView.h"
+#include "game/online/OnlineGameplayHUDView.h"
+#include "game/online/OnlineHUD.h"
+#include "game/online/OnlinePauseView.h"
+#include "game/online/OnlineThirdPersonController.h"
 #include "game/online/PreStartPlayView.h"
 #include "game/online/RoomView.h"
 
@@ -13,7 +22,50 @@ void OnlineInterfaceManager::Init() {
 void OnlineInterfaceManager::InitForcibly() {
     Register(roomView);
     Register(prestartPlayView);
-    // The results, pause, emote and match HUD views join here, in that order, as they land.
+    Register(onlineGameOverView);
+    Register(onlinePauseView);
+    // The emote panel joins here once it lands.
+    Register(onlineGameplayHUDView);
+}
+
+engine::Task<void> OnlineInterfaceManager::InitOnlineHud(
+    engine::Ref<Network::OnlineThirdPersonController> controller) {
+    // The match's controls keep the controller they were built with.
+    if (onlineHud || spawningHud_) co_return;
+    EntryPoint* root = EntryPoint::Instance();
+    PrefabManagement::ObjectSpawnerSystem* spawner = root ? root->ObjectSpawner() : nullptr;
+    if (!spawner) {
+        engine::Log::Error("OnlineInterfaceManager: no object spawner; the match has no on-screen controls");
+        co_return;
+    }
+    engine::Ref<OnlineInterfaceManager> self = this;
+    spawningHud_ = true;
+    engine::Ref<::OnlineHUD> hud = co_await spawner->Spawn<::OnlineHUD>(
+        PrefabKeys::GameplayKeys::OnlineHUD, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    if (!self) co_return;
+    spawningHud_ = false;
+    if (!hud) {
+        engine::Log::Error("OnlineInterfaceManager: the on-screen controls could not be spawned");
+        co_return;
+    }
+    if (!controller) {
+        engine::Log::Warning("OnlineInterfaceManager: the avatar went before its controls were ready");
+        engine::Destroy(&hud->GetEntity());
+        co_return;
+    }
+    onlineHud = hud;
+    hud->Construct(*controller);
+    // Built after the round started: the spawner's call to show the controls came before this HUD.
+    if (RoundShowsControls()) hud->ShowHud();
+}
+
+bool OnlineInterfaceManager::RoundShowsControls() const {
+    if (!OnLinePlayerSpawner::MovementOpen()) return false;
+    const ::OnlinePauseView* pause = onlinePauseView.Get();
+    const ::OnlineGameOverView* result = onlineGameOverView.Get();
+    // Paused, caught or on the result screen: the way back (continue, or the next match) shows them.
+    if (pause && pause->IsShown()) return false;
+    return !(result && result->IsPendingOrShown());
 }
 
 void OnlineInterfaceManager::HideForcibly() {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Object.h"
+#include "engine/core/Task.h"
 #include "engine/ui/Label.h"
 #include "game/core/OnlineInterfaceRoot.h"
 #include "game/online/IHideForcibly.h"
@@ -18,6 +19,13 @@
 class RoomView;
 class PreStartPlayView;
 class ErrorView;
+class OnlineGameplayHUDView;
+class OnlineGameOverView;
+class OnlinePauseView;
+class OnlineHUD;
+namespace Network {
+class OnlineThirdPersonController;
+}
 
 class OnlineInterfaceManager : public OnlineInterfaceRoot {
 public:
@@ -30,12 +38,21 @@ public:
     engine::Ref<::RoomView> roomView;
     engine::Ref<::PreStartPlayView> prestartPlayView;
     engine::Ref<::ErrorView> errorView;
+    engine::Ref<::OnlineGameplayHUDView> onlineGameplayHUDView;
+    engine::Ref<::OnlineGameOverView> onlineGameOverView;
+    engine::Ref<::OnlinePauseView> onlinePauseView;
 
     // ---- accessors ----
     ::RoomView* RoomView() const { return roomView.Get(); }
     ::PreStartPlayView* PreStartPlayView() const { return prestartPlayView.Get(); }
     ::ErrorView* ErrorView() const { return errorView.Get(); }
     engine::Entity* WorldCanvas() const { return worldCanvas.Get(); }
+    ::OnlineGameplayHUDView* OnlineGameplayHUDView() const { return onlineGameplayHUDView.Get(); }
+    ::OnlineGameOverView* OnlineGameOverView() const { return onlineGameOverView.Get(); }
+    ::OnlinePauseView* OnlinePauseView() const { return onlinePauseView.Get(); }
+    // The current match's on-screen controls; nullptr before the local avatar spawned and once the
+    // match scene has gone.
+    ::OnlineHUD* OnlineHUD() const { return onlineHud.Get(); }
 
     engine::Ref<::OnlineInterfaceManager> Hub() override { return this; }
     // The emote buttons first, then the registry.
@@ -48,7 +65,14 @@ public:
     // "{current}/{max}" into the player-count label.
     void PrintPlayerCount(int currentCount, int maxCount);
 
+    // Spawns and binds the match's on-screen controls for the local avatar, once per match: while
+    // the match's controls live, nothing happens. A HUD built after the round started shows its
+    // controls at once unless this peer is paused or its result is on the way.
+    engine::Task<void> InitOnlineHud(engine::Ref<Network::OnlineThirdPersonController> controller);
+
     std::size_t RegisteredCount() const { return _hideForcibly.size(); }
+    // The round runs and this peer is neither paused nor caught nor on its result screen.
+    bool RoundShowsControls() const;
 
 private:
     // A registered view: its component, so a view destroyed on its own is skipped, never reached.
@@ -62,4 +86,6 @@ private:
     }
 
     std::vector<Registered> _hideForcibly;
+    engine::Ref<::OnlineHUD> onlineHud;
+    bool spawningHud_ = false;  // an InitOnlineHud waits for its spawn
 };

@@ -2,6 +2,7 @@
 
 #include "game/core/EntryPoint.h"
 #include "game/core/SceneLoader.h"
+#include "game/online/LeaveOnline.h"
 #include "game/online/NetworkManager.h"
 
 namespace {
@@ -45,12 +46,8 @@ void RoomView::StartSession() {
 }
 
 void RoomView::LeaveSession() {
-    if (NetworkManager* service = NetworkManager::Instance())
-        if (engine::NetworkRunner* runner = service->Runner())
-            runner->Shutdown(true, engine::ShutdownReason::Ok).Forget();
     HideRoomView();
-    if (auto* root = _root.Get())
-        if (auto* loader = root->SceneLoader()) loader->LoadScene(Scenes::OnlineLobby);
+    LeaveForOnlineLobby();
 }
 
 void RoomView::ShowTimer(int seconds) {

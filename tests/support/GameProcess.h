@@ -8,7 +8,8 @@
 //
 // The test steers it as a player would, one numbered command line at a time, and each command is
 // answered by one line "<n> ok ..." or "<n> fail ..." (the game's log comes as "log ..." lines):
-//   press PATH              clicks the element through the world's pointer, once it is shown,
+//   press PATH              (PATH may hold spaces) clicks the element through the world's pointer, once it is
+//   shown,
 //                           interactable and not covered (waits up to 20 s)
 //   type PATH TEXT          clicks the text field, erases it, types TEXT and presses Enter
 //   select PATH OPTION      opens the dropdown and clicks the option with that text
@@ -252,8 +253,12 @@ inline void RunGame(int commands, int reports, const GameProcessOptions& options
                 path = "the join button of " + text;
                 find = [&world, text] { return JoinButtonOf(*world, text); };
             } else {
-                words >> path;
-                text = restOfLine();
+                // A press names only its element, so that name may hold spaces ("No Thanks").
+                if (verb == "press")
+                    path = restOfLine();
+                else
+                    words >> path;
+                text = verb == "press" ? std::string() : restOfLine();
                 find = [&world, path] { return FindElement(*world, path); };
             }
             auto stage = std::make_shared<int>(0);

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "content/online/AvatarMatch.h"
-#include "content/scenes/OnlineMatchTestScene.h"
+#include "content/online/AvatarTestScene.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/input/InputDevices.h"
@@ -145,10 +145,10 @@ TEST_F(AvatarController, TheSceneTrampolineLiftsTheAvatarOnlyWhileItStandsOnIt) 
             },
             10);
     };
-    ASSERT_TRUE(walkTo(OnlineMatchTestScene::kTrampolineCentre));
+    ASSERT_TRUE(walkTo(avatar_test::kTrampolineCentre));
     match.Run(0.1);
-    EXPECT_EQ(c.CurrentJumpHeight(), OnlineMatchTestScene::kTrampolineHeight);
-    ASSERT_TRUE(walkTo(OnlineMatchTestScene::kTrampolineCentre + glm::vec3(-4, 0, 0)));
+    EXPECT_EQ(c.CurrentJumpHeight(), avatar_test::kTrampolineHeight);
+    ASSERT_TRUE(walkTo(avatar_test::kTrampolineCentre + glm::vec3(-4, 0, 0)));
     match.Run(0.1);
     EXPECT_EQ(c.CurrentJumpHeight(), 2.0f);
 }

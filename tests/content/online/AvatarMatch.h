@@ -1,10 +1,12 @@
 #pragma once
-// Whole games in one online match of the test match scene: game 0 creates a room for all of them,
-// the others join, game 0 (the master client, so the monster) loads the match scene, and every
-// game spawns its own avatar. Steps of 0.02 s, so every frame runs one network tick.
+// Whole games in one online match of the avatar tests' scene (in place of the match scene): game 0
+// creates a room for all of them, the others join, game 0 (the master client) loads the match
+// scene, starts the spawning with its own player as the monster and opens the movement gate, and
+// every game spawns its own avatar. Steps of 0.02 s, so every frame runs one network tick.
 #include <string>
 #include <vector>
 
+#include "content/online/AvatarTestScene.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/net/session/NetworkObject.h"
 #include "engine/net/session/NetworkRunner.h"
@@ -26,10 +28,17 @@ public:
     static constexpr double kTick = 0.02;
 
     // `nicknames[i]` is game i's nickname (it also decides how many games play).
-    explicit AvatarMatch(const std::vector<std::string>& nicknames, const engine::LinkConditions& link = {})
+    // With `realMatch` the game's own match scene is played instead: its match rules draw the
+    // monster, spawn the avatars and start the round.
+    explicit AvatarMatch(const std::vector<std::string>& nicknames, const engine::LinkConditions& link = {},
+                         bool realMatch = false)
         : set(std::vector<std::string>(nicknames.size(), testing_support::OfflineGame::kDefaultProgress),
               link),
-          nicknames_(nicknames) {}
+          nicknames_(nicknames),
+          realMatch_(realMatch) {
+        if (!realMatch)
+            for (int i = 0; i < set.Count(); ++i) set[i].world->RegisterScene(SceneNames::OnlineMatch, Build);
+    }
 
     // Brings every game into the match; false (with the reason in `failure`) when it fails.
     bool Start() {
@@ -55,9 +64,11 @@ public:
             {
                 auto in = set.In(i);
                 if (i == 0)
-                    NetworkManager::Instance()->CreateRoomFast("Avatars", set.Count(), 90, {}, {}, false);
+                    NetworkManager::Instance()->CreateRoomFast("Avatars", set.Count(), roundTime, {}, {},
+                                                               false);
                 else
-                    NetworkManager::Instance()->ConnectToSession("Avatars", set.Count(), 90, {}, false);
+                    NetworkManager::Instance()->ConnectToSession("Avatars", set.Count(), roundTime, {},
+                                                                 false);
             }
             if (!set.RunUntil([&] { return set[i].world->ActiveSceneName() == SceneNames::OnlineRoom; },
                               30)) {
@@ -75,11 +86,33 @@ public:
             auto in = set.In(0);
             Runner(0).LoadScene(SceneNames::OnlineMatch);
         }
+        const bool loaded = set.RunUntil(
+            [&] {
+                for (int i = 0; i < set.Count(); ++i) {
+                    auto in = set.In(i);
+                    const OnLinePlayerSpawner* s = OnLinePlayerSpawner::Instance();
+                    if (!s || !s->IsSpawned()) return false;
+                }
+                return true;
+            },
+            30);
+        if (!loaded) {
+            failure = "the match scene did not load everywhere";
+            return false;
+        }
+        if (!realMatch_) {
+            auto in = set.In(0);
+            OnLinePlayerSpawner::Instance()->Spawner(Player(0)).Forget();
+            OnLinePlayerSpawner::Instance()->InformAboutStart();
+        }
         const bool spawned = RunUntil(
             [&] {
-                for (int i = 0; i < set.Count(); ++i)
+                for (int i = 0; i < set.Count(); ++i) {
                     for (int j = 0; j < set.Count(); ++j)
                         if (!Avatar(i, j)) return false;
+                    auto in = set.In(i);
+                    if (!OnLinePlayerSpawner::MovementOpen()) return false;
+                }
                 return true;
             },
             30);
@@ -122,9 +155,11 @@ public:
 
     testing_support::GameSet set;
     std::string failure;
+    int roundTime = 90;  // the room's, in seconds
 
 private:
     std::vector<std::string> nicknames_;
+    bool realMatch_ = false;
 };
 
 }  // namespace avatar_test

@@ -4,6 +4,8 @@
 // Each test run picks its own port, so parallel runs never meet.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "support/GameProcess.h"
 #include "support/Loopback.h"
 
@@ -263,6 +265,70 @@ TEST_F(GamesInProcesses, ThreeGamesFillARoomAndAllGoOnToTheMatchScene) {
     JoinListedRoom(c, room, "2/3");
     if (HasFatalFailure()) return;
     for (GameProcess* game : {&a, &b, &c}) STEP(*game, WaitScene("OnlineMatch", 20));
+}
+
+}  // namespace
+
+namespace {
+
+struct SavedMoney {
+    int soft = -1, hard = -1;
+};
+
+SavedMoney MoneyOf(const GameProcess& game) {
+    const auto json = nlohmann::json::parse(game.SavedProgress(), nullptr, false);
+    if (json.is_discarded() || !json.contains("globalProgress")) return {};
+    const auto& g = json["globalProgress"];
+    return {g.value("softCurrency", -1), g.value("hardCurrency", -1)};
+}
+
+TEST_F(GamesInProcesses, ThreeGamesPlayAWholeMatchToOneSharedResultEachSavingItsOwnReward) {
+    GameProcess c{"game C", Options(port, 13)};
+    GoOnline(a);
+    if (HasFatalFailure()) return;
+    STEP(a, Press("StartWindow/CreateSession"));
+    STEP(a, Select("CreateRoomWindow/MaxPlayers", "3"));
+    STEP(a, Select("CreateRoomWindow/RoundTime", "60"));
+    STEP(a, Type("CreateRoomWindow/RoomName", room));
+    STEP(a, Press("CreateRoomWindow/Create"));
+    STEP(a, WaitScene(kRoomScene, 30));
+    GoOnline(b);
+    if (HasFatalFailure()) return;
+    JoinListedRoom(b, room, "1/3");
+    if (HasFatalFailure()) return;
+    GoOnline(c);
+    if (HasFatalFailure()) return;
+    std::vector<SavedMoney> before;
+    for (GameProcess* game : {&a, &b, &c}) before.push_back(MoneyOf(*game));
+    JoinListedRoom(c, room, "2/3");
+    if (HasFatalFailure()) return;
+    for (GameProcess* game : {&a, &b, &c}) STEP(*game, WaitScene("OnlineMatch", 20));
+    // The round runs out (nobody moves): every game's result screen offers its way back, the
+    // delayed "No Thanks" that takes the plain reward.
+    for (GameProcess* game : {&a, &b, &c}) {
+        bool pressed = false;
+        std::string why;
+        for (int attempt = 0; attempt < 6 && !pressed; ++attempt) {
+            const auto answer = game->Press("GameOverPanel/No Thanks");
+            pressed = answer.ok;
+            why = answer.text;
+        }
+        ASSERT_TRUE(pressed) << why << "\n" << game->Lines();
+    }
+    for (GameProcess* game : {&a, &b, &c}) STEP(*game, WaitScene("OnlineLobby", 30));
+    int winners = 0;
+    const GameProcess* games[] = {&a, &b, &c};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const SavedMoney after = MoneyOf(*games[i]);
+        // The plain reward of a result with nothing counted; the flask bonus only for the monster,
+        // who wins by time.
+        EXPECT_EQ(after.soft, before[i].soft + 10) << games[i]->Lines();
+        if (after.hard == before[i].hard + 3)
+            ++winners;
+        else
+            EXPECT_EQ(after.hard, before[i].hard) << games[i]->Lines();
+    }
+    EXPECT_EQ(winners, 1) << "not one shared result";
 }
 
 }  // namespace

@@ -1,27 +1,34 @@
-#include "content/scenes/OnlineMatchTestScene.h"
-
+#pragma once
+// The avatar tests' match scene: a lit floor with a few obstacles and a trampoline, the hiders'
+// spawn points near its middle and the monster's one patrol point well away from them, and the
+// match spawner with nothing else of a match (the test starts the spawning and opens the gate).
+#include <glm/vec3.hpp>
 #include <memory>
 
 #include "content/game/OnlineAvatars.h"
-#include "content/scenes/SceneNames.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/net/session/NetworkObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/game/Layers.h"
+#include "game/level/Map.h"
 #include "game/mechanics/JumpModifier.h"
+#include "game/monster/EnemySpawner.h"
 #include "game/online/OnLinePlayerSpawner.h"
 
-namespace OnlineMatchTestScene {
-namespace {
+namespace avatar_test {
+
+inline constexpr glm::vec3 kMonsterPoint{0.0f, 0.0f, -12.0f};
+inline constexpr glm::vec3 kTrampolineCentre{6.0f, 0.0f, 6.0f};
+inline constexpr float kTrampolineHeight = 4.0f;
+
 using engine::Entity;
 
-void Block(engine::Scene& scene, const char* name, glm::vec3 centre, glm::vec3 size, glm::vec4 color) {
+inline void Block(engine::Scene& scene, const char* name, glm::vec3 centre, glm::vec3 size, glm::vec4 color) {
     Entity* e = scene.CreateEntity(name);
     e->Transform().SetPosition(centre);
     auto* box = e->AddComponent<engine::BoxCollider>();
@@ -33,9 +40,7 @@ void Block(engine::Scene& scene, const char* name, glm::vec3 centre, glm::vec3 s
     r->mesh = engine::PrimitiveMesh::Box;
     r->SetMaterial(std::make_shared<engine::Material>(engine::Material{name, color}));
 }
-}  // namespace
-
-void Build(engine::Scene& scene) {
+inline void Build(engine::Scene& scene) {
     Entity* sun = scene.CreateEntity("Sun");
     sun->Transform().SetEulerAngles({50, -30, 0});
     sun->AddComponent<engine::DirectionalLight>();
@@ -54,18 +59,25 @@ void Build(engine::Scene& scene) {
     volume->SetIsStatic(true);
     pad->AddComponent<JumpModifier>()->jumpHeithtModifier = kTrampolineHeight;
 
+    // The level's points: the hiders' spawn points and the monster's one patrol point.
+    auto point = [&scene](const char* name, glm::vec3 at) {
+        Entity* e = scene.CreateEntity(name);
+        e->Transform().SetPosition(at);
+        return engine::Ref<Entity>(e);
+    };
+    auto* map = scene.CreateEntity("Map")->AddComponent<Map>();
+    for (glm::vec3 at : {glm::vec3(-3, 0, 0), glm::vec3(3, 0, 0), glm::vec3(-3, 0, 4), glm::vec3(3, 0, 4)})
+        map->_playerSpawn.push_back(point("Spawn", at));
+    auto* patrol = scene.CreateEntity("EnemySpawner")->AddComponent<EnemySpawner>();
+    patrol->patrolPoints.push_back(point("Patrol", kMonsterPoint));
+    map->_enemySpawner = patrol;
+
     Entity* spawnerEntity = scene.CreateEntity("OnLinePlayerSpawner");
     spawnerEntity->AddComponent<engine::NetworkObject>();
     auto* spawner = spawnerEntity->AddComponent<OnLinePlayerSpawner>();
-    spawner->isSpawned.SetInitial(1);  // no round to wait for yet
     spawner->peoplePlayerObject = OnlineAvatars::PeoplePlayerId();
     spawner->monsterPlayerObject = OnlineAvatars::MonsterPlayerId();
-    spawner->monsterPoint = kMonsterPoint;
-    spawner->playerPoints = {{-3, 0, 0}, {3, 0, 0}, {-3, 0, 4}, {3, 0, 4}, {0, 0, 2}};
+    spawner->_map = map;
 }
 
-void Register(engine::World& world) {
-    if (!world.HasScene(SceneNames::OnlineMatch)) world.RegisterScene(SceneNames::OnlineMatch, Build);
-}
-
-}  // namespace OnlineMatchTestScene
+}  // namespace avatar_test
