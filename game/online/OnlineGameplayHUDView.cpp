@@ -117,7 +117,9 @@ void OnlineGameplayHUDView::OnFrame() {
     // fields and buttons need the cursor free (and Tab for themselves).
     if (!released || !IsShown()) return;
     EntryPoint* root = EntryPoint::Instance();
-    isLock = !isLock;
+    // The view's idea of the lock follows the lock itself: the view is made in the lobby, the
+    // match's controls lock the cursor later, and a Tab must never be spent locking it again.
+    isLock = !engine::Application::Services().IsCursorLocked();
     if (!root) return;
     if (isLock)
         root->Cursor().Lock();

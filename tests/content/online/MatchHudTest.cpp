@@ -227,14 +227,15 @@ TEST_F(MatchHud, TabTogglesTheCursorLockOnlyWhileTheMatchHudShows) {
     tap();  // in the lobby: the cursor stays as it is
     EXPECT_EQ(engine::Application::Services().IsCursorLocked(), before);
     view->ShowGamePlayHud();
-    game.root->Cursor().Unlock();
-    const bool first = !view->IsLock();
+    // The match's controls lock the cursor after the view was made: the first Tab frees it.
+    game.root->Cursor().Lock();
+    ASSERT_TRUE(engine::Application::Services().IsCursorLocked());
     tap();
-    EXPECT_EQ(view->IsLock(), first);
-    EXPECT_EQ(engine::Application::Services().IsCursorLocked(), first);
+    EXPECT_FALSE(view->IsLock());
+    EXPECT_FALSE(engine::Application::Services().IsCursorLocked());
     tap();
-    EXPECT_EQ(view->IsLock(), !first);
-    EXPECT_EQ(engine::Application::Services().IsCursorLocked(), !first);
+    EXPECT_TRUE(view->IsLock());
+    EXPECT_TRUE(engine::Application::Services().IsCursorLocked());
 }
 
 TEST_F(MatchHud, ACatchNoticeShowsThreeSecondsAndASecondRestartsThem) {
