@@ -65,7 +65,7 @@ public:
     // A caught hider (every peer).
     void AddToDied(engine::PlayerRef player);
     // A player left the session (every peer).
-    void PlayerLeft(engine::PlayerRef player);
+    void PlayerLeft(engine::PlayerRef player) override;
     // On the master client: a report that came after the monster was drawn; the reporter joins as
     // a hider and is sent the spawn call.
     void LateReport(engine::PlayerRef player);
