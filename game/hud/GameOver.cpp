@@ -113,7 +113,7 @@ void GameOver::ShowGameOver(bool isVictory, bool isMonster) {
     }
 }
 
-void GameOver::TryGiveAchievement() {
+void CountVictory() {
     EntryPoint* root = EntryPoint::Instance();
     if (!root) return;
     const int victories = ++root->Progress().globalProgress.victoryCount;
@@ -124,11 +124,16 @@ void GameOver::TryGiveAchievement() {
     if (victories >= 50) games->AddAchievement(AchivTypes::Legend);
 }
 
-void GameOver::ChangeClaimValue(float sliderValue) {
+int ClaimFactor(float sliderValue) {
     // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    const int k = static_cast<int>(std::fabs(std::nearbyint(sliderValue)));
-    const int factor = k >= 4 ? 0 : 4 - k;  // a slider past its designed range never takes currency away
-    _claimProfit = _profit * factor;
+    const float r = std::fabs(std::nearbyint(sliderValue));
+    return !(r < 4.0f) ? 0 : 4 - static_cast<int>(r);
+}
+
+void GameOver::TryGiveAchievement() { CountVictory(); }
+
+void GameOver::ChangeClaimValue(float sliderValue) {
+    _claimProfit = _profit * ClaimFactor(sliderValue);
     SetText(_claimRewardText, DataExtentions::ToCash(_claimProfit));
 }
 

@@ -25,6 +25,13 @@ class Counter;
 class CurrencyCounter;
 class HUD;
 
+// What both result screens (offline and online) share.
+// The multiplier's factor for a slider value: x(4 - |round-half-even(value)|), x0 past the
+// designed range or for a value that is not a number, never negative.
+int ClaimFactor(float sliderValue);
+// Counts a victory in the saved progress and hands out the achievements it reaches.
+void CountVictory();
+
 class GameOver : public engine::Component {
 public:
     engine::Ref<engine::Entity> _gameOverPanel;

@@ -1,6 +1,5 @@
 #include "game/online/OnlineGameOverView.h"
 
-#include <cmath>
 #include <exception>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "game/audio/AudioPooler.h"
 #include "game/audio/SoundType.h"
 #include "game/core/EntryPoint.h"
+#include "game/hud/GameOver.h"
 #include "game/online/LeaveOnline.h"
 #include "game/online/NetworkManager.h"
 #include "game/online/OnlineHUD.h"
@@ -17,9 +17,7 @@
 #include "game/persistence/DataExtentions.h"
 #include "game/persistence/Progress.h"
 #include "game/persistence/SaveLoad.h"
-#include "game/services/AchivTypes.h"
 #include "game/services/AdController.h"
-#include "game/services/GamesService.h"
 
 namespace {
 
@@ -154,24 +152,11 @@ void OnlineGameOverView::GameOver(bool isMonster, bool isVictory, int keyCount, 
 }
 
 void OnlineGameOverView::ChangeClaimValue(float sliderValue) {
-    // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    const float r = std::fabs(std::nearbyint(sliderValue));
-    const int factor =
-        !(r < 4.0f) ? 0 : 4 - static_cast<int>(r);  // past the designed range: x0, never negative
-    _claimProfit = _profit * factor;
+    _claimProfit = _profit * ClaimFactor(sliderValue);
     SetText(_claimRewardText, DataExtentions::ToCash(_claimProfit));
 }
 
-void OnlineGameOverView::TryGiveAchievement() {
-    EntryPoint* root = EntryPoint::Instance();
-    if (!root) return;
-    const int victories = ++root->Progress().globalProgress.victoryCount;
-    GamesService* games = root->GamesService();
-    if (!games) return;
-    if (victories >= 5) games->AddAchievement(AchivTypes::Beginner);
-    if (victories >= 10) games->AddAchievement(AchivTypes::Professional);
-    if (victories >= 50) games->AddAchievement(AchivTypes::Legend);
-}
+void OnlineGameOverView::TryGiveAchievement() { CountVictory(); }
 
 void OnlineGameOverView::Claim() {
     if (!IsShown() || leaving_) return;
