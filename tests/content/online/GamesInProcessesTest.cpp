@@ -436,6 +436,7 @@ TEST(MatchThroughTheRelay, KillingTheMasterClientsGameLeavesTheOthersMatchWhole)
         EXPECT_EQ(m.monster, monster) << game->Lines();    // nobody drawn again
         EXPECT_EQ(m.avatars, survivors) << game->Lines();  // nor spawned again
         EXPECT_EQ(m.result, "") << game->Lines();          // the round goes on
+        EXPECT_EQ(m.hiders, 1) << game->Lines();           // the leaver counted out once
         EXPECT_EQ(m.keyObjects, started[0].keyObjects) << game->Lines();
         EXPECT_EQ(m.phase, 2) << game->Lines();
         EXPECT_LT(m.time, started[0].time) << "the round began again\n" << game->Lines();
