@@ -127,11 +127,17 @@ void OnlineStatsManager::CountKeysChange() { ShowKeys(); }
 void OnlineStatsManager::MaxCountKeysChange() { ShowKeys(); }
 void OnlineStatsManager::SetTimersView() { Log::Info("SetTimersView"); }
 
-void OnlineStatsManager::DespawnFlask(engine::NetworkObject* refObj) {
+void OnlineStatsManager::DespawnFlask(engine::NetworkObject* refObj, const engine::RpcInfo& info) {
     if (!IsMaster()) return;
-    // Outside input: only a flask may be despawned this way, never an avatar or a scene object.
+    // Outside input: only a flask may be despawned this way, never an avatar or a scene object,
+    // and only at the word of the peer that holds it; another peer could clear every flask.
     if (!refObj || !refObj->GetEntity().GetComponent<OnlineFlask>()) {
         Log::Warning("OnlineStatsManager: a flask despawn request that names no flask, dropped");
+        return;
+    }
+    if (info.source != refObj->StateAuthority()) {
+        Log::Warning("OnlineStatsManager: a flask despawn request from " + info.source.ToString() +
+                     ", not the flask's state authority, dropped");
         return;
     }
     if (engine::NetworkRunner* runner = Runner()) runner->Despawn(refObj);

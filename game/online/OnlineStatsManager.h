@@ -35,7 +35,8 @@ public:
     engine::Networked<int> MaxCountKeys{this, &OnlineStatsManager::MaxCountKeysChange};
 
     // ---- remote calls ----
-    // Despawns a taken flask on the master client; a request that names no flask is dropped.
+    // Despawns a taken flask on the master client. Any peer may send it, so a request that names
+    // no flask, or comes from a peer other than the flask's state authority, is dropped.
     engine::Rpc<engine::NetworkObject*> RPC_DespawnFlask{
         this, engine::RpcSources::All, engine::RpcTargets::All, &OnlineStatsManager::DespawnFlask};
 
@@ -67,7 +68,7 @@ public:
     void OnDestroyed() override;
 
 private:
-    void DespawnFlask(engine::NetworkObject* refObj);
+    void DespawnFlask(engine::NetworkObject* refObj, const engine::RpcInfo& info);
     bool IsMaster() const;
     void ShowPeople();
     void ShowKeys();

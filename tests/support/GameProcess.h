@@ -19,6 +19,13 @@
 //   norow NAME SECONDS      waits until the lobby lists no session NAME
 //   hidden PATH SECONDS     waits until the element is hidden or gone
 //   show                    the active scene and what the online screens show (Shown)
+// and, in the online match (MatchShown; the helpers' block further down):
+//   createroom NAME N SECS  creates the room NAME for N players with a round of SECS seconds
+//                           through the session service (the lobby's creation, any round time)
+//   match                   what the match holds here: the player, the master client, the drawn
+//                           monster, the avatars, the counters, the result screen (MatchShown)
+//   takekey SECONDS         walks the own avatar (left stick) along the nav mesh to the nearest
+//                           key not taken until this player's key count rises
 // The process ends when the test closes its command pipe, or is killed with its handle.
 // PATH is an entity name, optionally after the names of some of its ancestors ("Window/Back"),
 // looked up in the active scene, then among the kept entities.
@@ -42,6 +49,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/InputDevices.h"
+#include "engine/net/session/NetworkObject.h"
 #include "engine/net/session/OnlineConnector.h"
 #include "engine/storage/FilePreferencesStore.h"
 #include "engine/storage/Preferences.h"
@@ -56,12 +64,21 @@
 #include "game/core/EntryPoint.h"
 #include "game/core/SceneLoader.h"
 #include "game/online/ErrorView.h"
+#include "game/online/MatchReadyHandler.h"
 #include "game/online/MultiplayerView.h"
+#include "game/online/NetworkManager.h"
+#include "game/online/OnLinePlayerSpawner.h"
+#include "game/online/OnlineGameOverView.h"
+#include "game/online/OnlineGameplayHUDView.h"
 #include "game/online/OnlineInterfaceManager.h"
+#include "game/online/OnlineKey.h"
+#include "game/online/OnlineStatsManager.h"
+#include "game/online/OnlineThirdPersonController.h"
 #include "game/online/RoomView.h"
 #include "game/online/SessionInfoView.h"
 #include "support/ChildProcess.h"
 #include "support/FakePlatformServices.h"
+#include "support/OfflineGame.h"
 
 namespace testing_support {
 
@@ -79,6 +96,22 @@ struct Shown {
     std::vector<std::string> rows;  // the lobby's rows: "name count", e.g. "Den 1/2"
     std::string room;               // the room view's name label while the view shows
     std::string error;              // the error view's text while it shows
+};
+
+// What a game's online match holds, as its `match` command reports it.
+struct MatchShown {
+    std::string scene;
+    int me = -1, master = -1, monster = -1;  // player ids (raw); -1 for none
+    std::vector<std::string> avatars;        // "<network id>:<owner>:<m|h>", by network id
+    int keys = -1, keyGoal = -1;             // the shared key counter
+    int hiders = -1, hiderGoal = -1;         // hiders left, of how many
+    std::string hudKeys, hudHiders;          // the HUD's two counters as they read
+    int myKeys = -1;                         // keys this player took
+    int keyObjects = -1, keysTaken = -1;     // key objects here, and of them those taken
+    int phase = -1;                          // the match clock: 0 waiting, 1 get ready, 2 round
+    float time = -1;                         // its seconds (in the round: left)
+    bool ended = false;                      // this peer's match is over
+    std::string result;                      // "victory" or "defeat" while the result screen shows
 };
 
 namespace game_process {
@@ -173,6 +206,136 @@ struct Pending {
     std::function<std::optional<std::string>()> poll;  // the answer ("ok ..." / "fail ...") once done
     std::function<std::string()> onTimeout;            // the reason given when time runs out
 };
+
+// ---- the online match's commands: createroom, match, takekey ----
+
+inline const char* kMatchVerbs[] = {"createroom", "match", "takekey"};
+
+inline int RawOf(engine::PlayerRef p) { return p.IsNone() ? -1 : p.PlayerId(); }
+
+// The own avatar's controller, or null.
+inline Network::OnlineThirdPersonController* OwnAvatar(engine::World& world, engine::PlayerRef me) {
+    for (auto* c : world.FindObjectsOfType<Network::OnlineThirdPersonController>())
+        if (c->IsSpawned() && c->StateAuthority() == me) return c;
+    return nullptr;
+}
+
+inline OnlineStatsManager* MatchStats(engine::World& world) {
+    for (OnlineStatsManager* s : world.FindObjectsOfType<OnlineStatsManager>())
+        if (s->IsSpawned()) return s;
+    return nullptr;
+}
+
+inline std::string MatchLine(engine::World& world) {
+    std::string line = "scene=" + world.ActiveSceneName();
+    auto field = [&line](const char* key, const std::string& value) {
+        line += std::string("\t") + key + "=" + OneLine(value);
+    };
+    NetworkManager* service = NetworkManager::Instance();
+    engine::NetworkRunner* runner = service ? service->Runner() : nullptr;
+    const engine::PlayerRef me = runner ? runner->LocalPlayer() : engine::PlayerRef::None();
+    field("me", std::to_string(RawOf(me)));
+    field("master", std::to_string(runner ? RawOf(runner->MasterClient()) : -1));
+    const OnLinePlayerSpawner* spawner = OnLinePlayerSpawner::Instance();
+    field("monster", std::to_string(spawner ? RawOf(spawner->monsterRef.Get()) : -1));
+    std::vector<std::pair<std::uint32_t, std::string>> avatars;
+    for (auto* c : world.FindObjectsOfType<Network::OnlineThirdPersonController>())
+        if (c->IsSpawned())
+            avatars.emplace_back(c->Object()->Id().Raw(), std::to_string(c->Object()->Id().Raw()) + ":" +
+                                                              std::to_string(RawOf(c->StateAuthority())) +
+                                                              (c->isMonster ? ":m" : ":h"));
+    std::sort(avatars.begin(), avatars.end());
+    std::string list;
+    for (const auto& [id, text] : avatars) list += (list.empty() ? "" : ";") + text;
+    field("avatars", list);
+    if (OnlineStatsManager* stats = MatchStats(world)) {
+        field("keys",
+              std::to_string(stats->CountKeys.Get()) + "/" + std::to_string(stats->MaxCountKeys.Get()));
+        field("hiders",
+              std::to_string(stats->CountPlayers.Get()) + "/" + std::to_string(stats->MaxCountPlayers.Get()));
+        field("mykeys", std::to_string(stats->PlayerKeyCount()));
+        field("ended", stats->Ended() ? "1" : "0");
+    }
+    for (Network::MatchReadyHandler* clock : world.FindObjectsOfType<Network::MatchReadyHandler>())
+        if (clock->IsSpawned()) {
+            field("phase", std::to_string(clock->TimerPhase.Get()));
+            field("time", std::to_string(clock->CurrentTime.Get()));
+        }
+    int keyObjects = 0, taken = 0;
+    for (OnlineKey* key : world.FindObjectsOfType<OnlineKey>())
+        if (key->IsSpawned()) ++keyObjects, taken += key->IsTaken() ? 1 : 0;
+    field("keyobjects", std::to_string(keyObjects));
+    field("keystaken", std::to_string(taken));
+    EntryPoint* root = world.FindObjectOfType<EntryPoint>();
+    OnlineInterfaceManager* hub = root ? root->OnlineInterfaceManager() : nullptr;
+    if (::OnlineGameplayHUDView* hud = hub ? hub->OnlineGameplayHUDView() : nullptr) {
+        if (hud->_keyCounterText) field("hudkeys", hud->_keyCounterText->Text());
+        if (hud->_peopleCounterText) field("hudhiders", hud->_peopleCounterText->Text());
+    }
+    if (::OnlineGameOverView* over = hub ? hub->OnlineGameOverView() : nullptr; over && over->IsShown())
+        field("result", over->_victoryLabel && over->_victoryLabel->ActiveSelf() ? "victory" : "defeat");
+    return line;
+}
+
+// Fills `p` for one of the match's verbs (kMatchVerbs).
+inline void StartMatchCommand(engine::World& world, const std::string& verb, std::istringstream& words,
+                              Pending& p) {
+    if (verb == "createroom") {
+        std::string name;
+        int players = 0, seconds = 0;
+        words >> name >> players >> seconds;
+        p.poll = [&world, name, players, seconds]() -> std::optional<std::string> {
+            NetworkManager* service = NetworkManager::Instance();
+            if (!service) return "fail no session service in " + world.ActiveSceneName();
+            service->CreateRoomFast(name, players, seconds, std::nullopt, {}, false);
+            return "ok";
+        };
+    } else if (verb == "match") {
+        p.poll = [&world]() -> std::optional<std::string> { return "ok " + MatchLine(world); };
+    } else if (verb == "takekey") {
+        double seconds = 30;
+        words >> seconds;
+        p.until = Clock::now() +
+                  std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        auto path = std::make_shared<PathFollower>();
+        auto startCount = std::make_shared<std::optional<int>>();
+        auto last = std::make_shared<Clock::time_point>(Clock::now());
+        p.poll = [&world, path, startCount, last]() -> std::optional<std::string> {
+            NetworkManager* service = NetworkManager::Instance();
+            engine::NetworkRunner* runner = service ? service->Runner() : nullptr;
+            OnlineStatsManager* stats = MatchStats(world);
+            auto* own = runner ? OwnAvatar(world, runner->LocalPlayer()) : nullptr;
+            if (!stats || !own) return "fail no match or no own avatar here";
+            if (!*startCount) *startCount = stats->PlayerKeyCount();
+            if (stats->PlayerKeyCount() > **startCount) {
+                SteerGamepad(world, {0, 0, 0});
+                return "ok " + std::to_string(stats->PlayerKeyCount());
+            }
+            const glm::vec3 at = own->GetEntity().Transform().Position();
+            OnlineKey* nearest = nullptr;
+            float best = std::numeric_limits<float>::max();
+            for (OnlineKey* key : world.FindObjectsOfType<OnlineKey>()) {
+                if (!key->IsSpawned() || key->IsTaken()) continue;
+                const float d = FlatLength(key->GetEntity().Transform().Position() - at);
+                if (d < best) best = d, nearest = key;
+            }
+            const auto now = Clock::now();
+            const double dt = std::chrono::duration<double>(now - *last).count();
+            *last = now;
+            // At the key the stick is let go: the pick-up waits for its holder's word.
+            SteerGamepad(world, !nearest || best < 0.3f
+                                    ? glm::vec3(0)
+                                    : path->Direction(at, nearest->GetEntity().Transform().Position(), dt));
+            return std::nullopt;
+        };
+        p.onTimeout = [&world] {
+            SteerGamepad(world, {0, 0, 0});
+            return MatchLine(world);
+        };
+    }
+}
+
+// ---- end of the online match's commands ----
 
 // The child's side: runs the game and its commands until the test goes.
 inline void RunGame(int commands, int reports, const GameProcessOptions& options,
@@ -354,6 +517,8 @@ inline void RunGame(int commands, int reports, const GameProcessOptions& options
                 if (element && element->ActiveInHierarchy()) return std::nullopt;
                 return "ok";
             };
+        } else if (std::find(std::begin(kMatchVerbs), std::end(kMatchVerbs), verb) != std::end(kMatchVerbs)) {
+            StartMatchCommand(*world, verb, words, p);
         } else {
             p.poll = [verb]() -> std::optional<std::string> { return "fail unknown command " + verb; };
         }
@@ -457,12 +622,7 @@ public:
     }
     Shown Show() {
         Shown s;
-        const Answer a = Ask("show");
-        std::stringstream fields(a.text);
-        for (std::string field; std::getline(fields, field, '\t');) {
-            const auto eq = field.find('=');
-            const std::string key = field.substr(0, eq),
-                              value = eq == std::string::npos ? "" : field.substr(eq + 1);
+        ForEachField(Ask("show").text, [&s](const std::string& key, const std::string& value) {
             if (key == "scene") s.scene = value;
             if (key == "embedded") s.embeddedRelay = value == "1";
             if (key == "room") s.room = value;
@@ -471,20 +631,56 @@ public:
                 std::stringstream rows(value);
                 for (std::string row; std::getline(rows, row, ';');) s.rows.push_back(row);
             }
-        }
+        });
         return s;
     }
     // Polls `Show` until `done` holds of it, at most `seconds`; the last one seen.
     template <class Done>
     Shown ShowWhen(Done done, double seconds) {
-        const auto until = Process::Steady::now() + std::chrono::duration<double>(seconds);
-        Shown s = Show();
-        while (!done(s) && Process::Steady::now() < until) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            s = Show();
-        }
-        return s;
+        return PollUntil([this] { return Show(); }, done, seconds);
     }
+    // ---- the online match's commands ----
+    Answer CreateRoom(const std::string& name, int players, int roundSeconds) {
+        return Ask("createroom " + name + " " + std::to_string(players) + " " + std::to_string(roundSeconds));
+    }
+    Answer TakeKey(double seconds = 30) { return Ask("takekey " + std::to_string(seconds), seconds + 10); }
+    MatchShown Match() {
+        MatchShown m;
+        auto pair = [](const std::string& v, int& x, int& y) {
+            const auto slash = v.find('/');
+            x = std::atoi(v.substr(0, slash).c_str());
+            y = slash == std::string::npos ? -1 : std::atoi(v.substr(slash + 1).c_str());
+        };
+        ForEachField(Ask("match").text, [&](const std::string& key, const std::string& value) {
+            if (key == "scene") m.scene = value;
+            if (key == "me") m.me = std::atoi(value.c_str());
+            if (key == "master") m.master = std::atoi(value.c_str());
+            if (key == "monster") m.monster = std::atoi(value.c_str());
+            if (key == "keys") pair(value, m.keys, m.keyGoal);
+            if (key == "hiders") pair(value, m.hiders, m.hiderGoal);
+            if (key == "hudkeys") m.hudKeys = value;
+            if (key == "hudhiders") m.hudHiders = value;
+            if (key == "mykeys") m.myKeys = std::atoi(value.c_str());
+            if (key == "keyobjects") m.keyObjects = std::atoi(value.c_str());
+            if (key == "keystaken") m.keysTaken = std::atoi(value.c_str());
+            if (key == "ended") m.ended = value == "1";
+            if (key == "phase") m.phase = std::atoi(value.c_str());
+            if (key == "time") m.time = std::strtof(value.c_str(), nullptr);
+            if (key == "result") m.result = value;
+            if (key == "avatars") {
+                std::stringstream list(value);
+                for (std::string one; std::getline(list, one, ';');) m.avatars.push_back(one);
+            }
+        });
+        return m;
+    }
+    // Polls `Match` until `done` holds of it, at most `seconds`; the last one seen.
+    template <class Done>
+    MatchShown MatchWhen(Done done, double seconds) {
+        return PollUntil([this] { return Match(); }, done, seconds);
+    }
+    // ---- end of the online match's commands ----
+
     // The saved progress record as the game's store holds it on disk now ("" when there is none).
     std::string SavedProgress() const {
         std::ifstream in(folder_ / engine::FilePreferencesStore::kFileName);
@@ -502,6 +698,27 @@ public:
     Process& Child() { return process_; }
 
 private:
+    // Calls `fill(key, value)` for each tab-separated "key=value" of a report.
+    template <class Fill>
+    static void ForEachField(const std::string& report, Fill fill) {
+        std::stringstream fields(report);
+        for (std::string field; std::getline(fields, field, '\t');) {
+            const auto eq = field.find('=');
+            fill(field.substr(0, eq), eq == std::string::npos ? std::string() : field.substr(eq + 1));
+        }
+    }
+    // Asks `ask()` every 100 ms until `done` holds of its answer, at most `seconds`; the last one.
+    template <class AskOnce, class Done>
+    static auto PollUntil(AskOnce ask, Done done, double seconds) {
+        const auto until = Process::Steady::now() + std::chrono::duration<double>(seconds);
+        auto seen = ask();
+        while (!done(seen) && Process::Steady::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            seen = ask();
+        }
+        return seen;
+    }
+
     std::string name_;
     std::filesystem::path folder_;
     Process process_;

@@ -42,6 +42,55 @@ bool StepUntil(Done done, double seconds, StepOnce step, double dt = 1.0 / 60.0)
     return done();
 }
 
+// Length on the ground (y ignored).
+inline float FlatLength(glm::vec3 v) { return glm::length(glm::vec2(v.x, v.z)); }
+
+// Pushes the world's left gamepad stick so the character walks towards `worldDirection` (y
+// ignored), given the main camera's yaw; a zero direction releases the stick.
+inline void SteerGamepad(engine::World& world, glm::vec3 worldDirection) {
+    engine::Gamepad& pad = engine::InputDevices::Of(world).GetGamepad();
+    if (!pad.Connected()) pad.SetConnected(true);
+    worldDirection.y = 0;
+    if (glm::length(worldDirection) < 1e-4f) {
+        pad.SetStick(engine::GamepadStick::Left, {0, 0});
+        return;
+    }
+    float cameraYaw = 0;
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        const glm::vec3 forward = camera->Transform().Rotation() * glm::vec3(0, 0, 1);
+        cameraYaw = glm::degrees(std::atan2(forward.x, forward.z));
+    }
+    const float wanted = glm::degrees(std::atan2(worldDirection.x, worldDirection.z));
+    const float relative = glm::radians(wanted - cameraYaw);
+    pad.SetStick(engine::GamepadStick::Left, {std::sin(relative), std::cos(relative)});
+}
+
+// A walk along the hiders' nav mesh, planned again every second (a straight line where the mesh
+// has no path).
+class PathFollower {
+public:
+    // The way to walk from `at` towards `target` now, `dt` seconds after the last ask.
+    glm::vec3 Direction(glm::vec3 at, glm::vec3 target, double dt) {
+        if (replan_ <= 0) {
+            replan_ = 1.0;
+            corner_ = 1;
+            if (!engine::NavMesh::CalculatePath(at, target, engine::NavMesh::AllAreas, path_,
+                                                LevelScenes::HiderAgentType) ||
+                path_.Corners().size() < 2)
+                path_.Set(engine::NavMeshPathStatus::Partial, {at, target});
+        }
+        replan_ -= dt;
+        const auto& corners = path_.Corners();
+        while (corner_ + 1 < corners.size() && FlatLength(corners[corner_] - at) < 0.3f) ++corner_;
+        return corners[std::min(corner_, corners.size() - 1)] - at;
+    }
+
+private:
+    engine::NavMeshPath path_;
+    double replan_ = 0;
+    std::size_t corner_ = 1;
+};
+
 class OfflineGame {
 public:
     static constexpr double kDt = 1.0 / 60.0;
@@ -124,47 +173,18 @@ public:
 
     // Pushes the left stick so the character walks towards `worldDirection` (y ignored), given the
     // camera's yaw; a zero direction releases the stick.
-    void Steer(glm::vec3 worldDirection) {
-        engine::Gamepad& pad = engine::InputDevices::Of(*world).GetGamepad();
-        if (!pad.Connected()) pad.SetConnected(true);
-        worldDirection.y = 0;
-        if (glm::length(worldDirection) < 1e-4f) {
-            pad.SetStick(engine::GamepadStick::Left, {0, 0});
-            return;
-        }
-        float cameraYaw = 0;
-        if (engine::Camera* camera = engine::Camera::Main()) {
-            const glm::vec3 forward = camera->Transform().Rotation() * glm::vec3(0, 0, 1);
-            cameraYaw = glm::degrees(std::atan2(forward.x, forward.z));
-        }
-        const float wanted = glm::degrees(std::atan2(worldDirection.x, worldDirection.z));
-        const float relative = glm::radians(wanted - cameraYaw);
-        pad.SetStick(engine::GamepadStick::Left, {std::sin(relative), std::cos(relative)});
-    }
+    void Steer(glm::vec3 worldDirection) { SteerGamepad(*world, worldDirection); }
 
     // Walks the player along the hiders' nav mesh to `target`, within `reach` metres, for at most
     // `seconds` or until `stop` holds; says whether it got there.
     bool WalkTo(glm::vec3 target, float reach = 0.6f, double seconds = 60,
                 const std::function<bool()>& stop = {}) {
-        engine::NavMeshPath path;
-        double replan = 0;
-        std::size_t corner = 1;
+        PathFollower path;
         const bool arrived = RunUntil(
             [&] {
                 const glm::vec3 at = PlayerPosition();
                 if (Flat(at - target) <= reach || (stop && stop())) return true;
-                if (replan <= 0) {
-                    replan = 1.0;
-                    corner = 1;
-                    if (!engine::NavMesh::CalculatePath(at, target, engine::NavMesh::AllAreas, path,
-                                                        LevelScenes::HiderAgentType) ||
-                        path.Corners().size() < 2)
-                        path.Set(engine::NavMeshPathStatus::Partial, {at, target});
-                }
-                replan -= kDt;
-                const auto& corners = path.Corners();
-                while (corner + 1 < corners.size() && Flat(corners[corner] - at) < 0.3f) ++corner;
-                Steer(corners[std::min(corner, corners.size() - 1)] - at);
+                Steer(path.Direction(at, target, kDt));
                 return false;
             },
             seconds);
@@ -205,7 +225,7 @@ public:
         return nullptr;
     }
 
-    static float Flat(glm::vec3 v) { return glm::length(glm::vec2(v.x, v.z)); }
+    static float Flat(glm::vec3 v) { return FlatLength(v); }
 };
 
 }  // namespace testing_support

@@ -282,6 +282,22 @@ SavedMoney MoneyOf(const GameProcess& game) {
     return {g.value("softCurrency", -1), g.value("hardCurrency", -1)};
 }
 
+// B and C go online and join A's room for three from the lobby's list; the full room goes on to
+// the match on all three. `before`: each one's saved money before the match (a, b, c).
+void JoinTheMatch(GameProcess& a, GameProcess& b, GameProcess& c, const std::string& room,
+                  std::vector<SavedMoney>& before) {
+    GoOnline(b);
+    if (::testing::Test::HasFatalFailure()) return;
+    JoinListedRoom(b, room, "1/3");
+    if (::testing::Test::HasFatalFailure()) return;
+    GoOnline(c);
+    if (::testing::Test::HasFatalFailure()) return;
+    for (GameProcess* game : {&a, &b, &c}) before.push_back(MoneyOf(*game));
+    JoinListedRoom(c, room, "2/3");
+    if (::testing::Test::HasFatalFailure()) return;
+    for (GameProcess* game : {&a, &b, &c}) STEP(*game, WaitScene("OnlineMatch", 30));
+}
+
 TEST_F(GamesInProcesses, ThreeGamesPlayAWholeMatchToOneSharedResultEachSavingItsOwnReward) {
     GameProcess c{"game C", Options(port, 13)};
     GoOnline(a);
@@ -292,17 +308,9 @@ TEST_F(GamesInProcesses, ThreeGamesPlayAWholeMatchToOneSharedResultEachSavingIts
     STEP(a, Type("CreateRoomWindow/RoomName", room));
     STEP(a, Press("CreateRoomWindow/Create"));
     STEP(a, WaitScene(kRoomScene, 30));
-    GoOnline(b);
-    if (HasFatalFailure()) return;
-    JoinListedRoom(b, room, "1/3");
-    if (HasFatalFailure()) return;
-    GoOnline(c);
-    if (HasFatalFailure()) return;
     std::vector<SavedMoney> before;
-    for (GameProcess* game : {&a, &b, &c}) before.push_back(MoneyOf(*game));
-    JoinListedRoom(c, room, "2/3");
+    JoinTheMatch(a, b, c, room, before);
     if (HasFatalFailure()) return;
-    for (GameProcess* game : {&a, &b, &c}) STEP(*game, WaitScene("OnlineMatch", 20));
     // The round runs out (nobody moves): every game's result screen offers its way back, the
     // delayed "No Thanks" that takes the plain reward.
     for (GameProcess* game : {&a, &b, &c}) {
@@ -332,3 +340,152 @@ TEST_F(GamesInProcesses, ThreeGamesPlayAWholeMatchToOneSharedResultEachSavingIts
 }
 
 }  // namespace
+
+#ifdef NIBBET_RELAY_EXE
+namespace {
+
+using testing_support::MatchShown;
+using testing_support::Process;
+
+// The relay executable on 127.0.0.1, at the free port it picks and names in its first line; its
+// log comes through the report pipe. A peer silent for 3 s is dropped (a SIGKILLed game).
+struct RelayProcess {
+    Process process;
+    std::uint16_t port = 0;
+
+    RelayProcess() {
+        process = testing_support::Fork([](int, int out) {
+            dup2(out, STDERR_FILENO);
+            execl(NIBBET_RELAY_EXE, "nibbet-relay", "--port", "0", "--timeout-ms", "3000",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        });
+        const auto line = process.WaitForLine(
+            [](const std::string& l) { return l.find("listening on 127.0.0.1:") != std::string::npos; }, 20);
+        if (line) port = static_cast<std::uint16_t>(std::atoi(line->c_str() + line->find("0.1:") + 4));
+    }
+};
+
+// A round short enough for the test, long enough for a hider to walk to a key after the kill.
+constexpr int kRoundSeconds = 35;
+
+std::vector<std::string> Without(std::vector<std::string> avatars, int owner) {
+    std::erase_if(avatars, [&](const std::string& a) {
+        return a.find(":" + std::to_string(owner) + ":") != std::string::npos;
+    });
+    return avatars;
+}
+
+// Three games through the relay executable. The master client's game (a hider's) is SIGKILLed
+// mid-round; the other two play on with the one monster, count a key taken after the kill once
+// on both, see one end together and each save its reward in its own folder.
+TEST(MatchThroughTheRelay, KillingTheMasterClientsGameLeavesTheOthersMatchWhole) {
+    RelayProcess relay;
+    ASSERT_NE(relay.port, 0) << relay.process.Lines();
+    const std::string room = "Kill" + std::to_string(relay.port);
+    // Game A's seed draws a monster that is not A (the master client).
+    GameProcess a{"game A", Options(relay.port, 24)};
+    GameProcess b{"game B", Options(relay.port, 22)};
+    GameProcess c{"game C", Options(relay.port, 23)};
+    GameProcess* games[] = {&a, &b, &c};
+
+    GoOnline(a);
+    if (HasFatalFailure()) return;
+    STEP(a, CreateRoom(room, 3, kRoundSeconds));
+    STEP(a, WaitScene(kRoomScene, 30));
+    std::vector<SavedMoney> before;
+    JoinTheMatch(a, b, c, room, before);
+    if (HasFatalFailure()) return;
+    for (GameProcess* game : games)
+        EXPECT_FALSE(game->Show().embeddedRelay) << "it runs its own relay\n" << game->Lines();
+
+    // The round runs: the monster drawn, every avatar on every game.
+    std::vector<MatchShown> started;
+    for (GameProcess* game : games) {
+        started.push_back(game->MatchWhen(
+            [](const MatchShown& m) {
+                return m.monster > 0 && m.avatars.size() == 3 && m.keyGoal > 0 && m.phase == 2;
+            },
+            30));
+        ASSERT_EQ(started.back().avatars.size(), 3u) << game->Lines();
+    }
+    const int master = started[0].me;
+    const int monster = started[0].monster;
+    ASSERT_EQ(started[0].master, master) << "A made the room, so A is the master client";
+    ASSERT_NE(monster, master) << "the seed drew the master client as the monster; choose another";
+    for (const MatchShown& m : started) {
+        EXPECT_EQ(m.monster, monster);
+        EXPECT_EQ(m.avatars, started[0].avatars);
+        EXPECT_EQ(m.hiders, 2);
+        EXPECT_EQ(m.keys, 0);
+    }
+    GameProcess& monsterGame = started[1].me == monster ? b : c;
+    GameProcess& hiderGame = started[1].me == monster ? c : b;
+
+    // Mid-round the master client's game is gone without a word.
+    a.Child().Kill();
+    const std::vector<std::string> survivors = Without(started[0].avatars, master);
+    ASSERT_EQ(survivors.size(), 2u);
+    std::vector<MatchShown> after;
+    for (GameProcess* game : {&monsterGame, &hiderGame}) {
+        after.push_back(game->MatchWhen(
+            [&](const MatchShown& m) { return m.master > 0 && m.master != master && m.avatars.size() == 2; },
+            20));
+        const MatchShown& m = after.back();
+        EXPECT_NE(m.master, master) << game->Lines();
+        EXPECT_EQ(m.monster, monster) << game->Lines();    // nobody drawn again
+        EXPECT_EQ(m.avatars, survivors) << game->Lines();  // nor spawned again
+        EXPECT_EQ(m.result, "") << game->Lines();          // the round goes on
+        EXPECT_EQ(m.hiders, 1) << game->Lines();           // the leaver counted out once
+        EXPECT_EQ(m.keyObjects, started[0].keyObjects) << game->Lines();
+        EXPECT_EQ(m.phase, 2) << game->Lines();
+        EXPECT_LT(m.time, started[0].time) << "the round began again\n" << game->Lines();
+    }
+    if (HasFailure()) return;
+    EXPECT_EQ(after[0].master, after[1].master);
+    EXPECT_EQ(after[0].hiders, after[1].hiders);
+    EXPECT_EQ(after[0].hiderGoal, after[1].hiderGoal);
+
+    // The hider walks onto a key: it counts once, on both.
+    const auto took = hiderGame.TakeKey(kRoundSeconds);
+    ASSERT_TRUE(took.ok) << took.text << "\n" << hiderGame.Lines();
+    std::vector<MatchShown> counted;
+    for (GameProcess* game : {&monsterGame, &hiderGame}) {
+        counted.push_back(
+            game->MatchWhen([](const MatchShown& m) { return m.keys >= 1 && m.keysTaken >= 1; }, 10));
+        const MatchShown& m = counted.back();
+        EXPECT_EQ(m.keys, 1) << game->Lines();
+        EXPECT_EQ(m.keysTaken, 1) << game->Lines();
+        EXPECT_EQ(m.hudKeys, counted[0].hudKeys) << game->Lines();
+        EXPECT_EQ(m.hudHiders, counted[0].hudHiders) << game->Lines();
+    }
+    EXPECT_EQ(counted[0].myKeys, 0);  // the monster's game
+    EXPECT_EQ(counted[1].myKeys, 1);
+
+    // The time runs out: one end, the monster's by time, on both; nobody drawn or spawned since.
+    std::vector<MatchShown> ended;
+    for (GameProcess* game : {&monsterGame, &hiderGame}) {
+        ended.push_back(
+            game->MatchWhen([](const MatchShown& m) { return !m.result.empty(); }, kRoundSeconds + 20));
+        EXPECT_EQ(ended.back().monster, monster) << game->Lines();
+        EXPECT_EQ(ended.back().avatars, survivors) << game->Lines();
+        EXPECT_EQ(ended.back().keys, 1) << game->Lines();
+    }
+    EXPECT_EQ(ended[0].result, "victory") << monsterGame.Lines();
+    EXPECT_EQ(ended[1].result, "defeat") << hiderGame.Lines();
+
+    // Each takes the plain reward and is back in the lobby with it saved in its own folder.
+    for (GameProcess* game : {&monsterGame, &hiderGame}) {
+        STEP(*game, Press("GameOverPanel/No Thanks"));
+        STEP(*game, WaitScene("OnlineLobby", 30));
+    }
+    const std::size_t monsterIndex = &monsterGame == &b ? 1 : 2, hiderIndex = 3 - monsterIndex;
+    const SavedMoney monsterMoney = MoneyOf(monsterGame), hiderMoney = MoneyOf(hiderGame);
+    EXPECT_EQ(monsterMoney.soft, before[monsterIndex].soft + 10);   // nobody caught
+    EXPECT_EQ(monsterMoney.hard, before[monsterIndex].hard + 3);    // the victory's flasks
+    EXPECT_EQ(hiderMoney.soft, before[hiderIndex].soft + 10 + 15);  // and its one key
+    EXPECT_EQ(hiderMoney.hard, before[hiderIndex].hard);
+}
+
+}  // namespace
+#endif

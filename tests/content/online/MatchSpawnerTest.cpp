@@ -4,6 +4,7 @@
 // leaving the others' match as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -191,6 +192,62 @@ TEST_F(MatchSpawner, PickUpsAndSpawnCallsFromAPeerWithoutAuthorityAreRefused) {
         for (OnlineKey* key : All<OnlineKey>(i)) EXPECT_FALSE(key->IsTaken());
         EXPECT_EQ(All<OnlineKey>(i).size(), All<OnlineKey>(0).size());
         EXPECT_EQ(OnLinePlayerSpawner::Instance()->monsterRef.Get(), match.Player(monster));
+    }
+}
+
+TEST_F(MatchSpawner, AFlaskDespawnRequestNamingNoFlaskOrFromAPeerWithoutAuthorityIsDropped) {
+    // What each game holds: its keys, flasks and avatars by network id.
+    auto held = [&](int game) {
+        std::vector<std::uint32_t> ids;
+        for (OnlineKey* k : All<OnlineKey>(game)) ids.push_back(k->Object()->Id().Raw());
+        for (OnlineFlask* f : All<OnlineFlask>(game)) ids.push_back(f->Object()->Id().Raw());
+        for (Controller* c : All<Controller>(game)) ids.push_back(c->Object()->Id().Raw());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    enum class Named { Nothing, Key, OwnAvatar, Flask };
+    struct Case {
+        const char* what;
+        bool byMaster;  // else by a hider that is not the master client
+        Named named;
+        bool despawns;
+    };
+    const Case cases[] = {
+        {"the master client names no object", true, Named::Nothing, false},
+        {"the master client names a key it holds", true, Named::Key, false},
+        {"the master client names its own avatar", true, Named::OwnAvatar, false},
+        {"a hider names a flask it does not hold", false, Named::Flask, false},
+        {"a hider names its own avatar", false, Named::OwnAvatar, false},
+        // The one request that stands: the flask's state authority names the flask.
+        {"the master client names a flask it holds", true, Named::Flask, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::vector<std::uint32_t>> before;
+        for (int i = 0; i < kGames; ++i) {
+            auto in = match.set.In(i);
+            before.push_back(held(i));
+        }
+        const int sender = c.byMaster ? 0 : hider;
+        std::uint32_t named = 0;
+        {
+            auto in = match.set.In(sender);
+            engine::NetworkObject* object = nullptr;
+            if (c.named == Named::Key) object = All<OnlineKey>(sender).front()->Object();
+            if (c.named == Named::OwnAvatar) object = match.Own(sender).Object();
+            if (c.named == Named::Flask) object = All<OnlineFlask>(sender).front()->Object();
+            if (object) named = object->Id().Raw();
+            OnlineStatsManager* stats = All<OnlineStatsManager>(sender).at(0);
+            EXPECT_TRUE(stats->RPC_DespawnFlask(object));  // anyone may ask
+        }
+        match.Run(0.5);
+        for (int i = 0; i < kGames; ++i) {
+            SCOPED_TRACE("game " + std::to_string(i));
+            auto in = match.set.In(i);
+            std::vector<std::uint32_t> expected = before[static_cast<std::size_t>(i)];
+            if (c.despawns) std::erase(expected, named);
+            EXPECT_EQ(held(i), expected);
+        }
     }
 }
 
