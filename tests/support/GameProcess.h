@@ -19,6 +19,10 @@
 //   norow NAME SECONDS      waits until the lobby lists no session NAME
 //   hidden PATH SECONDS     waits until the element is hidden or gone
 //   show                    the active scene and what the online screens show (Shown)
+// and for the session flow (game/sessionflow), which no menu leads to:
+//   load NAME SECONDS       loads the scene NAME by its path and waits until it is the active scene
+//   flow                    what the flow shows (FlowShown)
+//   flowjoin ROOM           presses the join button of the browser's row of session ROOM
 // The process ends when the test closes its command pipe, or is killed with its handle.
 // PATH is an entity name, optionally after the names of some of its ancestors ("Window/Back"),
 // looked up in the active scene, then among the kept entities.
@@ -60,6 +64,10 @@
 #include "game/online/OnlineInterfaceManager.h"
 #include "game/online/RoomView.h"
 #include "game/online/SessionInfoView.h"
+#include "game/sessionflow/App.h"
+#include "game/sessionflow/HostSessionItem.h"
+#include "game/sessionflow/RoomLobbySettings.h"
+#include "game/sessionflow/SessionListPanel.h"
 #include "support/ChildProcess.h"
 #include "support/FakePlatformServices.h"
 
@@ -79,6 +87,17 @@ struct Shown {
     std::vector<std::string> rows;  // the lobby's rows: "name count", e.g. "Den 1/2"
     std::string room;               // the room view's name label while the view shows
     std::string error;              // the error view's text while it shows
+};
+
+// What the session flow shows, as the `flow` command reports it.
+struct FlowShown {
+    std::string scene;
+    std::string status;               // the App's ConnectionStatus
+    std::string session;              // the session's name while the runner is in one
+    bool owner = false;               // the session's owner
+    bool loading = false;             // the loading screen shows
+    std::vector<std::string> rows;    // the browser's sessions: "name count"
+    std::vector<std::string> listed;  // the room lobby's players
 };
 
 namespace game_process {
@@ -173,6 +192,78 @@ struct Pending {
     std::function<std::optional<std::string>()> poll;  // the answer ("ok ..." / "fail ...") once done
     std::function<std::string()> onTimeout;            // the reason given when time runs out
 };
+
+// ---- the session flow's commands ----
+
+inline std::string FlowLine(engine::World& world) {
+    std::string line = "scene=" + world.ActiveSceneName();
+    App* app = App::FindInstance();
+    if (!app) return line;
+    line += "\tstatus=" + std::string(ConnectionStatusName(app->ConnectionStatus()));
+    if (engine::NetworkRunner* runner = app->Runner(); runner && runner->IsRunning())
+        line += "\tsession=" + OneLine(runner->GetSessionInfo().name);
+    line += std::string("\towner=") + (app->IsSessionOwner() ? "1" : "0");
+    line += std::string("\tloading=") + (app->IsLoadingScreenShown() ? "1" : "0");
+    std::string rows;
+    if (SessionListPanel* browser = world.FindObjectOfType<SessionListPanel>())
+        for (HostSessionItem* row : browser->Rows())
+            rows += (rows.empty() ? "" : ";") + OneLine(row->Data().roomName) + " " +
+                    std::to_string(row->Info().playerCount) + "/" + std::to_string(row->Info().maxPlayers);
+    line += "\trows=" + rows;
+    std::string listed;
+    if (RoomLobbySettings* room = world.FindObjectOfType<RoomLobbySettings>())
+        for (const std::string& name : room->Listed()) listed += (listed.empty() ? "" : ";") + OneLine(name);
+    line += "\tlisted=" + listed;
+    return line;
+}
+
+inline engine::Entity* FlowJoinButton(engine::World& world, const std::string& room) {
+    if (SessionListPanel* browser = world.FindObjectOfType<SessionListPanel>())
+        for (HostSessionItem* row : browser->Rows())
+            if (row->Data().roomName == room) {
+                for (engine::Button* button : row->GetEntity().GetComponentsInChildren<engine::Button>())
+                    return &button->GetEntity();
+            }
+    return nullptr;
+}
+
+inline Pending StartFlowCommand(engine::World& world, Pending p, const std::string& verb,
+                                std::istream& words) {
+    if (verb == "flow") {
+        p.poll = [&world]() -> std::optional<std::string> { return "ok " + FlowLine(world); };
+    } else if (verb == "load") {
+        std::string name;
+        double seconds = 10;
+        words >> name >> seconds;
+        p.until = Clock::now() +
+                  std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        auto asked = std::make_shared<bool>(false);
+        p.poll = [&world, name, asked]() -> std::optional<std::string> {
+            if (!*asked) {
+                *asked = true;
+                if (!world.LoadScene(name)) return "fail no scene " + name;
+                return std::nullopt;
+            }
+            if (world.ActiveSceneName() != name || world.IsSceneLoadPending()) return std::nullopt;
+            return "ok";
+        };
+        p.onTimeout = [&world] { return "in " + world.ActiveSceneName(); };
+    } else {
+        std::string room;
+        std::getline(words >> std::ws, room);
+        auto clicked = std::make_shared<bool>(false);
+        p.onTimeout = [&world, room] { return WhyNotClickable(FlowJoinButton(world, room)); };
+        p.poll = [&world, room, clicked]() -> std::optional<std::string> {
+            engine::Entity* button = FlowJoinButton(world, room);
+            if (*clicked) return "ok";
+            if (!WhyNotClickable(button).empty()) return std::nullopt;
+            Click(world, *button);
+            *clicked = true;
+            return std::nullopt;
+        };
+    }
+    return p;
+}
 
 // The child's side: runs the game and its commands until the test goes.
 inline void RunGame(int commands, int reports, const GameProcessOptions& options,
@@ -354,6 +445,8 @@ inline void RunGame(int commands, int reports, const GameProcessOptions& options
                 if (element && element->ActiveInHierarchy()) return std::nullopt;
                 return "ok";
             };
+        } else if (verb == "load" || verb == "flow" || verb == "flowjoin") {
+            p = StartFlowCommand(*world, p, verb, words);
         } else {
             p.poll = [verb]() -> std::optional<std::string> { return "fail unknown command " + verb; };
         }
@@ -482,6 +575,43 @@ public:
         while (!done(s) && Process::Steady::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             s = Show();
+        }
+        return s;
+    }
+    // The session flow (game/sessionflow).
+    Answer Load(const std::string& scene, double seconds = 20) {
+        return Ask("load " + scene + " " + std::to_string(seconds), seconds + 10);
+    }
+    Answer FlowJoin(const std::string& room) { return Ask("flowjoin " + room); }
+    FlowShown Flow() {
+        FlowShown s;
+        const Answer a = Ask("flow");
+        std::stringstream fields(a.text);
+        for (std::string field; std::getline(fields, field, '\t');) {
+            const auto eq = field.find('=');
+            const std::string key = field.substr(0, eq),
+                              value = eq == std::string::npos ? "" : field.substr(eq + 1);
+            std::vector<std::string> parts;
+            std::stringstream list(value);
+            for (std::string part; std::getline(list, part, ';');) parts.push_back(part);
+            if (key == "scene") s.scene = value;
+            if (key == "status") s.status = value;
+            if (key == "session") s.session = value;
+            if (key == "owner") s.owner = value == "1";
+            if (key == "loading") s.loading = value == "1";
+            if (key == "rows") s.rows = parts;
+            if (key == "listed") s.listed = parts;
+        }
+        return s;
+    }
+    // Polls `Flow` until `done` holds of it, at most `seconds`; the last one seen.
+    template <class Done>
+    FlowShown FlowWhen(Done done, double seconds) {
+        const auto until = Process::Steady::now() + std::chrono::duration<double>(seconds);
+        FlowShown s = Flow();
+        while (!done(s) && Process::Steady::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            s = Flow();
         }
         return s;
     }
