@@ -71,14 +71,16 @@ CreateSessionPanel& BuildCreatePanel(World& world, Entity& canvas) {
     panel->_toggleMap2 = &UiKit::CheckBox(world, &window, "Map2", {210, -50}, 60);
     UiKit::Text(world, &window, "LateJoinLabel", {-80, -140}, {300, 60}, "Late join", 32.0f);
     panel->_allowLateJoin = &UiKit::CheckBox(world, &window, "LateJoin", {110, -140}, 60);
-    engine::Button& create = Button(world, window, "Create", {-200, -270}, {320, 90}, "Create", UiKit::kGreen);
+    engine::Button& create =
+        Button(world, window, "Create", {-200, -270}, {320, 90}, "Create", UiKit::kGreen);
     engine::Button& cancel = Button(world, window, "Cancel", {200, -270}, {320, 90}, "Cancel");
     engine::Ref<CreateSessionPanel> self = panel;
     minus.onClick.AddContentListener(*panel, [self] { self->OnDecreaseMaxPlayers(); });
     plus.onClick.AddContentListener(*panel, [self] { self->OnIncreaseMaxPlayers(); });
     create.onClick.AddContentListener(*panel, [self] { self->OnCreateSession(); });
     cancel.onClick.AddContentListener(*panel, [self] { self->Hide(); });
-    panel->_inputName->onValueChanged.AddContentListener(*panel, [self](const std::string&) { self->OnEditText(); });
+    panel->_inputName->onValueChanged.AddContentListener(*panel,
+                                                         [self](const std::string&) { self->OnEditText(); });
     window.SetActive(false);
     return *panel;
 }
@@ -95,11 +97,12 @@ Entity& LoadingScreen(World& world, Entity& app) {
 
 std::shared_ptr<engine::ObjectTemplate> SessionTemplate() {
     auto t = std::make_shared<engine::ObjectTemplate>(kSessionKey);
-    t->WithRoot<engine::NetworkObject>([](engine::NetworkObject& o) { o.SetMoveToNewMaster(true); })
-        .WithRoot<Session>([](Session& s) {
-            s.lobbyScene.scenePath = kLobby;
-            s.mapScene.scenePath = kMap;
-        });
+    t->WithRoot<engine::NetworkObject>([](engine::NetworkObject& o) {
+         o.SetMoveToNewMaster(true);
+     }).WithRoot<Session>([](Session& s) {
+        s.lobbyScene.scenePath = kLobby;
+        s.mapScene.scenePath = kMap;
+    });
     return t;
 }
 
@@ -141,7 +144,8 @@ std::shared_ptr<engine::ObjectTemplate> PlayerRowTemplate() {
             back->SetRaycastTarget(false);
             auto* item = root.GetComponent<PlayerListItem>();
             item->_name = &UiKit::Text(world, &root, "Name", {-100, 0}, {700, 70}, "", 32.0f);
-            item->_ready = &UiKit::Panel(world, &root, "Ready", {420, 0}, {50, 50}, UiKit::kGreen).GetEntity();
+            item->_ready =
+                &UiKit::Panel(world, &root, "Ready", {420, 0}, {50, 50}, UiKit::kGreen).GetEntity();
         });
     return row;
 }

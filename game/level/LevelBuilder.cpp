@@ -70,14 +70,17 @@ T& LevelBuilder::Spawned(const engine::Ref<T>& spawned, const char* key) const {
                 engine::Str("the template '", key, "' could not be spawned; construction stops here"));
 }
 
-EntryPoint& LevelBuilder::Root() const { return Need(EntryPoint::Instance(), "no composition root is running"); }
+EntryPoint& LevelBuilder::Root() const {
+    return Need(EntryPoint::Instance(), "no composition root is running");
+}
 
 PrefabManagement::ObjectSpawnerSystem& LevelBuilder::Spawner() const {
     return Need(Root().ObjectSpawner(), "the composition root has no object spawner");
 }
 
 engine::Entity& LevelBuilder::RandomSpawnPoint(const PointList& spawns) const {
-    if (spawns.empty()) throw std::runtime_error(engine::Str(options_.name, ": the level has no player spawn point"));
+    if (spawns.empty())
+        throw std::runtime_error(engine::Str(options_.name, ": the level has no player spawn point"));
     const int index = engine::Random::Range(0, static_cast<int>(spawns.size()));
     return Need(spawns[index].Get(), "a player spawn point is gone");
 }
@@ -111,7 +114,8 @@ engine::Task<void> LevelBuilder::Construct(int peopleCount, engine::Ref<Gameplay
     flaskCounter_ = std::make_shared<CurrencyCounter>(root.Progress().globalProgress.hardCurrency);
     const engine::ObjectTemplate& hudTemplate =
         Need(root.PlayerHud(), "the composition root has no HUD template");
-    HUD& hud = Need(hudTemplate.Instantiate<HUD>(holder_.GetWorld()), "the HUD template has no HUD at its root");
+    HUD& hud =
+        Need(hudTemplate.Instantiate<HUD>(holder_.GetWorld()), "the HUD template has no HUD at its root");
     engine::Ref<HUD> hudRef = &hud;
     gameOver_->Construct(keyCounter_, peopleCounter_, hud, flaskCounter_);
     engine::Task<std::vector<engine::Ref<BaseDie>>> peoples = CreatePeoples(peopleCount, peopleCounter_);
@@ -160,8 +164,8 @@ engine::Task<std::shared_ptr<Counter>> LevelBuilder::CreateKeys() {
     co_return counter;
 }
 
-engine::Task<std::vector<engine::Ref<BaseDie>>> LevelBuilder::CreatePeoples(int peopleCount,
-                                                                   std::shared_ptr<Counter> peopleCounter) {
+engine::Task<std::vector<engine::Ref<BaseDie>>> LevelBuilder::CreatePeoples(
+    int peopleCount, std::shared_ptr<Counter> peopleCounter) {
     engine::Ref<engine::Component> self = &holder_;
     std::vector<engine::Ref<BaseDie>> hiders;
     // The player's own monster takes no hider's place, so the monster side has one more.
@@ -182,7 +186,7 @@ engine::Task<std::vector<engine::Ref<BaseDie>>> LevelBuilder::CreatePeoples(int 
         People& people = Spawned(spawned, PrefabKeys::GameplayKeys::People);
         people.Construct(points_.keyPoints, points_.hiderPlaces, keyCounter_, routeStart, i);
         PeopleDie& die = Need(people.GetEntity().GetComponentInChildren<PeopleDie>(),
-                                 "the 'People' template has no PeopleDie");
+                              "the 'People' template has no PeopleDie");
         hiders.emplace_back(&die);
         die.Construct(peopleCounter);
         Dress(die.GetEntity());
@@ -198,13 +202,12 @@ PlayerDie& LevelBuilder::CreatePlayer(const std::shared_ptr<Counter>& peopleCoun
         Need(Root().Player(), "the composition root has no hider template");
     engine::Entity& character =
         Need(hiderTemplate.Instantiate(holder_.GetWorld(), spawn.Position(), spawn.Rotation()),
-                "the hider template made nothing");
+             "the hider template made nothing");
     PlayerDie& die =
         Need(character.GetComponentInChildren<PlayerDie>(), "the hider template has no PlayerDie");
     die.Construct(peopleCounter);
-    ThirdPersonController& controller =
-        Need(die.GetEntity().GetComponentInChildren<ThirdPersonController>(),
-                "the hider template has no ThirdPersonController");
+    ThirdPersonController& controller = Need(die.GetEntity().GetComponentInChildren<ThirdPersonController>(),
+                                             "the hider template has no ThirdPersonController");
     die.OnDie.AddListener(holder_, [this] { ShowPlayerDefeat(); });
     Dress(die.GetEntity());
     hud.Construct(controller, true);
@@ -216,15 +219,16 @@ void LevelBuilder::CreateMonster(HUD& hud) {
     const engine::ObjectTemplate& monsterTemplate =
         Need(Root().CurrentMonster(), "no playable monster template for the chosen monster");
     const engine::Transform& pose =
-        Need(points_.enemySpawner.Get(), "the level has no enemy spawner to place the monster at").Transform();
+        Need(points_.enemySpawner.Get(), "the level has no enemy spawner to place the monster at")
+            .Transform();
     engine::Entity& monster =
         Need(monsterTemplate.Instantiate(holder_.GetWorld(), pose.Position(), pose.Rotation()),
-                "the monster template made nothing");
+             "the monster template made nothing");
     ThirdPersonController& controller = Need(monster.GetComponentInChildren<ThirdPersonController>(),
-                                                "the monster template has no ThirdPersonController");
+                                             "the monster template has no ThirdPersonController");
     hud.Construct(controller, true);
     Need(monster.GetComponent<PlayerMonsterVision>(),
-            "the monster template has no PlayerMonsterVision at its root")
+         "the monster template has no PlayerMonsterVision at its root")
         .Construct(players_);
     peopleCounter_->OnMin.Add(holder_, [this] { ShowMonsterWin(); });
     keyCounter_->OnMax.Add(holder_, [this] { ShowMonsterDefeat(); });
@@ -279,7 +283,8 @@ bool LevelBuilder::ShowResult(bool isVictory, bool isMonster) {
     if (auto* gameOver = gameOver_.Get())
         gameOver->ShowGameOver(isVictory, isMonster);
     else
-        engine::Log::Error(engine::Str(options_.name, ": the result screen is gone; the outcome cannot be shown"));
+        engine::Log::Error(
+            engine::Str(options_.name, ": the result screen is gone; the outcome cannot be shown"));
     return true;
 }
 

@@ -53,8 +53,8 @@ struct LevelPoints {
 class LevelBuilder {
 public:
     struct Options {
-        std::string name;          // the holder's name in log lines ("Map")
-        bool dressHiders = true;   // the player and the computer hiders wear their outfits
+        std::string name;         // the holder's name in log lines ("Map")
+        bool dressHiders = true;  // the player and the computer hiders wear their outfits
     };
 
     LevelBuilder(engine::Component& holder, LevelPoints points, engine::Event<Key&>& onKeyCreated,

@@ -83,7 +83,8 @@ engine::Task<void> App::EnterLobby(std::string lobbyId, SessionListHandler onSes
     _onSessionListUpdated = onSessionListUpdated;
     SetConnectionStatus(::ConnectionStatus::EnteringLobby);
     engine::Ref<engine::NetworkRunner> runner = _runner;
-    engine::StartGameResult result = engine::StartGameResult::Failure(engine::ShutdownReason::Error, "no runner");
+    engine::StartGameResult result =
+        engine::StartGameResult::Failure(engine::ShutdownReason::Error, "no runner");
     if (runner) {
         engine::Task<engine::StartGameResult> join = runner->JoinSessionLobby(lobbyId);
         result = co_await join;
@@ -236,7 +237,8 @@ void App::OnDisconnectedFromServer(engine::NetworkRunner& runner, engine::Discon
     if (IsCurrent(runner)) Disconnect();
 }
 
-void App::OnConnectFailed(engine::NetworkRunner& runner, std::string_view, engine::ConnectFailedReason reason) {
+void App::OnConnectFailed(engine::NetworkRunner& runner, std::string_view,
+                          engine::ConnectFailedReason reason) {
     if (!IsCurrent(runner)) return;
     Log::Info(Str("Connect failed ", engine::ToString(reason)));
     Disconnect();

@@ -40,9 +40,9 @@ public:
     using SessionListHandler = std::function<void(const std::vector<engine::SessionInfo>*)>;
 
     // ---- set in the scene ----
-    SceneReference _introScene;                // loaded at start and after every shutdown
-    engine::NetworkPrefabId _playerPrefab;     // the SPlayer template
-    engine::NetworkPrefabId _sessionPrefab;    // the Session template
+    SceneReference _introScene;              // loaded at start and after every shutdown
+    engine::NetworkPrefabId _playerPrefab;   // the SPlayer template
+    engine::NetworkPrefabId _sessionPrefab;  // the Session template
     // The templates the runner spawns from (the game's table of networked templates).
     std::shared_ptr<const engine::NetworkPrefabTable> networkPrefabs;
     engine::Ref<engine::Entity> loadingScreen;
@@ -50,7 +50,7 @@ public:
     // ---- run time ----
     std::vector<engine::SessionInfo> createdSessions;  // the last list the lobby gave
     bool isLoadingLevelScene = false;                  // this peer started the map load
-    int countLoadedPlayer = 0;                          // the load check's tally (one check's)
+    int countLoadedPlayer = 0;                         // the load check's tally (one check's)
 
     // The App of this world.
     static App* FindInstance();

@@ -58,7 +58,8 @@ void RoomLobbySettings::UpdateSessionInfo() {
     ::Session* session = app ? app->Session() : nullptr;
     if (!session) return;
     // Composed for a panel that no scene shows.
-    const std::string lines[] = {"Session Name: " + session->Info().name, "Region: " + session->Info().region};
+    const std::string lines[] = {"Session Name: " + session->Info().name,
+                                 "Region: " + session->Info().region};
     static_cast<void>(lines);
 }
 
@@ -67,6 +68,7 @@ std::vector<std::string> RoomLobbySettings::Listed() const {
     if (engine::Entity* list = playersList.Get())
         for (engine::Transform* child : list->Transform().Children())
             if (!child->GetEntity().IsDestroyPending())
-                if (auto* item = child->GetEntity().GetComponent<PlayerListItem>()) names.push_back(item->Shown());
+                if (auto* item = child->GetEntity().GetComponent<PlayerListItem>())
+                    names.push_back(item->Shown());
     return names;
 }

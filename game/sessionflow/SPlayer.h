@@ -18,13 +18,14 @@ public:
     engine::Networked<bool> DoneLoading{this};
 
     engine::Rpc<> RPC_asdas{this, engine::RpcSources::All, engine::RpcTargets::All, &SPlayer::Asdas};
-    engine::Rpc<bool> RPC_SetIsReady{this, engine::RpcSources::InputAuthority, engine::RpcTargets::StateAuthority,
-                                     &SPlayer::SetIsReady};
+    engine::Rpc<bool> RPC_SetIsReady{this, engine::RpcSources::InputAuthority,
+                                     engine::RpcTargets::StateAuthority, &SPlayer::SetIsReady};
     engine::Rpc<engine::NetworkString<32>> RPC_SetName{this, engine::RpcSources::InputAuthority,
                                                        engine::RpcTargets::StateAuthority, &SPlayer::SetName};
     engine::Rpc<> RPC_StartLoading{this, engine::RpcSources::All, engine::RpcTargets::All,
                                    &SPlayer::StartLoading};
-    engine::Rpc<> RPC_DoneLoading{this, engine::RpcSources::All, engine::RpcTargets::All, &SPlayer::EndLoading};
+    engine::Rpc<> RPC_DoneLoading{this, engine::RpcSources::All, engine::RpcTargets::All,
+                                  &SPlayer::EndLoading};
 
     void OnSpawned() override;
     void OnNetworkTick() override;

@@ -22,9 +22,8 @@ public:
 
     // A player's report that it has loaded. The report counts for its true sender: the player
     // it names is kept for the peers that speak it, and not believed.
-    engine::Rpc<engine::PlayerRef> RPC_FinishedLoading{this, engine::RpcSources::All,
-                                                       engine::RpcTargets::StateAuthority,
-                                                       &Session::FinishedLoading};
+    engine::Rpc<engine::PlayerRef> RPC_FinishedLoading{
+        this, engine::RpcSources::All, engine::RpcTargets::StateAuthority, &Session::FinishedLoading};
 
     SceneReference lobbyScene;
     SceneReference mapScene;

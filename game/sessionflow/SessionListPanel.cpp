@@ -23,9 +23,11 @@ void SessionListPanel::Show() {
         return;
     }
     engine::Ref<SessionListPanel> self = this;
-    app->EnterLobby(kLobbyId, [self](const std::vector<engine::SessionInfo>* sessions) {
-           if (SessionListPanel* panel = self.Get()) panel->OnSessionListUpdated(sessions);
-       }).Forget();
+    app->EnterLobby(kLobbyId,
+                    [self](const std::vector<engine::SessionInfo>* sessions) {
+                        if (SessionListPanel* panel = self.Get()) panel->OnSessionListUpdated(sessions);
+                    })
+        .Forget();
 }
 
 void SessionListPanel::Hide() {

@@ -24,8 +24,8 @@ class SessionListPanel : public engine::Component {
 public:
     static constexpr const char* kLobbyId = "GameMode";
 
-    engine::Ref<engine::Label> _header;  // no behaviour
-    engine::Ref<engine::Label> _error;   // no behaviour
+    engine::Ref<engine::Label> _header;                              // no behaviour
+    engine::Ref<engine::Label> _error;                               // no behaviour
     std::shared_ptr<engine::ObjectTemplate> _hostSessionItemPrefab;  // root HostSessionItem
     engine::Ref<CreateSessionPanel> _createSessionPanel;
     engine::Ref<engine::Entity> sessionList;  // the rows' parent

@@ -101,7 +101,8 @@ protected:
             engine::Button* join = RowOf(i, session)->GetEntity().GetComponentInChildren<engine::Button>();
             ASSERT_NE(join, nullptr);
             set.Press(i, *join);
-            ASSERT_TRUE(set.RunUntil([&] { return InScene(i, SessionFlowScenes::kLobby); }, 20)) << "game " << i;
+            ASSERT_TRUE(set.RunUntil([&] { return InScene(i, SessionFlowScenes::kLobby); }, 20))
+                << "game " << i;
         }
         ASSERT_TRUE(set.RunUntil(
             [&] {
@@ -249,8 +250,8 @@ TEST_F(SessionFlow, OnTheLoadedMapTheNetworkedLevelBuilderBuildsForItsCallerAlon
         // A networked scene object with nothing of its own to replicate.
         ASSERT_TRUE(map->Object() && map->Object()->IsValid());
         EXPECT_EQ(map->Object()->State().Size(), 0u);
-        engine::Task<engine::Ref<GameplayHUD>> canvas =
-            set[0].root->ObjectSpawner()->Spawn<GameplayHUD>(PrefabKeys::GameplayKeys::GameplayCanvas, glm::vec3(0), glm::quat(1, 0, 0, 0));
+        engine::Task<engine::Ref<GameplayHUD>> canvas = set[0].root->ObjectSpawner()->Spawn<GameplayHUD>(
+            PrefabKeys::GameplayKeys::GameplayCanvas, glm::vec3(0), glm::quat(1, 0, 0, 0));
         ASSERT_TRUE(set.RunUntil([&] { return canvas.IsCompleted(); }, 5));
         map->Construct(3, canvas.Result()).Forget();
     }

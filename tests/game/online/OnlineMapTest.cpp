@@ -51,7 +51,8 @@ protected:
             e.AddComponent<PlayerDie>();
             e.AddComponent<FlaskChecker>();
             engine::Entity* hats = e.GetWorld().CreateEntity("Hats", &e);
-            for (int i = 0; i < 3; ++i) e.GetWorld().CreateEntity("Hat" + std::to_string(i), hats)->SetActive(i == 0);
+            for (int i = 0; i < 3; ++i)
+                e.GetWorld().CreateEntity("Hat" + std::to_string(i), hats)->SetActive(i == 0);
             auto* skin = e.AddComponent<CustomSkinActivator>();
             skin->_isPlayer = true;
             skin->_skins.push_back({CustomSkinType::Hats, hats});
@@ -60,8 +61,8 @@ protected:
     }
 
     engine::Ref<GameplayHUD> SpawnCanvas() {
-        engine::Task<engine::Ref<GameplayHUD>> canvas = root->ObjectSpawner()->Spawn<GameplayHUD>(
-            "GameplayCanvas", glm::vec3(0), glm::quat(1, 0, 0, 0));
+        engine::Task<engine::Ref<GameplayHUD>> canvas =
+            root->ObjectSpawner()->Spawn<GameplayHUD>("GameplayCanvas", glm::vec3(0), glm::quat(1, 0, 0, 0));
         for (int i = 0; i < 10 && !canvas.IsCompleted(); ++i) Step();
         EXPECT_TRUE(canvas.IsCompleted());
         return canvas.IsCompleted() ? canvas.Result() : engine::Ref<GameplayHUD>();
@@ -181,7 +182,8 @@ TEST_F(OnlineMapBuild, TheCopyRefereesAsMapDoesAndItsReferenceGoesWithIt) {
     Step();
     OnlineMap& online = PlaceOnlineMap();
     BuildWith(online);
-    while (online.KeyCounter()->Count() < online.KeyCounter()->MaxCount()) online.KeyCounter()->AddCounter(true);
+    while (online.KeyCounter()->Count() < online.KeyCounter()->MaxCount())
+        online.KeyCounter()->AddCounter(true);
     Step();
     EXPECT_TRUE(online.IsMatchOver());
     ASSERT_TRUE(canvas_);
