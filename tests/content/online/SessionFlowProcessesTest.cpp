@@ -58,7 +58,8 @@ TEST(SessionFlowProcesses, ThreeGamesGoThroughTheSessionFlowToTheLoadedMap) {
     EXPECT_TRUE(owner.owner);
 
     for (GameProcess* joiner : {&b, &c}) {
-        const FlowShown listed = joiner->FlowWhen([&](const FlowShown& s) { return Lists(s, owner.session); }, 20);
+        const FlowShown listed =
+            joiner->FlowWhen([&](const FlowShown& s) { return Lists(s, owner.session); }, 20);
         ASSERT_TRUE(Lists(listed, owner.session)) << joiner->Lines();
         STEP(*joiner, FlowJoin(owner.session));
         STEP(*joiner, WaitScene(SessionFlowScenes::kLobby, 30));

@@ -233,6 +233,17 @@ TEST_F(SessionFlow, AFinishedLoadingReportCountsForItsTrueSender) {
     EXPECT_FALSE(owners->HasReportedLoading(third));
     EXPECT_TRUE(log.Contains("1 of 3 finished loading!"));
     EXPECT_TRUE(owners->PostLoadCountDown.Get().IsNone());
+
+    // In a session, a start is refused: only the lobby starts sessions.
+    log.Clear();
+    {
+        auto in = set.In(1);
+        AppOf(1)->CreateSession(nullptr);
+    }
+    set.Step();
+    EXPECT_TRUE(log.Contains("Не подключен к лоби"));
+    EXPECT_EQ(AppOf(1)->ConnectionStatus(), ConnectionStatus::Started);
+    EXPECT_EQ(AppOf(1)->Runner()->GetSessionInfo().name, session);
 }
 
 TEST_F(SessionFlow, OnTheLoadedMapTheNetworkedLevelBuilderBuildsForItsCallerAlone) {
@@ -261,6 +272,7 @@ TEST_F(SessionFlow, OnTheLoadedMapTheNetworkedLevelBuilderBuildsForItsCallerAlon
     for (int i = 1; i < 3; ++i) EXPECT_TRUE(set[i].world->FindObjectsOfType<Key>().empty()) << "game " << i;
 
     // Leaving ends the session; the intro scene comes back and the map's reference is gone.
+    App* app = AppOf(0);
     {
         auto in = set.In(0);
         AppOf(0)->Disconnect();
@@ -270,7 +282,10 @@ TEST_F(SessionFlow, OnTheLoadedMapTheNetworkedLevelBuilderBuildsForItsCallerAlon
         auto in = set.In(0);
         EXPECT_EQ(OnlineMap::Instance(), nullptr);
     }
-    // The browser there enters the lobby again, on a runner of its own.
+    // The intro scene's own App went at once: the first one stays, and its browser enters the
+    // lobby again, on a runner of its own.
+    EXPECT_EQ(set[0].world->FindObjectsOfType<App>(true).size(), 1u);
+    EXPECT_EQ(AppOf(0), app);
     EXPECT_TRUE(set.RunUntil([&] { return AppOf(0)->ConnectionStatus() == ConnectionStatus::InLobby; }, 10));
 }
 
