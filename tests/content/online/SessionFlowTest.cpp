@@ -217,6 +217,37 @@ TEST_F(SessionFlow, TheLoadingScreenWaitsForAPeerThatHasNotFinishedLoading) {
         10));
 }
 
+TEST_F(SessionFlow, WhenTheOwnerLeavesItsEntryGoesTwoSecondsLaterAndTheNextPlayerStarts) {
+    EveryoneInTheRoom();
+    if (HasFatalFailure()) return;
+    const std::string first = AppOf(0)->Runner()->LocalPlayer().ToString();
+    {
+        auto in = set.In(0);
+        Find<RoomLobbySettings>(0)->OnDisconnect();
+    }
+    auto listedFirst = [&](int i) {
+        const std::vector<std::string> names = Find<RoomLobbySettings>(i)->Listed();
+        return std::count(names.begin(), names.end(), first) > 0;
+    };
+    set.RunUntil([] { return false; }, 1.5);
+    EXPECT_TRUE(listedFirst(1) && listedFirst(2));
+    ASSERT_TRUE(set.RunUntil([&] { return !listedFirst(1) && !listedFirst(2); }, 3.0));
+    for (int i = 1; i < 3; ++i) EXPECT_EQ(Find<RoomLobbySettings>(i)->Listed().size(), 2u) << "game " << i;
+
+    // The session and its start pass to the next player.
+    EXPECT_TRUE(AppOf(1)->IsSessionOwner());
+    EXPECT_TRUE(ButtonNamed(1, "Start")->IsInteractable());
+    EXPECT_FALSE(ButtonNamed(2, "Start")->IsInteractable());
+    ASSERT_NE(AppOf(1)->Session(), nullptr);
+    Press(1, "Start");
+    ASSERT_TRUE(set.RunUntil(
+        [&] {
+            return InScene(1, SessionFlowScenes::kMap) && InScene(2, SessionFlowScenes::kMap) &&
+                   !AppOf(1)->IsLoadingScreenShown() && !AppOf(2)->IsLoadingScreenShown();
+        },
+        15));
+}
+
 TEST_F(SessionFlow, AFinishedLoadingReportCountsForItsTrueSender) {
     EveryoneInTheRoom();
     if (HasFatalFailure()) return;
