@@ -326,9 +326,6 @@ void App::SetConnectionStatus(::ConnectionStatus status, std::string_view reason
     if (status == status_) return;
     status_ = status;
     const std::string_view name = ConnectionStatusName(status);
-    if (!NickName::IsBlank(reason) && reason != "Ok")
-        Log::Info(Str(name, " ", reason));
-    else
-        Log::Info(std::string(name));
+    if (!NickName::IsBlank(reason) && reason != "Ok") Log::Info(Str(name, " ", reason));
     Log::Info(Str("ConnectionStatus=", name, " ", reason));
 }
