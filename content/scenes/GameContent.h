@@ -5,7 +5,9 @@
 //            that fills them, the levels House, Farm and Saloon (LevelScenes.h), Menu (MenuScene.h),
 //            OnlineLobby (OnlineLobbyScene.h), OnlineRoom (OnlineRoomScene.h) and OnlineMatch (an
 //            empty scene with only its name)
-//   build    0 Boot, 1 OnlineMatch, 2 OnlineRoom (the indices the networking layer loads by)
+//            and the session flow's three scenes (SessionFlowScenes.h)
+//   build    0 Boot, 1 OnlineMatch, 2 OnlineRoom (the indices the networking layer loads by), then the
+//            session flow's intro, lobby and map scenes
 //   assets   "PrefabDataBase", the object-template database
 //            and the templates behind its level keys (content/game/LevelTemplates.h), the online
 //            interface hub, its floating label and the "EmotionList" asset (content/game/OnlineInterface.h)

@@ -11,9 +11,9 @@
 // ends once: the first outcome opens the result screen and every later one (another OnMax, a
 // pending defeat) is ignored, so victories and rewards are never counted twice.
 //
-// Construction runs over several frames. A template that cannot be spawned (or a template or scene
-// object that lacks what the match needs) ends the construction routine at that point with a logged
-// error; what was built before stays in the scene.
+// Construction runs over several frames (LevelBuilder.h, which builds it). A template that cannot be
+// spawned (or a template or scene object that lacks what the match needs) ends the construction
+// routine at that point with a logged error; what was built before stays in the scene.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -24,16 +24,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "game/game/PointList.h"
-
-class BaseDie;
-class Counter;
-class CurrencyCounter;
-class EnemySpawner;
-class GameOver;
-class GameplayHUD;
-class HUD;
-class Key;
-class PlayerDie;
+#include "game/level/LevelBuilder.h"  // and the match's classes it names
 
 class Map : public engine::Component {
 public:
@@ -74,40 +65,24 @@ public:
     void ShowMonsterDefeat();
 
     // ---- the match while it runs ----
-    const std::shared_ptr<Counter>& KeyCounter() const { return _keyCounter; }
-    const std::shared_ptr<Counter>& PeopleCounter() const { return peopleCounter_; }
-    const std::shared_ptr<CurrencyCounter>& FlaskCounter() const { return flaskCounter_; }
+    const std::shared_ptr<Counter>& KeyCounter() const { return builder_.KeyCounter(); }
+    const std::shared_ptr<Counter>& PeopleCounter() const { return builder_.PeopleCounter(); }
+    const std::shared_ptr<CurrencyCounter>& FlaskCounter() const { return builder_.FlaskCounter(); }
     // The catchable hiders: the computer hiders in spawn order, then (hider side) the player's.
-    const std::shared_ptr<HiderList>& Players() const { return players_; }
-    bool IsMonster() const { return _isMonster; }
-    bool IsMatchOver() const { return matchOver_; }
+    const std::shared_ptr<HiderList>& Players() const { return builder_.Players(); }
+    bool IsMonster() const { return builder_.IsMonster(); }
+    bool IsMatchOver() const { return builder_.IsMatchOver(); }
     // The construction routines started by Construct and not awaited by it (flasks, boosters).
-    const engine::Task<void>& FlasksTask() const { return flasks_; }
-    const engine::Task<void>& BoostersTask() const { return boosters_; }
+    const engine::Task<void>& FlasksTask() const { return builder_.FlasksTask(); }
+    const engine::Task<void>& BoostersTask() const { return builder_.BoostersTask(); }
 
     void OnCreate() override;
 
 private:
-    engine::Task<std::shared_ptr<Counter>> CreateKeys();
-    engine::Task<std::vector<engine::Ref<BaseDie>>> CreatePeoples(int peopleCount,
-                                                                  std::shared_ptr<Counter> peopleCounter);
-    PlayerDie& CreatePlayer(const std::shared_ptr<Counter>& peopleCounter, HUD& hud);
-    void CreateMonster(HUD& hud);
-    void CreateEnemies(const std::shared_ptr<HiderList>& players);
-    engine::Task<void> CreateFlasks(std::shared_ptr<CurrencyCounter> flaskCounter);
-    engine::Task<void> CreateBoosters();
-
-    void InvokeShowPlayerDefeat();
-    // Opens the result screen for the first outcome only; false when the match has already ended.
-    bool ShowResult(bool isVictory, bool isMonster);
-
-    std::shared_ptr<Counter> _keyCounter;
-    std::shared_ptr<Counter> peopleCounter_;
-    std::shared_ptr<CurrencyCounter> flaskCounter_;
-    std::shared_ptr<HiderList> players_;
-    engine::Ref<::GameOver> _gameOver;
-    bool _isMonster = false;
-    bool matchOver_ = false;
-    engine::Task<void> flasks_;
-    engine::Task<void> boosters_;
+    LevelBuilder builder_{*this,
+                          {_playerSpawn, keysesCount, _flaskCount, _keyPoints, _flaskPoints, _boosterPoints,
+                           _hiderPlaces, _enemySpawner},
+                          OnKeyCreated,
+                          OnPlayerCreated,
+                          {"Map", true}};
 };

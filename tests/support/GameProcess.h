@@ -26,6 +26,10 @@
 //                           monster, the avatars, the counters, the result screen (MatchShown)
 //   takekey SECONDS         walks the own avatar (left stick) along the nav mesh to the nearest
 //                           key not taken until this player's key count rises
+// and for the session flow (game/sessionflow), which no menu leads to:
+//   load NAME SECONDS       loads the scene NAME by its path and waits until it is the active scene
+//   flow                    what the flow shows (FlowShown)
+//   flowjoin ROOM           presses the join button of the browser's row of session ROOM
 // The process ends when the test closes its command pipe, or is killed with its handle.
 // PATH is an entity name, optionally after the names of some of its ancestors ("Window/Back"),
 // looked up in the active scene, then among the kept entities.
@@ -76,6 +80,10 @@
 #include "game/online/OnlineThirdPersonController.h"
 #include "game/online/RoomView.h"
 #include "game/online/SessionInfoView.h"
+#include "game/sessionflow/App.h"
+#include "game/sessionflow/HostSessionItem.h"
+#include "game/sessionflow/RoomLobbySettings.h"
+#include "game/sessionflow/SessionListPanel.h"
 #include "support/ChildProcess.h"
 #include "support/FakePlatformServices.h"
 #include "support/OfflineGame.h"
@@ -112,6 +120,17 @@ struct MatchShown {
     float time = -1;                         // its seconds (in the round: left)
     bool ended = false;                      // this peer's match is over
     std::string result;                      // "victory" or "defeat" while the result screen shows
+};
+
+// What the session flow shows, as the `flow` command reports it.
+struct FlowShown {
+    std::string scene;
+    std::string status;               // the App's ConnectionStatus
+    std::string session;              // the session's name while the runner is in one
+    bool owner = false;               // the session's owner
+    bool loading = false;             // the loading screen shows
+    std::vector<std::string> rows;    // the browser's sessions: "name count"
+    std::vector<std::string> listed;  // the room lobby's players
 };
 
 namespace game_process {
@@ -336,6 +355,77 @@ inline void StartMatchCommand(engine::World& world, const std::string& verb, std
 }
 
 // ---- end of the online match's commands ----
+// ---- the session flow's commands ----
+
+inline std::string FlowLine(engine::World& world) {
+    std::string line = "scene=" + world.ActiveSceneName();
+    App* app = App::FindInstance();
+    if (!app) return line;
+    line += "\tstatus=" + std::string(ConnectionStatusName(app->ConnectionStatus()));
+    if (engine::NetworkRunner* runner = app->Runner(); runner && runner->IsRunning())
+        line += "\tsession=" + OneLine(runner->GetSessionInfo().name);
+    line += std::string("\towner=") + (app->IsSessionOwner() ? "1" : "0");
+    line += std::string("\tloading=") + (app->IsLoadingScreenShown() ? "1" : "0");
+    std::string rows;
+    if (SessionListPanel* browser = world.FindObjectOfType<SessionListPanel>())
+        for (HostSessionItem* row : browser->Rows())
+            rows += (rows.empty() ? "" : ";") + OneLine(row->Data().roomName) + " " +
+                    std::to_string(row->Info().playerCount) + "/" + std::to_string(row->Info().maxPlayers);
+    line += "\trows=" + rows;
+    std::string listed;
+    if (RoomLobbySettings* room = world.FindObjectOfType<RoomLobbySettings>())
+        for (const std::string& name : room->Listed()) listed += (listed.empty() ? "" : ";") + OneLine(name);
+    line += "\tlisted=" + listed;
+    return line;
+}
+
+inline engine::Entity* FlowJoinButton(engine::World& world, const std::string& room) {
+    if (SessionListPanel* browser = world.FindObjectOfType<SessionListPanel>())
+        for (HostSessionItem* row : browser->Rows())
+            if (row->Data().roomName == room) {
+                for (engine::Button* button : row->GetEntity().GetComponentsInChildren<engine::Button>())
+                    return &button->GetEntity();
+            }
+    return nullptr;
+}
+
+inline Pending StartFlowCommand(engine::World& world, Pending p, const std::string& verb,
+                                std::istream& words) {
+    if (verb == "flow") {
+        p.poll = [&world]() -> std::optional<std::string> { return "ok " + FlowLine(world); };
+    } else if (verb == "load") {
+        std::string name;
+        double seconds = 10;
+        words >> name >> seconds;
+        p.until = Clock::now() +
+                  std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        auto asked = std::make_shared<bool>(false);
+        p.poll = [&world, name, asked]() -> std::optional<std::string> {
+            if (!*asked) {
+                *asked = true;
+                if (!world.LoadScene(name)) return "fail no scene " + name;
+                return std::nullopt;
+            }
+            if (world.ActiveSceneName() != name || world.IsSceneLoadPending()) return std::nullopt;
+            return "ok";
+        };
+        p.onTimeout = [&world] { return "in " + world.ActiveSceneName(); };
+    } else {
+        std::string room;
+        std::getline(words >> std::ws, room);
+        auto clicked = std::make_shared<bool>(false);
+        p.onTimeout = [&world, room] { return WhyNotClickable(FlowJoinButton(world, room)); };
+        p.poll = [&world, room, clicked]() -> std::optional<std::string> {
+            engine::Entity* button = FlowJoinButton(world, room);
+            if (*clicked) return "ok";
+            if (!WhyNotClickable(button).empty()) return std::nullopt;
+            Click(world, *button);
+            *clicked = true;
+            return std::nullopt;
+        };
+    }
+    return p;
+}
 
 // The child's side: runs the game and its commands until the test goes.
 inline void RunGame(int commands, int reports, const GameProcessOptions& options,
@@ -519,6 +609,8 @@ inline void RunGame(int commands, int reports, const GameProcessOptions& options
             };
         } else if (std::find(std::begin(kMatchVerbs), std::end(kMatchVerbs), verb) != std::end(kMatchVerbs)) {
             StartMatchCommand(*world, verb, words, p);
+        } else if (verb == "load" || verb == "flow" || verb == "flowjoin") {
+            p = StartFlowCommand(*world, p, verb, words);
         } else {
             p.poll = [verb]() -> std::optional<std::string> { return "fail unknown command " + verb; };
         }
@@ -681,6 +773,32 @@ public:
     }
     // ---- end of the online match's commands ----
 
+    // The session flow (game/sessionflow).
+    Answer Load(const std::string& scene, double seconds = 20) {
+        return Ask("load " + scene + " " + std::to_string(seconds), seconds + 10);
+    }
+    Answer FlowJoin(const std::string& room) { return Ask("flowjoin " + room); }
+    FlowShown Flow() {
+        FlowShown s;
+        ForEachField(Ask("flow").text, [&s](const std::string& key, const std::string& value) {
+            std::vector<std::string> parts;
+            std::stringstream list(value);
+            for (std::string part; std::getline(list, part, ';');) parts.push_back(part);
+            if (key == "scene") s.scene = value;
+            if (key == "status") s.status = value;
+            if (key == "session") s.session = value;
+            if (key == "owner") s.owner = value == "1";
+            if (key == "loading") s.loading = value == "1";
+            if (key == "rows") s.rows = parts;
+            if (key == "listed") s.listed = parts;
+        });
+        return s;
+    }
+    // Polls `Flow` until `done` holds of it, at most `seconds`; the last one seen.
+    template <class Done>
+    FlowShown FlowWhen(Done done, double seconds) {
+        return PollUntil([this] { return Flow(); }, done, seconds);
+    }
     // The saved progress record as the game's store holds it on disk now ("" when there is none).
     std::string SavedProgress() const {
         std::ifstream in(folder_ / engine::FilePreferencesStore::kFileName);
