@@ -843,4 +843,19 @@ private:
     int next_ = 1;
 };
 
+// The options of a game that meets the others at the relay on 127.0.0.1:port, its draws fixed by seed.
+inline GameProcessOptions RelayGameOptions(std::uint16_t port, std::uint32_t seed) {
+    GameProcessOptions o;
+    o.relayPort = port;
+    o.seed = seed;
+    return o;
+}
+
 }  // namespace testing_support
+
+// A player's step that must succeed; a failure ends the test with what the game said.
+#define GAME_STEP(game, call)                                                               \
+    do {                                                                                    \
+        const auto answer_ = (game).call;                                                   \
+        ASSERT_TRUE(answer_.ok) << #call << ": " << answer_.text << "\n" << (game).Lines(); \
+    } while (false)

@@ -10,7 +10,7 @@
 #include "support/Loopback.h"
 
 using testing_support::GameProcess;
-using testing_support::GameProcessOptions;
+using testing_support::RelayGameOptions;
 using testing_support::Shown;
 
 namespace {
@@ -18,32 +18,18 @@ namespace {
 constexpr const char* kRoomScene = "OnlineRoom";
 constexpr const char* kLeaveButton = "RoomView/Leave";
 
-// A player's step that must succeed; a failure ends the test with what the game said.
-#define STEP(game, call)                                                                    \
-    do {                                                                                    \
-        const auto answer_ = (game).call;                                                   \
-        ASSERT_TRUE(answer_.ok) << #call << ": " << answer_.text << "\n" << (game).Lines(); \
-    } while (false)
-
-GameProcessOptions Options(std::uint16_t port, std::uint32_t seed) {
-    GameProcessOptions o;
-    o.relayPort = port;
-    o.seed = seed;
-    return o;
-}
-
 // The menu's Online button takes the game to the online lobby.
 void GoOnline(GameProcess& game) {
-    STEP(game, WaitScene("Menu", 40));
-    STEP(game, Press("Online"));
-    STEP(game, WaitScene("OnlineLobby", 30));
+    GAME_STEP(game, WaitScene("Menu", 40));
+    GAME_STEP(game, Press("Online"));
+    GAME_STEP(game, WaitScene("OnlineLobby", 30));
 }
 
 // Opens the session list behind its advert; once the lobby has answered, the list is empty and no
 // error shows. `ownRelay`: whether the game runs the relay it reached.
 void OpenTheEmptyList(GameProcess& game, bool ownRelay) {
-    STEP(game, Press("StartWindow/FindSession"));
-    STEP(game, WaitHidden("Loader", 20));
+    GAME_STEP(game, Press("StartWindow/FindSession"));
+    GAME_STEP(game, WaitHidden("Loader", 20));
     const Shown shown = game.Show();
     EXPECT_EQ(shown.embeddedRelay, ownRelay) << game.Lines();
     EXPECT_EQ(shown.error, "") << game.Lines();
@@ -53,27 +39,27 @@ void OpenTheEmptyList(GameProcess& game, bool ownRelay) {
 // Creates a room for `players` named `room` through the create window and its advert, and waits
 // in it.
 void CreateRoomFor(GameProcess& game, const std::string& room, const std::string& players) {
-    STEP(game, Press("StartWindow/CreateSession"));
-    STEP(game, Select("CreateRoomWindow/MaxPlayers", players));
-    STEP(game, Type("CreateRoomWindow/RoomName", room));
-    STEP(game, Press("CreateRoomWindow/Create"));
-    STEP(game, WaitScene(kRoomScene, 30));
+    GAME_STEP(game, Press("StartWindow/CreateSession"));
+    GAME_STEP(game, Select("CreateRoomWindow/MaxPlayers", players));
+    GAME_STEP(game, Type("CreateRoomWindow/RoomName", room));
+    GAME_STEP(game, Press("CreateRoomWindow/Create"));
+    GAME_STEP(game, WaitScene(kRoomScene, 30));
 }
 
 void CreateRoomForTwo(GameProcess& game, const std::string& room) { CreateRoomFor(game, room, "2"); }
 
 // Opens the session list behind its advert and joins `room` once it is listed with `count`.
 void JoinListedRoom(GameProcess& game, const std::string& room, const std::string& count) {
-    STEP(game, Press("StartWindow/FindSession"));
-    STEP(game, WaitRow(room, count, 30));
-    STEP(game, Join(room));
-    STEP(game, WaitScene(kRoomScene, 30));
+    GAME_STEP(game, Press("StartWindow/FindSession"));
+    GAME_STEP(game, WaitRow(room, count, 30));
+    GAME_STEP(game, Join(room));
+    GAME_STEP(game, WaitScene(kRoomScene, 30));
 }
 
 // Sets the nickname in the lobby's field and saves it with the save button that typing shows.
 void SaveNickname(GameProcess& game, const std::string& nickname) {
-    STEP(game, Type("StartWindow/Nickname", nickname));
-    STEP(game, Press("StartWindow/SaveNickname"));
+    GAME_STEP(game, Type("StartWindow/Nickname", nickname));
+    GAME_STEP(game, Press("StartWindow/SaveNickname"));
 }
 
 // Two games on one port of this run's own: both boot at once.
@@ -81,8 +67,8 @@ class GamesInProcesses : public ::testing::Test {
 protected:
     const std::uint16_t port = testing_support::FreePort();
     const std::string room = "Den" + std::to_string(port);  // no other run lists this name
-    GameProcess a{"game A", Options(port, 11)};
-    GameProcess b{"game B", Options(port, 12)};
+    GameProcess a{"game A", RelayGameOptions(port, 11)};
+    GameProcess b{"game B", RelayGameOptions(port, 12)};
 
     // A goes online, names itself when a nickname is given, and creates its room for two behind
     // the creation's rewarded advert; then B goes online.
@@ -98,7 +84,7 @@ protected:
 };
 
 TEST_F(GamesInProcesses, TheFirstGameOnlineStartsTheRelayAndTheSecondFindsIt) {
-    STEP(b, WaitScene("Menu", 40));  // both boot at once; B waits in its menu
+    GAME_STEP(b, WaitScene("Menu", 40));  // both boot at once; B waits in its menu
 
     // A, alone, asks for the internet as the lobby does: nothing answers at the port, so it starts
     // its own relay there and never tells the player the internet is missing.
@@ -116,12 +102,12 @@ TEST_F(GamesInProcesses, TheFirstGameOnlineStartsTheRelayAndTheSecondFindsIt) {
 }
 
 TEST_F(GamesInProcesses, TwoGamesGoingOnlineAtOnceShareOneRelayAndNeitherMissesTheInternet) {
-    STEP(a, WaitScene("Menu", 40));
-    STEP(b, WaitScene("Menu", 40));
-    STEP(a, Press("Online"));
-    STEP(b, Press("Online"));
-    STEP(a, WaitScene("OnlineLobby", 30));
-    STEP(b, WaitScene("OnlineLobby", 30));
+    GAME_STEP(a, WaitScene("Menu", 40));
+    GAME_STEP(b, WaitScene("Menu", 40));
+    GAME_STEP(a, Press("Online"));
+    GAME_STEP(b, Press("Online"));
+    GAME_STEP(a, WaitScene("OnlineLobby", 30));
+    GAME_STEP(b, WaitScene("OnlineLobby", 30));
     // Both ask at about the same moment; one starts the relay, the other finds it.
     const Shown first = a.ShowWhen([](const Shown& s) { return s.embeddedRelay; }, 15);
     const Shown second =
@@ -157,10 +143,10 @@ TEST_F(GamesInProcesses, OneCreatesARoomTheOtherFindsItListedAndJoinsItAndLeftRo
 
     // A leaves: B stays in the room, now its master, with nothing to complain of; A is back in the
     // lobby without the room view, and its list shows the room with B alone in it, no longer full.
-    STEP(a, Press(kLeaveButton));
-    STEP(a, WaitScene("OnlineLobby", 30));
-    STEP(a, Press("StartWindow/FindSession"));
-    STEP(a, WaitRow(room, "1/2", 30));
+    GAME_STEP(a, Press(kLeaveButton));
+    GAME_STEP(a, WaitScene("OnlineLobby", 30));
+    GAME_STEP(a, Press("StartWindow/FindSession"));
+    GAME_STEP(a, WaitRow(room, "1/2", 30));
     EXPECT_EQ(a.Show().room, "") << a.Lines();
     const Shown alone = b.Show();
     EXPECT_EQ(alone.scene, kRoomScene) << b.Lines();
@@ -168,13 +154,13 @@ TEST_F(GamesInProcesses, OneCreatesARoomTheOtherFindsItListedAndJoinsItAndLeftRo
     EXPECT_EQ(alone.error, "") << b.Lines();
 
     // B leaves too: the room is gone, and neither refreshed list holds it any more.
-    STEP(b, Press(kLeaveButton));
-    STEP(b, WaitScene("OnlineLobby", 30));
-    STEP(b, Press("StartWindow/FindSession"));
-    STEP(b, Press("SessionListWindow/Refresh"));
-    STEP(b, WaitNoRow(room, 20));
-    STEP(a, Press("SessionListWindow/Refresh"));
-    STEP(a, WaitNoRow(room, 20));
+    GAME_STEP(b, Press(kLeaveButton));
+    GAME_STEP(b, WaitScene("OnlineLobby", 30));
+    GAME_STEP(b, Press("StartWindow/FindSession"));
+    GAME_STEP(b, Press("SessionListWindow/Refresh"));
+    GAME_STEP(b, WaitNoRow(room, 20));
+    GAME_STEP(a, Press("SessionListWindow/Refresh"));
+    GAME_STEP(a, WaitNoRow(room, 20));
     for (GameProcess* game : {&a, &b}) EXPECT_EQ(game->Show().error, "") << game->Lines();
 }
 
@@ -189,11 +175,11 @@ TEST_F(GamesInProcesses, WhenTheHostingGameIsGoneTheOtherIsToldAndHostsItsOwnRel
     a.Child().Kill();
     const Shown told = b.ShowWhen([](const Shown& s) { return !s.error.empty(); }, 30);
     EXPECT_EQ(told.error.rfind("Disconnected from server", 0), 0u) << told.error << "\n" << b.Lines();
-    STEP(b, WaitScene("OnlineLobby", 30));
+    GAME_STEP(b, WaitScene("OnlineLobby", 30));
     EXPECT_EQ(b.Show().room, "") << b.Lines();
 
     // Once the player has closed the error, the list opens through a relay B now runs itself.
-    STEP(b, Press("ErrorView/Close"));
+    GAME_STEP(b, Press("ErrorView/Close"));
     OpenTheEmptyList(b, true);
 }
 
@@ -204,17 +190,17 @@ TEST_F(GamesInProcesses, QuickPlayPassesAPrivateRoomByAndMeetsInAPublicOne) {
     if (HasFatalFailure()) return;
     SaveNickname(b, "Bo");
     if (HasFatalFailure()) return;
-    STEP(b, Press("StartWindow/QuickPlay"));
-    STEP(b, WaitScene(kRoomScene, 30));
+    GAME_STEP(b, Press("StartWindow/QuickPlay"));
+    GAME_STEP(b, WaitScene(kRoomScene, 30));
     const Shown opened = b.ShowWhen([](const Shown& s) { return !s.room.empty(); }, 10);
     EXPECT_EQ(opened.room.rfind("Public_NibbetDance_", 0), 0u) << opened.room;
     EXPECT_TRUE(opened.room.size() > 3 && opened.room.substr(opened.room.size() - 3) == "_Bo") << opened.room;
 
     // A leaves its room for quick play and lands in B's.
-    STEP(a, Press(kLeaveButton));
-    STEP(a, WaitScene("OnlineLobby", 30));
-    STEP(a, Press("StartWindow/QuickPlay"));
-    STEP(a, WaitScene(kRoomScene, 30));
+    GAME_STEP(a, Press(kLeaveButton));
+    GAME_STEP(a, WaitScene("OnlineLobby", 30));
+    GAME_STEP(a, Press("StartWindow/QuickPlay"));
+    GAME_STEP(a, WaitScene(kRoomScene, 30));
     const Shown met = a.ShowWhen([](const Shown& s) { return !s.room.empty(); }, 10);
     EXPECT_EQ(met.room, opened.room) << a.Lines() << b.Lines();
     for (GameProcess* game : {&a, &b}) EXPECT_EQ(game->Show().error, "") << game->Lines();
@@ -231,17 +217,17 @@ TEST_F(GamesInProcesses, TheRelaysHostGoesBackToTheMenuAndReturnsWhileTheOthersR
     if (HasFatalFailure()) return;
 
     // A leaves online play for its menu: the online layer goes, the relay stays with the game.
-    STEP(a, Press("StartWindow/Close"));
-    STEP(a, WaitScene("Menu", 30));
-    STEP(a, Press("RatePanel/Later"));  // every second visit asks for a rating
+    GAME_STEP(a, Press("StartWindow/Close"));
+    GAME_STEP(a, WaitScene("Menu", 30));
+    GAME_STEP(a, Press("RatePanel/Later"));  // every second visit asks for a rating
     EXPECT_TRUE(a.Show().embeddedRelay) << a.Lines();
     const Shown waiting = b.ShowWhen([](const Shown& s) { return !s.error.empty(); }, 6);
     EXPECT_EQ(waiting.room, room) << b.Lines();
     EXPECT_EQ(waiting.error, "") << b.Lines();
 
     // Back online, A finds B's room and joins it.
-    STEP(a, Press("Online"));
-    STEP(a, WaitScene("OnlineLobby", 30));
+    GAME_STEP(a, Press("Online"));
+    GAME_STEP(a, WaitScene("OnlineLobby", 30));
     JoinListedRoom(a, room, "1/2");
     if (HasFatalFailure()) return;
     EXPECT_EQ(a.ShowWhen([&](const Shown& s) { return s.room == room; }, 10).room, room) << a.Lines();
@@ -251,7 +237,7 @@ TEST_F(GamesInProcesses, TheRelaysHostGoesBackToTheMenuAndReturnsWhileTheOthersR
 // Three games fill a room for three: the full room counts down by itself and its master client
 // loads the match scene on every game.
 TEST_F(GamesInProcesses, ThreeGamesFillARoomAndAllGoOnToTheMatchScene) {
-    GameProcess c{"game C", Options(port, 13)};
+    GameProcess c{"game C", RelayGameOptions(port, 13)};
     GoOnline(a);
     if (HasFatalFailure()) return;
     CreateRoomFor(a, room, "3");
@@ -264,7 +250,7 @@ TEST_F(GamesInProcesses, ThreeGamesFillARoomAndAllGoOnToTheMatchScene) {
     if (HasFatalFailure()) return;
     JoinListedRoom(c, room, "2/3");
     if (HasFatalFailure()) return;
-    for (GameProcess* game : {&a, &b, &c}) STEP(*game, WaitScene("OnlineMatch", 20));
+    for (GameProcess* game : {&a, &b, &c}) GAME_STEP(*game, WaitScene("OnlineMatch", 20));
 }
 
 }  // namespace
@@ -295,19 +281,19 @@ void JoinTheMatch(GameProcess& a, GameProcess& b, GameProcess& c, const std::str
     for (GameProcess* game : {&a, &b, &c}) before.push_back(MoneyOf(*game));
     JoinListedRoom(c, room, "2/3");
     if (::testing::Test::HasFatalFailure()) return;
-    for (GameProcess* game : {&a, &b, &c}) STEP(*game, WaitScene("OnlineMatch", 30));
+    for (GameProcess* game : {&a, &b, &c}) GAME_STEP(*game, WaitScene("OnlineMatch", 30));
 }
 
 TEST_F(GamesInProcesses, ThreeGamesPlayAWholeMatchToOneSharedResultEachSavingItsOwnReward) {
-    GameProcess c{"game C", Options(port, 13)};
+    GameProcess c{"game C", RelayGameOptions(port, 13)};
     GoOnline(a);
     if (HasFatalFailure()) return;
-    STEP(a, Press("StartWindow/CreateSession"));
-    STEP(a, Select("CreateRoomWindow/MaxPlayers", "3"));
-    STEP(a, Select("CreateRoomWindow/RoundTime", "60"));
-    STEP(a, Type("CreateRoomWindow/RoomName", room));
-    STEP(a, Press("CreateRoomWindow/Create"));
-    STEP(a, WaitScene(kRoomScene, 30));
+    GAME_STEP(a, Press("StartWindow/CreateSession"));
+    GAME_STEP(a, Select("CreateRoomWindow/MaxPlayers", "3"));
+    GAME_STEP(a, Select("CreateRoomWindow/RoundTime", "60"));
+    GAME_STEP(a, Type("CreateRoomWindow/RoomName", room));
+    GAME_STEP(a, Press("CreateRoomWindow/Create"));
+    GAME_STEP(a, WaitScene(kRoomScene, 30));
     std::vector<SavedMoney> before;
     JoinTheMatch(a, b, c, room, before);
     if (HasFatalFailure()) return;
@@ -323,7 +309,7 @@ TEST_F(GamesInProcesses, ThreeGamesPlayAWholeMatchToOneSharedResultEachSavingIts
         }
         ASSERT_TRUE(pressed) << why << "\n" << game->Lines();
     }
-    for (GameProcess* game : {&a, &b, &c}) STEP(*game, WaitScene("OnlineLobby", 30));
+    for (GameProcess* game : {&a, &b, &c}) GAME_STEP(*game, WaitScene("OnlineLobby", 30));
     int winners = 0;
     const GameProcess* games[] = {&a, &b, &c};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -384,15 +370,15 @@ TEST(MatchThroughTheRelay, KillingTheMasterClientsGameLeavesTheOthersMatchWhole)
     ASSERT_NE(relay.port, 0) << relay.process.Lines();
     const std::string room = "Kill" + std::to_string(relay.port);
     // Game A's seed draws a monster that is not A (the master client).
-    GameProcess a{"game A", Options(relay.port, 24)};
-    GameProcess b{"game B", Options(relay.port, 22)};
-    GameProcess c{"game C", Options(relay.port, 23)};
+    GameProcess a{"game A", RelayGameOptions(relay.port, 24)};
+    GameProcess b{"game B", RelayGameOptions(relay.port, 22)};
+    GameProcess c{"game C", RelayGameOptions(relay.port, 23)};
     GameProcess* games[] = {&a, &b, &c};
 
     GoOnline(a);
     if (HasFatalFailure()) return;
-    STEP(a, CreateRoom(room, 3, kRoundSeconds));
-    STEP(a, WaitScene(kRoomScene, 30));
+    GAME_STEP(a, CreateRoom(room, 3, kRoundSeconds));
+    GAME_STEP(a, WaitScene(kRoomScene, 30));
     std::vector<SavedMoney> before;
     JoinTheMatch(a, b, c, room, before);
     if (HasFatalFailure()) return;
@@ -476,8 +462,8 @@ TEST(MatchThroughTheRelay, KillingTheMasterClientsGameLeavesTheOthersMatchWhole)
 
     // Each takes the plain reward and is back in the lobby with it saved in its own folder.
     for (GameProcess* game : {&monsterGame, &hiderGame}) {
-        STEP(*game, Press("GameOverPanel/No Thanks"));
-        STEP(*game, WaitScene("OnlineLobby", 30));
+        GAME_STEP(*game, Press("GameOverPanel/No Thanks"));
+        GAME_STEP(*game, WaitScene("OnlineLobby", 30));
     }
     const std::size_t monsterIndex = &monsterGame == &b ? 1 : 2, hiderIndex = 3 - monsterIndex;
     const SavedMoney monsterMoney = MoneyOf(monsterGame), hiderMoney = MoneyOf(hiderGame);

@@ -13,22 +13,9 @@
 
 using testing_support::FlowShown;
 using testing_support::GameProcess;
-using testing_support::GameProcessOptions;
+using testing_support::RelayGameOptions;
 
 namespace {
-
-#define STEP(game, call)                                                                    \
-    do {                                                                                    \
-        const auto answer_ = (game).call;                                                   \
-        ASSERT_TRUE(answer_.ok) << #call << ": " << answer_.text << "\n" << (game).Lines(); \
-    } while (false)
-
-GameProcessOptions Options(std::uint16_t port, std::uint32_t seed) {
-    GameProcessOptions o;
-    o.relayPort = port;
-    o.seed = seed;
-    return o;
-}
 
 bool Lists(const FlowShown& s, const std::string& session) {
     return std::any_of(s.rows.begin(), s.rows.end(),
@@ -37,22 +24,22 @@ bool Lists(const FlowShown& s, const std::string& session) {
 
 TEST(SessionFlowProcesses, ThreeGamesGoThroughTheSessionFlowToTheLoadedMap) {
     const std::uint16_t port = testing_support::FreePort();
-    GameProcess a{"game A", Options(port, 21)};
-    GameProcess b{"game B", Options(port, 22)};
-    GameProcess c{"game C", Options(port, 23)};
+    GameProcess a{"game A", RelayGameOptions(port, 21)};
+    GameProcess b{"game B", RelayGameOptions(port, 22)};
+    GameProcess c{"game C", RelayGameOptions(port, 23)};
     GameProcess* games[] = {&a, &b, &c};
 
     // One after the other, so the first one's relay is up when the others look for it.
     for (GameProcess* game : games) {
-        STEP(*game, WaitScene("Menu", 40));
-        STEP(*game, Load(SessionFlowScenes::kIntro));
+        GAME_STEP(*game, WaitScene("Menu", 40));
+        GAME_STEP(*game, Load(SessionFlowScenes::kIntro));
         const FlowShown in = game->FlowWhen([](const FlowShown& s) { return s.status == "InLobby"; }, 20);
         ASSERT_EQ(in.status, "InLobby") << game->Lines();
     }
 
-    STEP(a, Press("SessionListPanel/NewSession"));
-    STEP(a, Press("CreateSessionPanel/Create"));
-    STEP(a, WaitScene(SessionFlowScenes::kLobby, 30));
+    GAME_STEP(a, Press("SessionListPanel/NewSession"));
+    GAME_STEP(a, Press("CreateSessionPanel/Create"));
+    GAME_STEP(a, WaitScene(SessionFlowScenes::kLobby, 30));
     const FlowShown owner = a.Flow();
     ASSERT_EQ(owner.session.rfind("Room:", 0), 0u) << a.Lines();
     EXPECT_TRUE(owner.owner);
@@ -61,8 +48,8 @@ TEST(SessionFlowProcesses, ThreeGamesGoThroughTheSessionFlowToTheLoadedMap) {
         const FlowShown listed =
             joiner->FlowWhen([&](const FlowShown& s) { return Lists(s, owner.session); }, 20);
         ASSERT_TRUE(Lists(listed, owner.session)) << joiner->Lines();
-        STEP(*joiner, FlowJoin(owner.session));
-        STEP(*joiner, WaitScene(SessionFlowScenes::kLobby, 30));
+        GAME_STEP(*joiner, FlowJoin(owner.session));
+        GAME_STEP(*joiner, WaitScene(SessionFlowScenes::kLobby, 30));
     }
     for (GameProcess* game : games) {
         const FlowShown room = game->FlowWhen([](const FlowShown& s) { return s.listed.size() == 3; }, 20);
@@ -71,9 +58,9 @@ TEST(SessionFlowProcesses, ThreeGamesGoThroughTheSessionFlowToTheLoadedMap) {
         EXPECT_EQ(room.owner, game == &a);
     }
 
-    STEP(a, Press("RoomLobby/Start"));
+    GAME_STEP(a, Press("RoomLobby/Start"));
     for (GameProcess* game : games) {
-        STEP(*game, WaitScene(SessionFlowScenes::kMap, 30));
+        GAME_STEP(*game, WaitScene(SessionFlowScenes::kMap, 30));
         const FlowShown map = game->FlowWhen([](const FlowShown& s) { return !s.loading; }, 20);
         EXPECT_FALSE(map.loading) << game->Lines();
         EXPECT_EQ(map.status, "Started");
