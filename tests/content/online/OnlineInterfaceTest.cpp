@@ -11,6 +11,7 @@
 #include "engine/ui/Screen.h"
 #include "game/core/EmotionList.h"
 #include "game/core/SceneLoader.h"
+#include "game/online/EmotionsHUDView.h"
 #include "game/online/ErrorView.h"
 #include "game/online/OnlineInterfaceManager.h"
 #include "game/online/PreStartPlayView.h"
@@ -52,7 +53,9 @@ TEST(OnlineInterfaceHooks, TheLobbyKeepsOneHubStartedOnceAndTheMenuRemovesIt) {
     engine::Ref<OnlineInterfaceManager> hub = game.root->OnlineInterfaceManager();
     EXPECT_EQ(hub->Transform().Parent(), &game.root->Transform());  // it survives scene loads with the root
     EXPECT_EQ(&hub->GetEntity(), game.root->OnlineInterfaceObject());
-    EXPECT_TRUE(game.root->EmotionList()->emotions.empty());
+    // Every emote but None, each with its button on the panel, made at Init.
+    EXPECT_EQ(game.root->EmotionList()->emotions.size(), 19u);
+    EXPECT_EQ(hub->EmotionsHUDView()->emotions.size(), 19u);
     const std::size_t registered = hub->RegisteredCount();
     EXPECT_GE(registered, 2u);  // Init ran: at least the room and pre-start views
 
