@@ -50,7 +50,8 @@ std::string FeedText(const char* name, Language language) {
 std::string WithoutTime(const std::string& line) {
     EXPECT_GE(line.size(), 9u) << line;
     if (line.size() < 9) return line;
-    for (std::size_t c : {0u, 1u, 3u, 4u, 6u, 7u}) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(line[c])));
+    for (std::size_t c : {0u, 1u, 3u, 4u, 6u, 7u})
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(line[c])));
     EXPECT_EQ(line[2], ':');
     EXPECT_EQ(line[5], ':');
     return line.substr(8);
@@ -110,9 +111,9 @@ void Pick(GameSet& set, int i, Device device, int shown) {
 struct PickCase {
     int sender;
     Device device;
-    int shown;          // the button among those shown
-    EmotionType type;   // what that button is
-    const char* name;   // its translation keys'
+    int shown;         // the button among those shown
+    EmotionType type;  // what that button is
+    const char* name;  // its translation keys'
 };
 
 // ---------------------------------------------------------------- the room
@@ -228,7 +229,8 @@ TEST_F(RoomEmotes, EachGamesEmoteShowsOneBubbleOverItsSlotAndOneFeedLineInEveryG
         // A dance plays on the sender's slot on every game, the dance of the game's own choice.
         if (c.type == EmotionType::Dance)
             for (int j = 0; j < 3; ++j) {
-                const auto& animator = *Manager(j)->SlotOf(Player(c.sender))->emotionRoom->emotionAnimation->anim;
+                const auto& animator =
+                    *Manager(j)->SlotOf(Player(c.sender))->emotionRoom->emotionAnimation->anim;
                 EXPECT_TRUE(animator.GetBool("Emotion"));
                 EXPECT_EQ(animator.CurrentClip()->Name(), "DanceHop");
             }
@@ -271,8 +273,11 @@ TEST_F(RoomEmotes, TheFeedKeepsItsNewestLinesAndALeaversBubbleGoesWithItsSlot) {
         auto in = Set().In(1);
         Manager(1)->Emotion(static_cast<int>(EmotionType::Nice));
     }
-    Set().RunUntil([&] { return Bubble(0, 1).emotionText->Text() == Caption(EmotionType::Nice, "Nice", Language::English); },
-                   1.0);
+    Set().RunUntil(
+        [&] {
+            return Bubble(0, 1).emotionText->Text() == Caption(EmotionType::Nice, "Nice", Language::English);
+        },
+        1.0);
     ASSERT_TRUE(Bubble(0, 1).IsShown());
     WorldEmotionUI& leaversBubble = Bubble(0, 1);
     {
@@ -299,7 +304,9 @@ protected:
         }
         ASSERT_TRUE(m.Start()) << m.failure;
     }
-    EmotionListener& Listener(int j, int i) { return *m.Avatar(j, i)->GetEntity().GetComponent<EmotionListener>(); }
+    EmotionListener& Listener(int j, int i) {
+        return *m.Avatar(j, i)->GetEntity().GetComponent<EmotionListener>();
+    }
     // Game j's bubble over game i's avatar, or null once it has gone.
     WorldEmotionUI* Bubble(int j, int i) { return Listener(j, i).emotionUI.Get(); }
     int BubblesShown(int j) {
@@ -307,7 +314,9 @@ protected:
         for (int i = 0; i < 3; ++i) shown += Bubble(j, i) && Bubble(j, i)->IsShown();
         return shown;
     }
-    engine::Animator& AnimatorOf(int j, int i) { return *m.Avatar(j, i)->GetEntity().GetComponent<engine::Animator>(); }
+    engine::Animator& AnimatorOf(int j, int i) {
+        return *m.Avatar(j, i)->GetEntity().GetComponent<engine::Animator>();
+    }
     void Wait(double seconds) { m.Run(seconds); }
 
     static constexpr const char* kNames[] = {"Ann", "Boris", "Chloé"};
@@ -342,7 +351,8 @@ TEST_F(MatchEmotes, AHidersEmoteShowsOneBubbleOverItsAvatarAndOneFeedLineInEvery
     std::vector<std::size_t> lines(3, 0);
     for (const PickCase& c : cases) {
         SCOPED_TRACE(std::string("game ") + std::to_string(c.sender) + " sends " + c.name);
-        ASSERT_EQ(Panel(m.set[c.sender]).ShownButtons().at(static_cast<std::size_t>(c.shown))->emotionType, c.type);
+        ASSERT_EQ(Panel(m.set[c.sender]).ShownButtons().at(static_cast<std::size_t>(c.shown))->emotionType,
+                  c.type);
         Pick(m.set, c.sender, c.device, c.shown);
         Wait(0.3);
         for (int j = 0; j < 3; ++j) {
@@ -354,7 +364,8 @@ TEST_F(MatchEmotes, AHidersEmoteShowsOneBubbleOverItsAvatarAndOneFeedLineInEvery
             EXPECT_EQ(Bubble(j, c.sender)->emotionText->Text(), Caption(c.type, c.name, language));
             const auto& feed = Feed(m.set[j]).Lines();
             ASSERT_EQ(feed.size(), ++lines[static_cast<std::size_t>(j)]);
-            EXPECT_EQ(WithoutTime(feed.back()), std::string(" ") + kNames[c.sender] + ": " + FeedText(c.name, language));
+            EXPECT_EQ(WithoutTime(feed.back()),
+                      std::string(" ") + kNames[c.sender] + ": " + FeedText(c.name, language));
         }
         Wait(3.0);
         for (int j = 0; j < 3; ++j) EXPECT_EQ(BubblesShown(j), 0);
