@@ -19,6 +19,9 @@
 //   norow NAME SECONDS      waits until the lobby lists no session NAME
 //   hidden PATH SECONDS     waits until the element is hidden or gone
 //   show                    the active scene and what the online screens show (Shown)
+// Emotes:
+//   feed COUNT SECONDS      waits until the message feed holds COUNT lines; answers the newest
+//   bubble SECONDS          waits until an emote bubble shows; answers its title
 // The process ends when the test closes its command pipe, or is killed with its handle.
 // PATH is an entity name, optionally after the names of some of its ancestors ("Window/Back"),
 // looked up in the active scene, then among the kept entities.
@@ -55,11 +58,14 @@
 #include "engine/ui/TextInput.h"
 #include "game/core/EntryPoint.h"
 #include "game/core/SceneLoader.h"
+#include "game/online/EmotionsHUDView.h"
 #include "game/online/ErrorView.h"
+#include "game/online/MessageViewer.h"
 #include "game/online/MultiplayerView.h"
 #include "game/online/OnlineInterfaceManager.h"
 #include "game/online/RoomView.h"
 #include "game/online/SessionInfoView.h"
+#include "game/online/WorldEmotionUI.h"
 #include "support/ChildProcess.h"
 #include "support/FakePlatformServices.h"
 
@@ -354,6 +360,29 @@ inline void RunGame(int commands, int reports, const GameProcessOptions& options
                 if (element && element->ActiveInHierarchy()) return std::nullopt;
                 return "ok";
             };
+            // ---- emotes ----
+        } else if (verb == "feed" || verb == "bubble") {
+            std::size_t count = 0;
+            double seconds = 10;
+            if (verb == "feed") words >> count;
+            words >> seconds;
+            p.until = Clock::now() +
+                      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+            p.poll = [&world, verb, count]() -> std::optional<std::string> {
+                if (verb == "bubble") {
+                    for (WorldEmotionUI* bubble : world->FindObjectsOfType<WorldEmotionUI>())
+                        if (bubble->IsShown() && bubble->emotionText)
+                            return "ok " + bubble->emotionText->Text();
+                    return std::nullopt;
+                }
+                EntryPoint* root = world->FindObjectOfType<EntryPoint>();
+                OnlineInterfaceManager* hub = root ? root->OnlineInterfaceManager() : nullptr;
+                EmotionsHUDView* panel = hub ? hub->EmotionsHUDView() : nullptr;
+                const MessageViewer* feed =
+                    panel ? panel->GetEntity().GetComponent<MessageViewer>() : nullptr;
+                if (!feed || feed->Lines().size() != count) return std::nullopt;
+                return "ok " + (count ? OneLine(feed->Lines().back()) : std::string());
+            };
         } else {
             p.poll = [verb]() -> std::optional<std::string> { return "fail unknown command " + verb; };
         }
@@ -455,6 +484,12 @@ public:
     Answer WaitNoRow(const std::string& session, double seconds = 20) {
         return Ask("norow " + session + " " + std::to_string(seconds), seconds + 10);
     }
+    // ---- emotes ----
+    Answer WaitFeed(std::size_t count, double seconds = 20) {
+        return Ask("feed " + std::to_string(count) + " " + std::to_string(seconds), seconds + 10);
+    }
+    Answer WaitBubble(double seconds = 20) { return Ask("bubble " + std::to_string(seconds), seconds + 10); }
+
     Shown Show() {
         Shown s;
         const Answer a = Ask("show");

@@ -32,7 +32,8 @@ TEST_F(Emotes, ABubbleStaysItsFullTimeFromTheNewestEmoteAndFollowsItsTarget) {
     auto* bubble = world->CreateEntity("Bubble")->AddComponent<WorldEmotionUI>();
     bubble->bubble = world->CreateEntity("Visible", &bubble->GetEntity());
     bubble->emotionText = world->CreateEntity("Title", &bubble->GetEntity())->AddComponent<engine::Label>();
-    bubble->emotionImage = world->CreateEntity("Picture", &bubble->GetEntity())->AddComponent<engine::Image>();
+    bubble->emotionImage =
+        world->CreateEntity("Picture", &bubble->GetEntity())->AddComponent<engine::Image>();
     bubble->hideTime = 3.0f;
     bubble->offset = {0, 0.5f, 0};
     bubble->Init(target->Transform());
@@ -83,7 +84,8 @@ protected:
     std::shared_ptr<const engine::AnimatorController> base;
     engine::Animator* animator = nullptr;
     EmotionAnimation* animation = nullptr;
-    std::shared_ptr<engine::AnimationClip> dance = std::make_shared<engine::AnimationClip>("DanceHop", 0.5f, true);
+    std::shared_ptr<engine::AnimationClip> dance =
+        std::make_shared<engine::AnimationClip>("DanceHop", 0.5f, true);
 };
 
 TEST_F(EmoteAnimation, WithoutAnInputHolderItEndsAfterTenSecondsOfRealTimeEvenWhenPaused) {
