@@ -17,6 +17,7 @@
 #include "engine/input/InputDevices.h"
 #include "game/core/EmotionList.h"
 #include "game/core/SceneLoader.h"
+#include "game/core/Scenes.h"
 #include "game/localization/LocalizationService.h"
 #include "game/online/EmotionAnimation.h"
 #include "game/online/EmotionButton.h"
@@ -25,6 +26,8 @@
 #include "game/online/EmotionsHUDView.h"
 #include "game/online/MessageViewer.h"
 #include "game/online/NetworkManager.h"
+#include "game/online/OnLineGamePlayManager.h"
+#include "game/online/OnlineGameOverView.h"
 #include "game/online/OnlineInterfaceManager.h"
 #include "game/online/OnlineRoomManager.h"
 #include "game/online/RoomPlayerPoint.h"
@@ -451,6 +454,72 @@ TEST_F(MatchEmotes, AForgedSenderAndAValueThatIsNoEmoteAreRefusedAndACaughtAvata
                   std::string(" Boris: ") + FeedText("Dance", kLanguagesOfGames[j]));
     }
     EXPECT_FALSE(AnimatorOf(1, 1).GetBool("Emotion"));  // a caught avatar does not dance
+}
+
+// Two matches of the game's own match scene on one hub: each match's bubbles are its avatars', the
+// feed starts empty after each way back to the lobby (each time through that lobby's new session
+// service), the monster's panel is hidden and a hider's emote shows once on both games.
+TEST(MatchEmotesTwice, ASecondMatchShowsItsEmotesOnceWithTheFirstMatchsBubblesAndLinesGone) {
+    avatar_test::AvatarMatch m({"Ann", "Boris"}, {}, true);
+    m.roundTime = 5;
+    for (int i = 0; i < 2; ++i) {
+        auto in = m.set.In(i);
+        m.set[i].root->LocalizationService()->Change(kLanguagesOfGames[i]);
+    }
+    auto rules = [&](int i) -> Network::OnLineGamePlayManager* {
+        for (auto* r : m.set[i].world->FindObjectsOfType<Network::OnLineGamePlayManager>())
+            if (r->IsSpawned()) return r;
+        return nullptr;
+    };
+    for (int match = 0; match < 2; ++match) {
+        SCOPED_TRACE("match " + std::to_string(match));
+        ASSERT_TRUE(m.Start()) << m.failure;
+        const int hider = Panel(m.set[0]).isMonster ? 1 : 0;
+        const int monster = 1 - hider;
+        ASSERT_TRUE(Panel(m.set[monster]).isMonster);
+        EXPECT_FALSE(Panel(m.set[monster]).IsHudShown());
+        EXPECT_TRUE(Panel(m.set[hider]).IsHudShown());
+        for (int j = 0; j < 2; ++j) {
+            EXPECT_EQ(m.set[j].world->FindObjectsOfType<WorldEmotionUI>().size(), 2u) << "game " << j;
+            EXPECT_TRUE(Feed(m.set[j]).Lines().empty()) << "game " << j;
+        }
+
+        Pick(m.set, hider, Device::Keyboard, 2);  // GoGoGo
+        m.Run(0.3);
+        for (int j = 0; j < 2; ++j) {
+            SCOPED_TRACE("seen by game " + std::to_string(j));
+            int shown = 0;
+            for (WorldEmotionUI* bubble : m.set[j].world->FindObjectsOfType<WorldEmotionUI>())
+                shown += bubble->IsShown();
+            EXPECT_EQ(shown, 1);
+            ASSERT_EQ(Feed(m.set[j]).Lines().size(), 1u);
+            EXPECT_EQ(WithoutTime(Feed(m.set[j]).Lines().back()),
+                      std::string(" ") + (hider == 0 ? "Ann" : "Boris") + ": " +
+                          FeedText("GoGoGo", kLanguagesOfGames[j]));
+        }
+
+        // The round runs out; the result hides the panel; the menu button leads back to the lobby.
+        ASSERT_TRUE(
+            m.RunUntil([&] { return rules(0) && rules(0)->EndShown() && rules(1) && rules(1)->EndShown(); },
+                       m.roundTime + 15.0));
+        for (int j = 0; j < 2; ++j) EXPECT_FALSE(Panel(m.set[j]).IsHudShown()) << "game " << j;
+        auto result = [&](int j) { return m.set[j].root->OnlineInterfaceManager()->OnlineGameOverView(); };
+        ASSERT_TRUE(m.RunUntil([&] { return result(0)->IsShown() && result(1)->IsShown(); }, 5.0));
+        ASSERT_TRUE(m.RunUntil(
+            [&] { return result(0)->_menu->Interactable() && result(1)->_menu->Interactable(); }, 12.0));
+        for (int j = 0; j < 2; ++j) m.set.Press(j, *result(j)->_menu);
+        ASSERT_TRUE(m.RunUntil(
+            [&] {
+                for (int j = 0; j < 2; ++j)
+                    if (m.set[j].world->ActiveSceneName() != SceneName(Scenes::OnlineLobby)) return false;
+                return true;
+            },
+            20.0));
+        for (int j = 0; j < 2; ++j) {
+            EXPECT_TRUE(Feed(m.set[j]).Lines().empty()) << "game " << j;  // cleared with the runner
+            EXPECT_TRUE(m.set[j].world->FindObjectsOfType<WorldEmotionUI>().empty()) << "game " << j;
+        }
+    }
 }
 
 }  // namespace
