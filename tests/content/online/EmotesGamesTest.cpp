@@ -28,10 +28,13 @@
 #include "game/online/NetworkManager.h"
 #include "game/online/OnLineGamePlayManager.h"
 #include "game/online/OnlineGameOverView.h"
+#include "game/online/OnlineGameplayHUDView.h"
 #include "game/online/OnlineInterfaceManager.h"
+#include "game/online/OnlinePauseView.h"
 #include "game/online/OnlineRoomManager.h"
 #include "game/online/RoomPlayerPoint.h"
 #include "game/online/WorldEmotionUI.h"
+#include "game/persistence/Progress.h"
 #include "support/GameSet.h"
 
 namespace {
@@ -186,6 +189,7 @@ protected:
     }
 
     static constexpr const char* kNames[] = {"Ann", "Boris", "Chloé"};
+    static constexpr const char* kDances[] = {"DanceHop", nullptr, "DanceBounce"};
     std::optional<GameSet> set;
 };
 
@@ -204,6 +208,9 @@ TEST_F(RoomEmotes, EachGamesEmoteShowsOneBubbleOverItsSlotAndOneFeedLineInEveryG
                   Caption(EmotionType::Hello, "Hello", kLanguagesOfGames[i]));
     }
 
+    // Each game's own dance: the first, none of the list's (a damaged record), the second.
+    const int danceNumbers[] = {0, 7, 1};
+    for (int i = 0; i < 3; ++i) Set()[i].root->Progress().globalProgress.danceNumber = danceNumbers[i];
     const PickCase cases[] = {
         {0, Device::Mouse, 2, EmotionType::AreYouReady, "AreYouReady"},
         {1, Device::Keyboard, 1, EmotionType::HowAreYou, "HowAreYou"},
@@ -229,18 +236,39 @@ TEST_F(RoomEmotes, EachGamesEmoteShowsOneBubbleOverItsSlotAndOneFeedLineInEveryG
                       std::string(" ") + kNames[c.sender] + ": " + FeedText(c.name, language));
             EXPECT_EQ(Feed(Set()[j]).messageText->Text().substr(0, 2), feed.front().substr(0, 2));
         }
-        // A dance plays on the sender's slot on every game, the dance of the game's own choice.
+        // A dance plays on the sender's slot on every game, the dance of that game's own choice;
+        // a choice the list has no dance for plays none.
         if (c.type == EmotionType::Dance)
             for (int j = 0; j < 3; ++j) {
+                SCOPED_TRACE("dance seen by game " + std::to_string(j));
                 const auto& animator =
                     *Manager(j)->SlotOf(Player(c.sender))->emotionRoom->emotionAnimation->anim;
-                EXPECT_TRUE(animator.GetBool("Emotion"));
-                EXPECT_EQ(animator.CurrentClip()->Name(), "DanceHop");
+                EXPECT_EQ(animator.GetBool("Emotion"), kDances[j] != nullptr);
+                if (kDances[j]) {
+                    EXPECT_EQ(animator.CurrentClip()->Name(), kDances[j]);
+                }
             }
         // The bubble goes after its time; the next case starts with none.
         Set().RunUntil([] { return false; }, 3.0);
         for (int j = 0; j < 3; ++j) EXPECT_EQ(BubblesShown(j), 0);
     }
+
+    // Game 2 switches to Spanish: its captions stay those of the hub's start, while the next bubble
+    // and feed line read Spanish.
+    {
+        auto in = Set().In(2);
+        Set()[2].root->LocalizationService()->Change(Language::Spanish);
+    }
+    {
+        auto in = Set().In(0);
+        Manager(0)->Emotion(static_cast<int>(EmotionType::Cool));
+    }
+    Set().RunUntil([] { return false; }, 0.3);
+    EXPECT_EQ(Panel(Set()[2]).ShownButtons()[0]->titleText->Text(),
+              Caption(EmotionType::Hello, "Hello", Language::French));
+    EXPECT_EQ(Bubble(2, 0).emotionText->Text(), Caption(EmotionType::Cool, "Cool", Language::Spanish));
+    EXPECT_EQ(WithoutTime(Feed(Set()[2]).Lines().back()),
+              std::string(" Ann: ") + FeedText("Cool", Language::Spanish));
 }
 
 TEST_F(RoomEmotes, TheFeedKeepsItsNewestLinesAndALeaversBubbleGoesWithItsSlot) {
@@ -374,8 +402,25 @@ TEST_F(MatchEmotes, AHidersEmoteShowsOneBubbleOverItsAvatarAndOneFeedLineInEvery
         for (int j = 0; j < 3; ++j) EXPECT_EQ(BubblesShown(j), 0);
     }
     // In the match the list freed the locked cursor while open and locked it again after the pick.
-    auto in = m.set.In(2);
-    EXPECT_TRUE(engine::Application::Services().IsCursorLocked());
+    {
+        auto in = m.set.In(2);
+        EXPECT_TRUE(engine::Application::Services().IsCursorLocked());
+    }
+    // The pause swaps the panel out and the way back brings it back, but never the monster's.
+    for (int i : {0, 1}) {
+        OnlineInterfaceManager* hub = m.set[i].root->OnlineInterfaceManager();
+        hub->OnlineGameplayHUDView()->ShowGamePlayHud();
+        m.set.Press(i, *hub->OnlineGameplayHUDView()->pauseButton);
+        ASSERT_TRUE(hub->OnlinePauseView()->IsShown()) << "game " << i;
+        EXPECT_FALSE(Panel(m.set[i]).IsHudShown()) << "game " << i;
+        m.set.Press(i, *hub->OnlinePauseView()->continueButton);
+        EXPECT_FALSE(hub->OnlinePauseView()->IsShown()) << "game " << i;
+        EXPECT_EQ(Panel(m.set[i]).IsHudShown(), i != 0) << "game " << i;
+    }
+    // A sender's name comes from its avatar; a player without one gets a name all the same.
+    auto in = m.set.In(1);
+    EXPECT_EQ(EmotionListener::SenderName(m.Player(2)), kNames[2]);
+    EXPECT_EQ(EmotionListener::SenderName(engine::PlayerRef::FromId(99)), "Player99");
 }
 
 TEST_F(MatchEmotes, ADanceEndsAtTheSendersFirstMoveAndOtherGamesSeeThePlaceholder) {

@@ -13,6 +13,8 @@
 #include "game/core/SceneLoader.h"
 #include "game/online/EmotionsHUDView.h"
 #include "game/online/ErrorView.h"
+#include "game/online/MessageViewer.h"
+#include "game/online/OnlineGameplayHUDView.h"
 #include "game/online/OnlineInterfaceManager.h"
 #include "game/online/PreStartPlayView.h"
 #include "game/online/RoomView.h"
@@ -133,7 +135,28 @@ TEST_P(HubLayout, TheRoomThePreStartViewAndTheErrorAboveThem) {
     room.ShowTimer(3);
     Expect(game, "room with its countdown and force start");
 
-    room.HideRoomView();
+    // The emote panel shows while no countdown runs: the feed with a full load of long lines, then
+    // the list in its place; then the match's, over the match HUD.
+    room.HideTimer();
+    EmotionsHUDView& emotes = *hub->EmotionsHUDView();
+    emotes.SetRoomContext();
+    MessageViewer& feed = *emotes.GetEntity().GetComponent<MessageViewer>();
+    for (std::size_t n = 0; n < MessageViewer::kMaxLines; ++n)
+        feed.ShowMessageEmotion(engine::PlayerRef::FromId(1), "A rather long nick",
+                                EmotionType::LetsStartGame);
+    Expect(game, "room with the emote panel and a full feed");
+    emotes.ShowEmotionsList();
+    Expect(game, "room with the emote list open");
+    room.HideRoomView();  // as the match starts
+    EXPECT_FALSE(emotes.IsHudShown());
+    emotes.SetGamePlayContext();
+    hub->OnlineGameplayHUDView()->ShowGamePlayHud();
+    Expect(game, "match HUD with the emote panel");
+    emotes.ShowEmotionsList();
+    Expect(game, "match HUD with the emote list open");
+    hub->OnlineGameplayHUDView()->HideGamePlayHud();
+    emotes.HideEmotionHud();
+
     PreStartPlayView& prestart = *hub->PreStartPlayView();
     prestart.ShowPreStartPlayView();
     prestart.ShowPreStartBanner();
