@@ -25,8 +25,10 @@ void GridLayout::Arrange() {
         RectTransform* rect = cells[static_cast<std::size_t>(i)];
         rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rect->SetSizeDelta(cellSize);
+        const int column = i % cols;
+        const int row = i / cols;
         const glm::vec2 centre =
-            first + glm::vec2(step.x * static_cast<float>(i % cols), -step.y * static_cast<float>(i / cols));
+            first + glm::vec2(step.x * static_cast<float>(column), -step.y * static_cast<float>(row));
         rect->SetAnchoredPosition(centre + cellSize * (rect->Pivot() - glm::vec2(0.5f)));
     }
 }
