@@ -13,6 +13,9 @@
 #include "content/online/AvatarMatch.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/input/InputDevices.h"
 #include "game/core/EmotionList.h"
@@ -133,10 +136,14 @@ protected:
                R"(},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})";
     }
 
+    // Before the games enter the lobby (where each loads its emote list).
+    virtual void BeforeLobby() {}
+
     void SetUp() override {
         std::vector<std::string> records;
         for (int i = 0; i < 3; ++i) records.push_back(Record(kNames[i], kLanguagesOfGames[i]));
         set.emplace(records);
+        BeforeLobby();
         for (int i = 0; i < 3; ++i) {
             auto in = Set().In(i);
             Set()[i].root->SceneLoader()->LoadScene(Scenes::OnlineLobby);
@@ -321,6 +328,86 @@ TEST_F(RoomEmotes, TheFeedKeepsItsNewestLinesAndALeaversBubbleGoesWithItsSlot) {
     // The leaver's feed went with its runner; the others keep theirs.
     EXPECT_TRUE(Feed(Set()[1]).Lines().empty());
     EXPECT_EQ(Feed(Set()[0]).Lines().size(), bound);
+}
+
+// A designer's list with faults: Hello twice (the first wins), Cool in English only, and no
+// Clapping at all.
+class RoomEmotesOfAFaultyList : public RoomEmotes {
+protected:
+    void BeforeLobby() override {
+        std::shared_ptr<const engine::AudioClip> chime =
+            engine::AudioClip::FromFloat("Chime", 1, 22050, std::vector<float>(11025, 0.1f));
+        for (int i = 0; i < 3; ++i) {
+            auto in = Set().In(i);
+            engine::Assets::Database().Register<EmotionList>("EmotionList", [chime] {
+                auto list = std::make_shared<EmotionList>();
+                list->emotions = {
+                    {EmotionType::Hello,
+                     nullptr,
+                     chime,
+                     MessageContextType::Room,
+                     {{Language::English, "Hello!", "Hello", "Hi"},
+                      {Language::French, "Salut !", "Salut", "Coucou"}},
+                     nullptr},
+                    {EmotionType::Hello,
+                     nullptr,
+                     chime,
+                     MessageContextType::Game,
+                     {{Language::English, "Hello twice", "Hello2", "Hi2"}},
+                     nullptr},
+                    {EmotionType::Cool,
+                     nullptr,
+                     chime,
+                     MessageContextType::Both,
+                     {{Language::English, "Cool!", "Cool", "B)"}},
+                     nullptr},
+                };
+                return list;
+            });
+        }
+    }
+    int Voices(int i) { return engine::AudioSystem::Of(*Set()[i].world).VoiceCount(); }
+};
+
+TEST_F(RoomEmotesOfAFaultyList,
+       TheFirstOfATypeWinsAMissingLanguageReadsEnglishAndAnUnlistedEmoteOnlyItsLine) {
+    const char* helloCaptions[] = {"Hello", "Hello", "Salut"};  // Russian falls back to English
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("game " + std::to_string(i));
+        const std::vector<EmotionButton*> shown = Panel(Set()[i]).ShownButtons();
+        ASSERT_EQ(shown.size(), 2u);  // one button for Hello
+        EXPECT_EQ(shown[0]->titleText->Text(), helloCaptions[i]);
+        EXPECT_EQ(shown[1]->titleText->Text(), "Cool");
+    }
+    const struct {
+        EmotionType type;
+        bool listed;
+        const char* line;   // after the sender's name, in every game's language
+        const char* title;  // likewise
+    } cases[] = {
+        {EmotionType::Cool, true, "Cool!", "B)"},
+        {EmotionType::Clapping, false, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        std::vector<int> voices;
+        for (int j = 0; j < 3; ++j) voices.push_back(Voices(j));
+        {
+            auto in = Set().In(0);
+            Manager(0)->Emotion(static_cast<int>(c.type));
+        }
+        Set().RunUntil([] { return false; }, 0.1);
+        for (int j = 0; j < 3; ++j) {
+            SCOPED_TRACE("seen by game " + std::to_string(j));
+            EXPECT_EQ(WithoutTime(Feed(Set()[j]).Lines().back()), std::string(" Ann: ") + c.line);
+            EXPECT_EQ(Bubble(j, 0).IsShown(), c.listed);
+            if (c.listed) {
+                EXPECT_EQ(Bubble(j, 0).emotionText->Text(), c.title);
+            }
+            EXPECT_EQ(Voices(j), voices[static_cast<std::size_t>(j)] + (c.listed ? 1 : 0));
+        }
+        Set().RunUntil([] { return false; }, 3.0);
+    }
 }
 
 // ---------------------------------------------------------------- the match
