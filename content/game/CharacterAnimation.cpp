@@ -27,9 +27,7 @@ engine::CurveBinding Offset(const std::string& model, int axis, float rest, Anim
 
 std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop, const std::string& model,
                                     int axis, float rest, AnimationCurve curve) {
-    auto clip = std::make_shared<AnimationClip>(name, length, loop);
-    clip->AddCurve(Offset(model, axis, rest, std::move(curve)));
-    return clip;
+    return ModelClip(name, length, loop, model, axis, rest, std::move(curve));
 }
 
 // A slow breath while standing.
@@ -54,7 +52,25 @@ AnimatorTransition AfterClip(const char* from, const char* to,
                              std::vector<engine::AnimatorCondition> conditions) {
     return AnimatorTransition{from, to, std::move(conditions), true, 1.0f};
 }
+
+// The emote state, its placeholder clip (a quick double bounce) and its way back to Idle; the
+// transition from any state comes first so an emote starts from wherever the character is. Emote
+// clips move the model up and down only, the axis the other states set, so an emote cut short
+// leaves nothing out of place.
+void AddEmotion(engine::AnimatorController& c, const std::string& model, float restY) {
+    c.AddBool("Emotion");
+    c.AddState("Emotion", Clip("Dance01", 0.8f, true, model, 1, restY, Bob(0.4f, 0.15f)));
+    c.AddTransition(To("", "Emotion", {{Mode::If, "Emotion"}}));
+    c.AddTransition(To("Emotion", "Idle", {{Mode::IfNot, "Emotion"}}));
+}
 }  // namespace
+
+std::shared_ptr<AnimationClip> ModelClip(const char* name, float length, bool loop, const std::string& model,
+                                         int axis, float rest, AnimationCurve curve) {
+    auto clip = std::make_shared<AnimationClip>(name, length, loop);
+    clip->AddCurve(Offset(model, axis, rest, std::move(curve)));
+    return clip;
+}
 
 std::shared_ptr<const engine::AnimatorController> PlayerController(const std::string& model, float restY) {
     auto walk = Clip("Walk", 2 * kStepSeconds, true, model, 1, restY, Bob(kStepSeconds, 0.08f));
@@ -76,6 +92,7 @@ std::shared_ptr<const engine::AnimatorController> PlayerController(const std::st
         .AddState("Walk", walk)
         .AddState("Air", air)
         .AddState("Land", land);
+    AddEmotion(*c, model, restY);
     for (const char* ground : {"Idle", "Walk"}) {
         c->AddTransition(To(ground, "Air", {{Mode::If, "Jump"}}));
         c->AddTransition(To(ground, "Air", {{Mode::If, "FreeFall"}}));
@@ -117,6 +134,13 @@ std::shared_ptr<const engine::AnimatorController> PeopleController(const std::st
     c->AddTransition(To("Jump", "Idle", {{Mode::IfNot, "Jump"}}));
     c->AddTransition(To("Idle", "Walk", {{Mode::Greater, "Speed", 0.1f}}));
     c->AddTransition(To("Walk", "Idle", {{Mode::Less, "Speed", 0.1f}}));
+    return c;
+}
+
+std::shared_ptr<const engine::AnimatorController> SlotController(const std::string& model, float restY) {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddState("Idle", Idle(model, restY));
+    AddEmotion(*c, model, restY);
     return c;
 }
 

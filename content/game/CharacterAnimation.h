@@ -9,12 +9,19 @@
 //   player   "Speed", "Grounded", "Jump", "FreeFall", "MotionSpeed": Idle, Walk, Air, Land
 //   monster  "IsMoving", "Speed", "Attack": Idle, Move, Attack
 //   hider    "Speed", "Jump", "Land": Idle, Walk, Jump
+//   slot     "Emotion": Idle (a room slot's character, which only emotes)
+// The player's and the slot's animators also carry the emote state: the boolean "Emotion" plays the
+// state "Emotion" from any state, with the placeholder clip "Dance01" (a double bounce) that an
+// emote's own clip replaces, and clearing it goes back to Idle.
 #include <memory>
 #include <string>
+
+#include "engine/animation/AnimationCurve.h"
 
 namespace engine {
 class AnimatorController;
 class Animator;
+class AnimationClip;
 class Entity;
 }  // namespace engine
 
@@ -25,6 +32,13 @@ inline constexpr float kStepSeconds = 0.3f;  // one footstep of the player's wal
 std::shared_ptr<const engine::AnimatorController> PlayerController(const std::string& model, float restY);
 std::shared_ptr<const engine::AnimatorController> MonsterController(const std::string& model, float restY);
 std::shared_ptr<const engine::AnimatorController> PeopleController(const std::string& model, float restY);
+std::shared_ptr<const engine::AnimatorController> SlotController(const std::string& model, float restY);
+
+// A clip that moves the model (the child named `model`) along one local axis (0 x, 1 y, 2 z) to
+// `rest` plus the curve's value.
+std::shared_ptr<engine::AnimationClip> ModelClip(const char* name, float length, bool loop,
+                                                 const std::string& model, int axis, float rest,
+                                                 engine::AnimationCurve curve);
 
 // An animator on `root` playing `controller`.
 engine::Animator& Add(engine::Entity& root, std::shared_ptr<const engine::AnimatorController> controller);

@@ -7,6 +7,7 @@
 #include "content/characters/MonsterModels.h"
 #include "content/characters/NibbetModel.h"
 #include "content/game/CharacterAnimation.h"
+#include "content/game/EmotionContent.h"
 #include "content/game/LevelTemplates.h"
 #include "content/game/OnlineInterface.h"
 #include "content/game/OnlineServiceContent.h"
@@ -26,6 +27,8 @@
 #include "game/game/Layers.h"
 #include "game/input/PlayerControls.h"
 #include "game/level/FlaskChecker.h"
+#include "game/online/EmotionAnimation.h"
+#include "game/online/EmotionListener.h"
 #include "game/online/OnlineConfigurationPlayer.h"
 #include "game/online/OnlinePlayer.h"
 #include "game/online/OnlinePlayerDie.h"
@@ -53,7 +56,8 @@ Entity& Child(Entity& root, const char* name, glm::vec3 position) {
     return *e;
 }
 
-// The animator's five parameters, copied from the owner to the other peers.
+// The animator's parameters, copied from the owner to the other peers: an emote plays the
+// placeholder dance there (its own clip plays on the owner's peer only).
 void SyncAnimator(Entity& e, engine::Animator& animator) {
     auto* sync = e.AddComponent<engine::NetworkAnimatorSync>();
     engine::Ref<engine::Animator> a = &animator;
@@ -62,7 +66,7 @@ void SyncAnimator(Entity& e, engine::Animator& animator) {
                        [a, name](float v) {
                            if (a) a->SetFloat(name, v);
                        });
-    for (const char* name : {"Grounded", "Jump", "FreeFall"})
+    for (const char* name : {"Grounded", "Jump", "FreeFall", "Emotion"})
         sync->AddBool([a, name] { return a && a->GetBool(name); },
                       [a, name](bool v) {
                           if (a) a->SetBool(name, v);
@@ -109,6 +113,15 @@ Network::OnlineThirdPersonController& Avatar(Entity& e, float radius, float heig
     config->cameraFollow = &camera;
     config->namePrefab = OnlineInterface::WorldUITextTemplate();
 
+    // The emotes: the bubble over the label point, the animation until the first move.
+    auto* emotes = e.GetComponent<EmotionListener>();
+    emotes->uiPoint = config->uiPoint;
+    emotes->emotionPrefab = EmotionContent::BubbleTemplate();
+    auto* emoteAnimation = e.AddComponent<EmotionAnimation>();
+    emoteAnimation->anim = &animator;
+    emoteAnimation->playerInput = holder;
+    emotes->emotionAnimation = emoteAnimation;
+
     auto* player = e.GetComponent<OnlinePlayer>();
     player->_controller = mover;
     player->_animator = &animator;
@@ -124,6 +137,7 @@ std::shared_ptr<engine::ObjectTemplate> PeoplePlayerTemplate() {
         made->WithRoot<engine::NetworkObject>()
             .WithRoot<OnlinePlayer>()
             .WithRoot<OnlineConfigurationPlayer>()
+            .WithRoot<EmotionListener>()
             .WithRoot<OnlinePlayerDie>()
             .Build([animation](Entity& e) {
                 e.SetTag(Tags::Player);
@@ -156,6 +170,7 @@ std::shared_ptr<engine::ObjectTemplate> MonsterPlayerTemplate() {
         made->WithRoot<engine::NetworkObject>()
             .WithRoot<OnlinePlayer>()
             .WithRoot<OnlineConfigurationPlayer>()
+            .WithRoot<EmotionListener>()
             .Build([animation](Entity& e) {
                 const MonsterModels::Look& look = MonsterModels::LookOf(kMonsterType);
                 e.SetLayer(Layers::Monster);

@@ -6,8 +6,9 @@
 //   "OnlineMonsterPlayer"  the monster, layer 10, with its catch trigger just in front of it
 // Both carry the online controller and its input holder fed by the player-input component (the
 // keyboard, mouse and gamepad, as offline), the animator with its parameters copied to the other
-// peers, the network transform, the networked nickname and look with the label point, and a follow
-// camera that only the owner switches on.
+// peers, the network transform, the networked nickname and look with the label point, the emotes
+// (their bubble over the label point and their animation, which ends at the first move), and a
+// follow camera that only the owner switches on.
 #include <memory>
 
 #include "engine/assets/ObjectTemplate.h"

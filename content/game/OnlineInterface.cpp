@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/game/EmotionContent.h"
 #include "content/game/LevelCanvas.h"
 #include "content/scenes/PrefabDatabaseAsset.h"
 #include "content/ui/SharedWidgets.h"
@@ -17,7 +18,9 @@
 #include "game/assets/PrefabKeys.h"
 #include "game/core/EmotionList.h"
 #include "game/input/VirtualButtonsContainer.h"
+#include "game/online/EmotionsHUDView.h"
 #include "game/online/ErrorView.h"
+#include "game/online/MessageViewer.h"
 #include "game/online/OnlineGameOverView.h"
 #include "game/online/OnlineGameplayHUDView.h"
 #include "game/online/OnlineHUD.h"
@@ -204,6 +207,10 @@ std::shared_ptr<engine::ObjectTemplate> HubTemplate() {
         // The match views: the HUD under the pause panel, the result screen above both.
         hub->onlineGameplayHUDView = screen.AddComponent<OnlineGameplayHUDView>();
         BuildMatchHud(world, screen, *hub->onlineGameplayHUDView);
+        // The emote panel and the feed, under the pause panel and the result screen.
+        hub->emotionsHUDView = screen.AddComponent<EmotionsHUDView>();
+        EmotionContent::BuildPanel(world, screen, *hub->emotionsHUDView,
+                                   *screen.AddComponent<MessageViewer>());
         hub->onlinePauseView = screen.AddComponent<OnlinePauseView>();
         BuildPauseView(world, screen, *hub->onlinePauseView);
         hub->onlineGameOverView = screen.AddComponent<OnlineGameOverView>();
@@ -245,8 +252,7 @@ void Register(engine::AssetDatabase& assets) {
                                             WorldUITextTemplate);
     assets.Register<engine::ObjectTemplate>(PrefabDatabaseAsset::TemplateAssetKey(keys::OnlineHUD),
                                             OnlineHudTemplate);
-    // The emotes arrive with the emote panel; until then the list is empty.
-    assets.Register<EmotionList>(keys::EmotionList, [] { return std::make_shared<EmotionList>(); });
+    assets.Register<EmotionList>(keys::EmotionList, EmotionContent::MakeEmotionList);
 }
 
 }  // namespace OnlineInterface

@@ -1,8 +1,9 @@
 #pragma once
 // The online interface hub's template ("OnlineInterfaceManager"): a screen canvas with the room view,
-// the match's pre-start view, the match HUD, pause and result views and the player-count label, the
-// error view on a canvas of its own drawn above everything, and the holder of the floating labels. Also the
-// floating nickname label's template ("WorldUIText") and the emote list asset ("EmotionList", no emotes yet).
+// the match's pre-start view, the match HUD, the emote panel with the message feed, pause and result
+// views and the player-count label, the error view on a canvas of its own drawn above everything,
+// and the holder of the floating labels and bubbles. Also the floating nickname label's template
+// ("WorldUIText") and the emote list asset ("EmotionList", content/game/EmotionContent.h).
 #include <memory>
 
 #include "engine/assets/ObjectTemplate.h"

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "content/characters/NibbetModel.h"
+#include "content/game/CharacterAnimation.h"
+#include "content/game/EmotionContent.h"
 #include "content/game/OnlineInterface.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/core/Entity.h"
@@ -16,10 +18,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/appearance/CustomSkinActivator.h"
+#include "game/online/EmotionAnimation.h"
 #include "game/online/EmotionRoomListener.h"
 #include "game/online/InterfaceManagerHook.h"
 #include "game/online/OnlineRoomManager.h"
 #include "game/online/RoomPlayerPoint.h"
+#include "game/online/WorldEmotionUI.h"
 #include "game/online/WorldUI.h"
 
 namespace OnlineRoomScene {
@@ -66,10 +70,16 @@ Network::RoomPlayerPoint* BuildSlot(World& world, int index) {
 
     CustomSkinActivator* skin = NibbetModel::Build(world, slot, false);
     point->skinActivator = skin;
+    // The slot's emotes: its character's animator with the emote state, and a bubble over the slot.
     auto* listener = slot->AddComponent<EmotionRoomListener>();
-    listener->emotionAnimation = &skin->GetEntity();
-    Entity* bubble = world.CreateEntity("EmotionBubble", slot);
-    bubble->Transform().SetLocalPosition({0.0f, 2.0f, 0.0f});
+    auto* animation = slot->AddComponent<EmotionAnimation>();
+    animation->anim =
+        &CharacterAnimation::Add(*slot, CharacterAnimation::SlotController("NibbetModel", 0.0f));
+    listener->emotionAnimation = animation;
+    Entity* bubblePoint = world.CreateEntity("EmotionPoint", slot);
+    bubblePoint->Transform().SetLocalPosition(kLabelOffset);
+    auto* bubble = EmotionContent::BubbleTemplate()->Instantiate<WorldEmotionUI>(world);
+    bubble->Init(bubblePoint->Transform());
     listener->emotionUI = bubble;
     point->emotionRoom = listener;
 

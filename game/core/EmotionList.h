@@ -39,6 +39,12 @@ enum class EmotionType {
 // Where an emote is offered.
 enum class MessageContextType { Room = 0, Game = 1, Both = 2 };
 
+// True for an emote a peer may send: a named value other than None. Anything else that arrives over
+// the network is dropped.
+constexpr bool IsEmotionType(int value) {
+    return value > static_cast<int>(EmotionType::None) && value <= static_cast<int>(EmotionType::Clapping);
+}
+
 // One language's texts of an emote.
 struct EmotionInfo {
     Language lang = Language::English;
@@ -54,6 +60,15 @@ struct EmotionData {
     MessageContextType contextType = MessageContextType::Both;
     std::vector<EmotionInfo> emotionInfos;                   // one for each language
     std::shared_ptr<const engine::AnimationClip> animation;  // none for most; Dance uses danceClips
+
+    // The texts in the current interface language (English without a running localization). An
+    // emote that lacks that language falls back to its English entry, with a warning; with neither,
+    // the text is empty.
+    std::string GetButtonInfo() const;
+    std::string GetInfoMessage() const;
+    std::string GetTitle() const;
+    // The entry these texts come from for `language`, or nullptr.
+    const EmotionInfo* InfoFor(Language language) const;
 };
 
 struct EmotionList {
@@ -63,8 +78,12 @@ struct EmotionList {
     // The emote of that type, or nullptr when the list lacks it. The index is built on the first
     // lookup, so the list must not change after that.
     const EmotionData* GetEmotion(EmotionType type) const;
+    // The dance at `index` of danceClips; empty (with a warning) outside the list.
+    std::shared_ptr<const engine::AnimationClip> DanceClip(int index) const;
 
 private:
+    void Initialize() const;
+
     // Indices into emotions, so a copied list looks up its own entries.
     mutable std::map<EmotionType, std::size_t> _emotionDictionary;
     mutable bool _indexed = false;

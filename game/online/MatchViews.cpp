@@ -32,4 +32,9 @@ OnlineInterfaceManager* Hub() {
     return hub ? hub->OnlineHUD() : nullptr;
 }
 
+::EmotionsHUDView* HubEmotionsView() {
+    OnlineInterfaceManager* hub = Hub();
+    return hub ? hub->EmotionsHUDView() : nullptr;
+}
+
 }  // namespace Network

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/net/session/NetworkRunner.h"
+#include "game/online/EmotionsHUDView.h"
 #include "game/online/MatchReadyHandler.h"
 #include "game/online/MatchViews.h"
 #include "game/online/NetworkEventsProvider.h"
@@ -187,6 +188,7 @@ bool OnLineGamePlayManager::AcceptEnd(const engine::RpcInfo& info, const char* w
 void OnLineGamePlayManager::ShowEnd(bool isMonster, bool isVictory, bool isTimeIsOut, bool showScreen) {
     _end = {isMonster, isVictory, isTimeIsOut, showScreen};
     if (::OnlineGameplayHUDView* hud = HubGameplayHUDView()) hud->HideGamePlayHud();
+    if (::EmotionsHUDView* emotes = HubEmotionsView()) emotes->HideEmotionHud();
     if (::OnlineHUD* controls = HubOnlineHud()) controls->HidePanel();
     if (!showScreen) return;
     const ::OnlineStatsManager* stats = statsManager.Get();

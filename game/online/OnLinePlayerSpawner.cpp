@@ -13,6 +13,8 @@
 #include "game/game/PointOrder.h"
 #include "game/level/Map.h"
 #include "game/monster/EnemySpawner.h"
+#include "game/online/EmotionsHUDView.h"
+#include "game/online/MatchViews.h"
 #include "game/online/OnlineBooster.h"
 #include "game/online/OnlineFlask.h"
 #include "game/online/OnlineHUD.h"
@@ -116,6 +118,14 @@ void OnLinePlayerSpawner::Spawn(engine::PlayerRef monster) {
     ownRequested_ = true;
     AsyncSpawnerPlayer(me, point->Transform().Position(), point->Transform().Rotation(),
                        isMonster ? monsterPlayerObject : peoplePlayerObject);
+    // The monster's player has no emote panel in the match; the hiders' offers the match's emotes.
+    if (::EmotionsHUDView* emotes = Network::HubEmotionsView()) {
+        emotes->SetIsMonster(isMonster);
+        if (isMonster)
+            emotes->HideEmotionHud();
+        else
+            emotes->SetGamePlayContext();
+    }
 }
 
 void OnLinePlayerSpawner::AsyncSpawnerPlayer(engine::PlayerRef playerRef, glm::vec3 position,

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputDevices.h"
 #include "game/core/EntryPoint.h"
+#include "game/online/EmotionsHUDView.h"
 #include "game/online/OnlineHUD.h"
 #include "game/online/OnlineInterfaceManager.h"
 #include "game/online/OnlinePauseView.h"
@@ -45,7 +46,7 @@ void OnlineGameplayHUDView::PressPause() {
     OnlineInterfaceManager* hub = root ? root->OnlineInterfaceManager() : nullptr;
     if (!hub) return;
     if (::OnlineHUD* controls = hub->OnlineHUD()) controls->HidePanel();
-    // The emote panel hides here once it lands.
+    if (EmotionsHUDView* emotes = hub->EmotionsHUDView()) emotes->HideEmotionHud();
     if (OnlinePauseView* pause = hub->OnlinePauseView()) pause->ShowPause();
 }
 

@@ -4,6 +4,7 @@
 #include "game/assets/ObjectSpawnerSystem.h"
 #include "game/assets/PrefabKeys.h"
 #include "game/core/EntryPoint.h"
+#include "game/online/EmotionsHUDView.h"
 #include "game/online/ErrorView.h"
 #include "game/online/OnLinePlayerSpawner.h"
 #include "game/online/OnlineGameOverView.h"
@@ -15,7 +16,7 @@
 #include "game/online/RoomView.h"
 
 void OnlineInterfaceManager::Init() {
-    // The emote panel builds its buttons here once it lands, before the registry.
+    if (::EmotionsHUDView* emotes = emotionsHUDView.Get()) emotes->Init();
     InitForcibly();
 }
 
@@ -24,7 +25,7 @@ void OnlineInterfaceManager::InitForcibly() {
     Register(prestartPlayView);
     Register(onlineGameOverView);
     Register(onlinePauseView);
-    // The emote panel joins here once it lands.
+    Register(emotionsHUDView);
     Register(onlineGameplayHUDView);
 }
 

@@ -23,6 +23,7 @@ class OnlineGameplayHUDView;
 class OnlineGameOverView;
 class OnlinePauseView;
 class OnlineHUD;
+class EmotionsHUDView;
 namespace Network {
 class OnlineThirdPersonController;
 }
@@ -41,6 +42,7 @@ public:
     engine::Ref<::OnlineGameplayHUDView> onlineGameplayHUDView;
     engine::Ref<::OnlineGameOverView> onlineGameOverView;
     engine::Ref<::OnlinePauseView> onlinePauseView;
+    engine::Ref<::EmotionsHUDView> emotionsHUDView;
 
     // ---- accessors ----
     ::RoomView* RoomView() const { return roomView.Get(); }
@@ -50,6 +52,7 @@ public:
     ::OnlineGameplayHUDView* OnlineGameplayHUDView() const { return onlineGameplayHUDView.Get(); }
     ::OnlineGameOverView* OnlineGameOverView() const { return onlineGameOverView.Get(); }
     ::OnlinePauseView* OnlinePauseView() const { return onlinePauseView.Get(); }
+    ::EmotionsHUDView* EmotionsHUDView() const { return emotionsHUDView.Get(); }
     // The current match's on-screen controls; nullptr before the local avatar spawned and once the
     // match scene has gone.
     ::OnlineHUD* OnlineHUD() const { return onlineHud.Get(); }

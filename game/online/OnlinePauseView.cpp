@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/core/EntryPoint.h"
+#include "game/online/EmotionsHUDView.h"
 #include "game/online/LeaveOnline.h"
 #include "game/online/OnlineGameplayHUDView.h"
 #include "game/online/OnlineHUD.h"
@@ -51,7 +52,7 @@ void OnlinePauseView::HidePause() {
     if (root) root->Cursor().Lock();
     if (OnlineInterfaceManager* hub = root ? root->OnlineInterfaceManager() : nullptr) {
         if (OnlineGameplayHUDView* hud = hub->OnlineGameplayHUDView()) hud->ShowGamePlayHud();
-        // The emote panel shows here once it lands.
+        if (EmotionsHUDView* emotes = hub->EmotionsHUDView()) emotes->ShowEmotionHud();
         if (::OnlineHUD* controls = hub->OnlineHUD()) controls->ShowHud();
     }
     ResetWindows();

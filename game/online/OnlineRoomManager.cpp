@@ -4,6 +4,9 @@
 #include "engine/net/session/NetworkRunner.h"
 #include "game/core/EntryPoint.h"
 #include "game/online/EmotionRoomListener.h"
+#include "game/online/EmotionsHUDView.h"
+#include "game/online/MatchViews.h"
+#include "game/online/MessageSender.h"
 #include "game/online/NetworkEventsProvider.h"
 #include "game/online/NickName.h"
 #include "game/online/OnlineInterfaceManager.h"
@@ -30,12 +33,14 @@ void OnlineRoomManager::OnCreate() {
         Log::Warning("OnlineRoomManager: no network events provider; the room hears no players");
     }
     _forceStart = RoomView::OnForceStartSession->Subscribe([this] { StartSession(); });
+    _emotion = EmotionsHUDView::OnEmotion->Subscribe([this](int type) { Emotion(type); });
 }
 
 void OnlineRoomManager::OnDestroyed() {
     _joined.Reset();
     _left.Reset();
     _forceStart.Reset();
+    _emotion.Reset();
 }
 
 engine::NetworkRunner* OnlineRoomManager::SessionRunner() const { return IsSpawned() ? Runner() : nullptr; }
@@ -70,7 +75,7 @@ void OnlineRoomManager::CreatePlayer(engine::PlayerRef player) {
             slot->SetPlayer(player);
         else
             Log::Warning(Str("OnlineRoomManager: the room has no free slot for ", player.ToString()));
-        onShowEmotions->Raise();  // the emote panel in the room context
+        ShowEmotions();  // the emote panel in the room context
     }
     if (runner->IsSharedModeMasterClient()) {
         CheckIsCanForceStartGame();
@@ -99,8 +104,7 @@ void OnlineRoomManager::Emotion(int emotionType) {
 
 void OnlineRoomManager::ShowEmotion(engine::PlayerRef, int emotionType, const std::string& nickname,
                                     const engine::RpcInfo& info) {
-    if (emotionType <= static_cast<int>(EmotionType::None) ||
-        emotionType > static_cast<int>(EmotionType::Clapping)) {
+    if (!IsEmotionType(emotionType)) {
         Log::Warning(Str("OnlineRoomManager: refused emote ", emotionType, " from ", info.source.ToString()));
         return;
     }
@@ -109,12 +113,16 @@ void OnlineRoomManager::ShowEmotion(engine::PlayerRef, int emotionType, const st
     if (RoomPlayerPoint* slot = SlotOf(info.source))
         if (auto* listener = slot->emotionRoom.Get()) listener->Emotion(type);
     // The feed shows the nickname as sent (a blank one stays blank), made safe to show.
-    onEmotionMessage->Raise(info.source, NickName::Clean(nickname), type);
+    MessageSender::onSendMessageEmotion->Raise(info.source, NickName::Clean(nickname), type);
 }
 
-void OnlineRoomManager::HideEmotions() { onHideEmotions->Raise(); }
+void OnlineRoomManager::HideEmotions() {
+    if (::EmotionsHUDView* emotes = HubEmotionsView()) emotes->HideEmotionHud();
+}
 
-void OnlineRoomManager::ShowEmotions() { onShowEmotions->Raise(); }
+void OnlineRoomManager::ShowEmotions() {
+    if (::EmotionsHUDView* emotes = HubEmotionsView()) emotes->SetRoomContext();
+}
 
 // ---- starting ----
 

@@ -33,14 +33,6 @@ public:
     static constexpr float kFirstDigitDelay = 1.5f;
     static constexpr int kCountFrom = 3;
 
-    // What the emote panel and the message feed hear of the room (they arrive with the emotes):
-    // a room emote to show in the feed (sender, nickname as sent, emote), the panel hidden for the
-    // countdown, and the panel back in the room context.
-    static inline engine::PerWorld<engine::Event<engine::PlayerRef, const std::string&, EmotionType>>
-        onEmotionMessage;
-    static inline engine::PerWorld<engine::Event<>> onHideEmotions;
-    static inline engine::PerWorld<engine::Event<>> onShowEmotions;
-
     // ---- set in the scene ----
     std::vector<engine::Ref<RoomPlayerPoint>> points;  // the slots, in the order they are offered
 
@@ -93,7 +85,7 @@ private:
 
     engine::RoutineHandle _startGame = 0;
     const engine::WaitSeconds _oneSecond{1.0f};  // every one-second step of every countdown
-    engine::Subscription _joined, _left, _forceStart;
+    engine::Subscription _joined, _left, _forceStart, _emotion;
 };
 
 // The room's view on the hub, or null.

@@ -7,6 +7,7 @@
 #include "engine/net/session/NetworkRunner.h"
 #include "game/audio/AudioPooler.h"
 #include "game/core/EntryPoint.h"
+#include "game/online/EmotionsHUDView.h"
 #include "game/online/MatchViews.h"
 #include "game/online/OnlineFlask.h"
 #include "game/online/OnlineGameOverView.h"
@@ -84,6 +85,7 @@ void OnlineStatsManager::CatchPlayer(PlayerRef player) {
     ++catchedPlayerCount;
     if (player != LocalPlayerOf(*this)) return;
     if (::OnlineGameplayHUDView* hud = Network::HubGameplayHUDView()) hud->HideGamePlayHud();
+    if (::EmotionsHUDView* emotes = Network::HubEmotionsView()) emotes->HideEmotionHud();
     if (::OnlineGameOverView* screen = Network::HubGameOverView())
         screen->ShowGameOver(false, false, playerKeyCount, playerFlaskCount, catchedPlayerCount, false);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/online/EmotionRoomListener.h"
 #include "game/online/OnlineRoomManager.h"
 
 namespace Network {
@@ -62,6 +63,7 @@ void RoomPlayerPoint::DeletePlayer(engine::PlayerRef player) {
     if (PlayerRef.Get() != player) return;
     IsFull = 0;
     if (auto* label = nicknameView.Get()) label->SetText("");
+    if (auto* emotes = emotionRoom.Get()) emotes->Clear();  // the bubble goes with its player
     ShowCharacter(false);
 }
 

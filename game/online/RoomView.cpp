@@ -2,7 +2,9 @@
 
 #include "game/core/EntryPoint.h"
 #include "game/core/SceneLoader.h"
+#include "game/online/EmotionsHUDView.h"
 #include "game/online/LeaveOnline.h"
+#include "game/online/MatchViews.h"
 #include "game/online/NetworkManager.h"
 
 namespace {
@@ -32,7 +34,7 @@ void RoomView::ShowRoomView() {
 }
 
 void RoomView::HideRoomView() {
-    // The emote panel hides with the room once it lands.
+    if (EmotionsHUDView* emotes = Network::HubEmotionsView()) emotes->HideEmotionHud();
     Show(roomViewObject, false);
 }
 

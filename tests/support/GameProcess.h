@@ -30,6 +30,9 @@
 //   load NAME SECONDS       loads the scene NAME by its path and waits until it is the active scene
 //   flow                    what the flow shows (FlowShown)
 //   flowjoin ROOM           presses the join button of the browser's row of session ROOM
+// Emotes:
+//   feed COUNT SECONDS      waits until the message feed holds COUNT lines; answers the newest
+//   bubble SECONDS          waits until an emote bubble shows; answers its title
 // The process ends when the test closes its command pipe, or is killed with its handle.
 // PATH is an entity name, optionally after the names of some of its ancestors ("Window/Back"),
 // looked up in the active scene, then among the kept entities.
@@ -67,8 +70,10 @@
 #include "engine/ui/TextInput.h"
 #include "game/core/EntryPoint.h"
 #include "game/core/SceneLoader.h"
+#include "game/online/EmotionsHUDView.h"
 #include "game/online/ErrorView.h"
 #include "game/online/MatchReadyHandler.h"
+#include "game/online/MessageViewer.h"
 #include "game/online/MultiplayerView.h"
 #include "game/online/NetworkManager.h"
 #include "game/online/OnLinePlayerSpawner.h"
@@ -80,6 +85,7 @@
 #include "game/online/OnlineThirdPersonController.h"
 #include "game/online/RoomView.h"
 #include "game/online/SessionInfoView.h"
+#include "game/online/WorldEmotionUI.h"
 #include "game/sessionflow/App.h"
 #include "game/sessionflow/HostSessionItem.h"
 #include "game/sessionflow/RoomLobbySettings.h"
@@ -611,6 +617,29 @@ inline void RunGame(int commands, int reports, const GameProcessOptions& options
             StartMatchCommand(*world, verb, words, p);
         } else if (verb == "load" || verb == "flow" || verb == "flowjoin") {
             p = StartFlowCommand(*world, p, verb, words);
+            // ---- emotes ----
+        } else if (verb == "feed" || verb == "bubble") {
+            std::size_t count = 0;
+            double seconds = 10;
+            if (verb == "feed") words >> count;
+            words >> seconds;
+            p.until = Clock::now() +
+                      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+            p.poll = [&world, verb, count]() -> std::optional<std::string> {
+                if (verb == "bubble") {
+                    for (WorldEmotionUI* bubble : world->FindObjectsOfType<WorldEmotionUI>())
+                        if (bubble->IsShown() && bubble->emotionText)
+                            return "ok " + bubble->emotionText->Text();
+                    return std::nullopt;
+                }
+                EntryPoint* root = world->FindObjectOfType<EntryPoint>();
+                OnlineInterfaceManager* hub = root ? root->OnlineInterfaceManager() : nullptr;
+                EmotionsHUDView* panel = hub ? hub->EmotionsHUDView() : nullptr;
+                const MessageViewer* feed =
+                    panel ? panel->GetEntity().GetComponent<MessageViewer>() : nullptr;
+                if (!feed || feed->Lines().size() != count) return std::nullopt;
+                return "ok " + (count ? OneLine(feed->Lines().back()) : std::string());
+            };
         } else {
             p.poll = [verb]() -> std::optional<std::string> { return "fail unknown command " + verb; };
         }
@@ -712,6 +741,12 @@ public:
     Answer WaitNoRow(const std::string& session, double seconds = 20) {
         return Ask("norow " + session + " " + std::to_string(seconds), seconds + 10);
     }
+    // ---- emotes ----
+    Answer WaitFeed(std::size_t count, double seconds = 20) {
+        return Ask("feed " + std::to_string(count) + " " + std::to_string(seconds), seconds + 10);
+    }
+    Answer WaitBubble(double seconds = 20) { return Ask("bubble " + std::to_string(seconds), seconds + 10); }
+
     Shown Show() {
         Shown s;
         ForEachField(Ask("show").text, [&s](const std::string& key, const std::string& value) {

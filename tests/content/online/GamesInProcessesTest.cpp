@@ -325,6 +325,42 @@ TEST_F(GamesInProcesses, ThreeGamesPlayAWholeMatchToOneSharedResultEachSavingIts
     EXPECT_EQ(winners, 1) << "not one shared result";
 }
 
+// ---- emotes ----
+
+// A's player picks an emote in the room with the mouse; B, in Russian, shows the bubble over A's
+// slot and A's feed line in its own language, through the relay between two processes.
+TEST_F(GamesInProcesses, AnEmoteInTheRoomReachesTheOtherGameInItsOwnLanguage) {
+    testing_support::GameProcessOptions russian = RelayGameOptions(port, 13);
+    russian.progress =
+        R"({"globalProgress":{"softCurrency":100,"hardCurrency":5,"tutorialCompleted":true,"tutorialStep":1},)"
+        R"("settings":{"language":1},"rewardProgress":{"lastReward":"2200-01-01T00:00:00Z"}})";
+    GameProcess c{"game C", russian};
+    GoOnline(a);
+    if (HasFatalFailure()) return;
+    SaveNickname(a, "Ann");
+    if (HasFatalFailure()) return;
+    CreateRoomFor(a, room, "3");  // a room that is not full stays: no countdown hides the panel
+    if (HasFatalFailure()) return;
+    GoOnline(c);
+    if (HasFatalFailure()) return;
+    JoinListedRoom(c, room, "1/3");
+    if (HasFatalFailure()) return;
+
+    GAME_STEP(a, Press("EmotionHud/Open"));
+    GAME_STEP(a, Press("EmotionButton/Button"));  // the first of the room's emotes: Hello
+    const auto line = c.WaitFeed(1);
+    ASSERT_TRUE(line.ok) << line.text << "\n" << c.Lines();
+    ASSERT_GE(line.text.size(), 9u);
+    EXPECT_EQ(line.text.substr(8), " Ann: Привет!") << c.Lines();
+    const auto bubble = c.WaitBubble();
+    ASSERT_TRUE(bubble.ok) << bubble.text << "\n" << c.Lines();
+    EXPECT_EQ(bubble.text, "Привет") << c.Lines();
+    // The sender's own feed and bubble, in English.
+    const auto own = a.WaitFeed(1);
+    ASSERT_TRUE(own.ok) << own.text << "\n" << a.Lines();
+    EXPECT_EQ(own.text.substr(8), " Ann: Hello!") << a.Lines();
+}
+
 }  // namespace
 
 #ifdef NIBBET_RELAY_EXE

@@ -11,7 +11,10 @@
 #include "engine/ui/Screen.h"
 #include "game/core/EmotionList.h"
 #include "game/core/SceneLoader.h"
+#include "game/online/EmotionsHUDView.h"
 #include "game/online/ErrorView.h"
+#include "game/online/MessageViewer.h"
+#include "game/online/OnlineGameplayHUDView.h"
 #include "game/online/OnlineInterfaceManager.h"
 #include "game/online/PreStartPlayView.h"
 #include "game/online/RoomView.h"
@@ -52,7 +55,9 @@ TEST(OnlineInterfaceHooks, TheLobbyKeepsOneHubStartedOnceAndTheMenuRemovesIt) {
     engine::Ref<OnlineInterfaceManager> hub = game.root->OnlineInterfaceManager();
     EXPECT_EQ(hub->Transform().Parent(), &game.root->Transform());  // it survives scene loads with the root
     EXPECT_EQ(&hub->GetEntity(), game.root->OnlineInterfaceObject());
-    EXPECT_TRUE(game.root->EmotionList()->emotions.empty());
+    // Every emote but None, each with its button on the panel, made at Init.
+    EXPECT_EQ(game.root->EmotionList()->emotions.size(), 19u);
+    EXPECT_EQ(hub->EmotionsHUDView()->emotions.size(), 19u);
     const std::size_t registered = hub->RegisteredCount();
     EXPECT_GE(registered, 2u);  // Init ran: at least the room and pre-start views
 
@@ -130,7 +135,28 @@ TEST_P(HubLayout, TheRoomThePreStartViewAndTheErrorAboveThem) {
     room.ShowTimer(3);
     Expect(game, "room with its countdown and force start");
 
-    room.HideRoomView();
+    // The emote panel shows while no countdown runs: the feed with a full load of long lines, then
+    // the list in its place; then the match's, over the match HUD.
+    room.HideTimer();
+    EmotionsHUDView& emotes = *hub->EmotionsHUDView();
+    emotes.SetRoomContext();
+    MessageViewer& feed = *emotes.GetEntity().GetComponent<MessageViewer>();
+    for (std::size_t n = 0; n < MessageViewer::kMaxLines; ++n)
+        feed.ShowMessageEmotion(engine::PlayerRef::FromId(1), "A rather long nick",
+                                EmotionType::LetsStartGame);
+    Expect(game, "room with the emote panel and a full feed");
+    emotes.ShowEmotionsList();
+    Expect(game, "room with the emote list open");
+    room.HideRoomView();  // as the match starts
+    EXPECT_FALSE(emotes.IsHudShown());
+    emotes.SetGamePlayContext();
+    hub->OnlineGameplayHUDView()->ShowGamePlayHud();
+    Expect(game, "match HUD with the emote panel");
+    emotes.ShowEmotionsList();
+    Expect(game, "match HUD with the emote list open");
+    hub->OnlineGameplayHUDView()->HideGamePlayHud();
+    emotes.HideEmotionHud();
+
     PreStartPlayView& prestart = *hub->PreStartPlayView();
     prestart.ShowPreStartPlayView();
     prestart.ShowPreStartBanner();

@@ -13,6 +13,8 @@
 #include "engine/net/session/NetworkRunner.h"
 #include "game/core/SceneLoader.h"
 #include "game/online/EmotionRoomListener.h"
+#include "game/online/EmotionsHUDView.h"
+#include "game/online/MessageSender.h"
 #include "game/online/NetworkManager.h"
 #include "game/online/OnlineInterfaceManager.h"
 #include "game/online/OnlineRoomManager.h"
@@ -111,6 +113,7 @@ protected:
     engine::PlayerRef Player(int i) { return Runner(i)->LocalPlayer(); }
     OnlineRoomManager* Manager(int i) { return Set()[i].world->FindObjectOfType<OnlineRoomManager>(); }
     RoomView& View(int i) { return *Set()[i].root->OnlineInterfaceManager()->RoomView(); }
+    EmotionsHUDView& Emotes(int i) { return *Set()[i].root->OnlineInterfaceManager()->EmotionsHUDView(); }
     bool InRoom(int i) {
         return Set()[i].world->ActiveSceneName() == SceneNames::OnlineRoom && Manager(i) &&
                Manager(i)->IsSpawned();
@@ -208,8 +211,6 @@ TEST_F(Room, TwoJoinersInTheSameTickBothKeepASlot) {
 TEST_F(Room, AFullRoomCountsDownOnEveryPeerAndTheMasterClientLoadsTheMatchSceneForAll) {
     Open({"Ann", "Bob"});
     Host(2);
-    int hidden = 0;
-    auto hiddenSub = OnlineRoomManager::onHideEmotions.Of(*Set()[1].world).Subscribe([&] { ++hidden; });
     AskToJoin(1);  // the second of two: no button is pressed
     ASSERT_TRUE(Set().RunUntil([&] { return InRoom(1) && Manager(0)->IsCountingDown(); }, 30));
     const double start = Set().clock->Now();
@@ -219,6 +220,7 @@ TEST_F(Room, AFullRoomCountsDownOnEveryPeerAndTheMasterClientLoadsTheMatchSceneF
     struct Seen {
         std::vector<std::pair<std::string, double>> digits;
         double hiddenAt = -1, matchAt = -1;
+        bool panelWhileCounting = false;  // the emote panel showed with a digit
     } seen[2];
     ASSERT_TRUE(Set().RunUntil(
         [&] {
@@ -228,6 +230,7 @@ TEST_F(Room, AFullRoomCountsDownOnEveryPeerAndTheMasterClientLoadsTheMatchSceneF
                 const std::string digit = View(i).timerText->Text();
                 if (TimerShown(i) && (s.digits.empty() || s.digits.back().first != digit))
                     s.digits.emplace_back(digit, t);
+                if (TimerShown(i) && Emotes(i).IsHudShown()) s.panelWhileCounting = true;
                 if (!TimerShown(i) && !s.digits.empty() && s.hiddenAt < 0) s.hiddenAt = t;
                 if (Set()[i].world->ActiveSceneName() == SceneNames::OnlineMatch && s.matchAt < 0)
                     s.matchAt = t;
@@ -252,8 +255,8 @@ TEST_F(Room, AFullRoomCountsDownOnEveryPeerAndTheMasterClientLoadsTheMatchSceneF
         EXPECT_GE(seen[i].matchAt, 4.5 - kSlack);
         EXPECT_LT(seen[i].matchAt, 6.0);
         EXPECT_EQ(Runner(i)->CurrentSceneIndex(), 1);
+        EXPECT_FALSE(seen[i].panelWhileCounting);  // the countdown hid it
     }
-    EXPECT_EQ(hidden, 1);
     // Closed and hidden before the load: nobody else walks into the match.
     EXPECT_FALSE(Runner(0)->GetSessionInfo().isOpen);
     EXPECT_FALSE(Runner(0)->GetSessionInfo().isVisible);
@@ -274,17 +277,12 @@ TEST_P(RoomLeave, DuringTheCountdownCancelsItEverywhereAndTheMasterClientCanStar
     Host(5);
     Join(1);
     Join(2);
-    std::vector<int> shown(3, 0);
-    std::vector<engine::Subscription> subs;
-    for (int i = 0; i < 3; ++i)
-        subs.push_back(
-            OnlineRoomManager::onShowEmotions.Of(*Set()[i].world).Subscribe([&, i] { ++shown[i]; }));
-
     ASSERT_TRUE(ForceStartShown(0));
     Set().Press(0, *View(0).forceStartButton);
     EXPECT_FALSE(ForceStartShown(0));
     ASSERT_TRUE(Set().RunUntil([&] { return TimerShown(0) && TimerShown(1) && TimerShown(2); }, 5));
     EXPECT_EQ(View(1).timerText->Text(), "3");
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Emotes(i).IsHudShown());
 
     const engine::PlayerRef leaver = Player(c.leaver);
     engine::NetworkRunner* runner = Runner(c.leaver);
@@ -308,7 +306,7 @@ TEST_P(RoomLeave, DuringTheCountdownCancelsItEverywhereAndTheMasterClientCanStar
         SCOPED_TRACE("peer " + std::to_string(i));
         EXPECT_FALSE(TimerShown(i));
         EXPECT_EQ(Manager(i)->SlotOf(leaver), nullptr);
-        EXPECT_GE(shown[i], 1);  // the emote panel is back
+        EXPECT_TRUE(Emotes(i).IsHudShown());  // the emote panel is back
         EXPECT_EQ(ForceStartShown(i), i == c.newMaster);
     }
     EXPECT_TRUE(Runner(c.newMaster)->IsSharedModeMasterClient());
@@ -348,7 +346,7 @@ TEST_F(Room, AnEmoteIsShownOnItsSendersSlotUnderTheNicknameAsSentAndABadOneIsRef
         EmotionType type;
     };
     std::vector<Message> feed;
-    auto sub = OnlineRoomManager::onEmotionMessage.Of(*Set()[0].world)
+    auto sub = MessageSender::onSendMessageEmotion.Of(*Set()[0].world)
                    .Subscribe([&](engine::PlayerRef p, const std::string& n, EmotionType t) {
                        feed.push_back({p, n, t});
                    });
@@ -400,8 +398,7 @@ TEST_F(Room, CallsOfTheMasterClientAndASecondSlotClaimAreRefusedFromAGuest) {
     Open({"Ann", "Bob"});
     Host(5);
     Join(1);
-    int hidden = 0;
-    auto sub = OnlineRoomManager::onHideEmotions.Of(*Set()[0].world).Subscribe([&] { ++hidden; });
+    ASSERT_TRUE(Emotes(0).IsHudShown());
 
     {
         auto in = Set().In(1);
@@ -428,7 +425,7 @@ TEST_F(Room, CallsOfTheMasterClientAndASecondSlotClaimAreRefusedFromAGuest) {
         EXPECT_EQ(slots[1].look, LookOf(1));
         EXPECT_FALSE(slots[4].taken);
     }
-    EXPECT_EQ(hidden, 0);
+    EXPECT_TRUE(Emotes(0).IsHudShown());  // not hidden by the guest
 }
 
 }  // namespace

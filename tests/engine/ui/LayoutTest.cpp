@@ -1,6 +1,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "UiFixture.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RowLayout.h"
 
@@ -219,6 +220,36 @@ TEST_F(LayoutTest, ARowLayoutSetsItsActiveChildrenSideBySideCentredInSiblingOrde
     EXPECT_EQ(children[0]->AnchoredPosition(), glm::vec2(-160, 0));
     EXPECT_EQ(children[2]->AnchoredPosition(), glm::vec2(0, 0));
     EXPECT_EQ(children[3]->AnchoredPosition(), glm::vec2(160, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutTest, AGridLayoutFillsRowsOfCellsWithItsActiveChildrenCentredAndWithoutGaps) {
+    Canvas* canvas = MakeCanvas();
+    engine::Entity* holder = world->CreateEntity("Grid", &canvas->GetEntity());
+    holder->AddComponent<RectTransform>()->SetSizeDelta({1000, 600});
+    auto* grid = holder->AddComponent<engine::GridLayout>();
+    grid->columns = 3;
+    grid->cellSize = {100, 50};
+    grid->spacing = {10, 20};
+    std::vector<RectTransform*> children;
+    for (int i = 0; i < 6; ++i)
+        children.push_back(world->CreateEntity("Cell", holder)->AddComponent<RectTransform>());
+    children[1]->GetEntity().SetActive(false);  // left out: the next one takes its cell
+    grid->Arrange();
+    // Five cells: a full row of three over a row of two, each row filled from the left.
+    const glm::vec2 expected[] = {{-110, 35}, {0, 35}, {110, 35}, {-110, -35}, {0, -35}};
+    const int active[] = {0, 2, 3, 4, 5};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(children[static_cast<std::size_t>(active[k])]->AnchoredPosition(), expected[k]) << k;
+        EXPECT_EQ(children[static_cast<std::size_t>(active[k])]->SizeDelta(), glm::vec2(100, 50));
+    }
+    // Fewer children than columns: one centred row.
+    for (int i = 2; i < 6; ++i) children[static_cast<std::size_t>(i)]->GetEntity().SetActive(false);
+    grid->Arrange();
+    EXPECT_EQ(children[0]->AnchoredPosition(), glm::vec2(0, 0));
 }
 
 }  // namespace
