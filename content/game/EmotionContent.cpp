@@ -209,9 +209,12 @@ void BuildPanel(World& world, Entity& canvas, EmotionsHUDView& view, MessageView
     view.emotionListPanel = &list.GetEntity();
     list.GetEntity().SetActive(false);
 
-    // The feed on the left, clear of the match's counters above and the stick below.
+    // The feed on the left: in the match clear of the counters above and the stick below, in the
+    // room below the slot characters.
     engine::Image& feed = UiKit::Panel(world, &hud, "MessageFeed", {0, 0}, {620, 400}, {0, 0, 0, 0.35f});
-    UiKit::Pin(feed.GetEntity(), {0, 0.5f}, {340, 120});
+    view.gameFeedPosition = glm::vec2(340, 120);
+    view.roomFeedPosition = glm::vec2(340, -335);
+    UiKit::Pin(feed.GetEntity(), {0, 0.5f}, *view.roomFeedPosition);
     feed.SetRaycastTarget(false);  // the look zone and the slots stay reachable through it
     engine::Label& lines = UiKit::Text(world, &feed.GetEntity(), "Lines", {0, 0}, {590, 380}, "", 26);
     lines.SetAlignment(engine::TextAlignment::LowerLeft);

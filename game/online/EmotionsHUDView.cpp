@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputDevices.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/EntryPoint.h"
 #include "game/online/Emotes.h"
 #include "game/online/EmotionButton.h"
@@ -92,6 +93,7 @@ void EmotionsHUDView::SetEmotion(EmotionType emotionType) {
 void EmotionsHUDView::SetRoomContext() {
     isMonster = false;
     currentContext = MessageContextType::Room;
+    PlaceFeed(roomFeedPosition);
     FilterMessageList();
     InitShowing();
     ShowEmotionHud();
@@ -99,9 +101,16 @@ void EmotionsHUDView::SetRoomContext() {
 
 void EmotionsHUDView::SetGamePlayContext() {
     currentContext = MessageContextType::Game;
+    PlaceFeed(gameFeedPosition);
     FilterMessageList();
     InitShowing();
     ShowEmotionHud();
+}
+
+void EmotionsHUDView::PlaceFeed(const std::optional<glm::vec2>& position) {
+    engine::Entity* feed = messageViewerObject.Get();
+    if (!feed || !position) return;
+    if (auto* rect = feed->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(*position);
 }
 
 void EmotionsHUDView::FilterMessageList() {

@@ -10,7 +10,9 @@
 // its first emote for the gamepad's and keyboard's UI navigation; in a match, where the cursor is
 // locked, the list frees it while open (as the match's other choosing panels do) and locks it again
 // when it closes.
+#include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/ObjectTemplate.h"
@@ -37,6 +39,10 @@ public:
     std::shared_ptr<engine::ObjectTemplate> prefabButton;  // an EmotionButton
     engine::Ref<engine::Entity> container;
     engine::Ref<engine::Entity> messageViewerObject;
+    // Where the feed's area sits in each context (its anchored position, when given): the room's
+    // slot characters and the match's counters and stick want it in different corners.
+    std::optional<glm::vec2> roomFeedPosition;
+    std::optional<glm::vec2> gameFeedPosition;
 
     std::vector<engine::Ref<EmotionButton>> emotions;
     MessageContextType currentContext = MessageContextType::Room;
@@ -70,6 +76,7 @@ private:
     void ReadDevices();
     void OnListOpened();
     void OnListClosed();
+    void PlaceFeed(const std::optional<glm::vec2>& position);
 
     bool _isShowNow = false;
     bool _initialized = false;
