@@ -1,6 +1,5 @@
 #include "game/online/OnlineThirdPersonController.h"
 
-#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -18,12 +17,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "game/audio/AudioPooler.h"
-#include "game/audio/SoundType.h"
 #include "game/core/EntryPoint.h"
 #include "game/online/OnLinePlayerSpawner.h"
 #include "game/online/OnlinePlayerDie.h"
 #include "game/online/OnlinePlayerInput.h"
-#include "game/player/ThirdPersonController.h"
 #include "game/rules/Booster.h"
 
 namespace Network {
@@ -38,8 +35,6 @@ using Source = CharacterModifiers::Source;
 void OnlineThirdPersonController::HashParameters() {
     _animIDSpeed = engine::Animator::StringToHash("Speed");
     _animIDGrounded = engine::Animator::StringToHash("Grounded");
-    _animIDJump = engine::Animator::StringToHash("Jump");
-    _animIDFreeFall = engine::Animator::StringToHash("FreeFall");
     _animIDMotionSpeed = engine::Animator::StringToHash("MotionSpeed");
 }
 
@@ -68,8 +63,7 @@ void OnlineThirdPersonController::OnSpawned() {
     }
     if (engine::Entity* target = CameraTarget.Get()) _cameraTargetYaw = target->Transform().EulerAngles().y;
     HashParameters();
-    _jumpTimeoutDelta = JumpTimeout;
-    _fallTimeoutDelta = FallTimeout;
+    _jumpFall.Reset(JumpTimeout, FallTimeout);
 
     const Configs defaults;
     EntryPoint* root = EntryPoint::Instance();
@@ -104,7 +98,7 @@ void OnlineThirdPersonController::OnDestroyed() {
 void OnlineThirdPersonController::OnFrame() {
     // Latched here, consumed by the next tick that runs: a press between two ticks is not lost.
     if (const OnlinePlayerInput* holder = input.Get())
-        if (holder->JumpInput && _jumpTimeoutDelta <= 0.0f) jumpPressed = true;
+        if (holder->JumpInput && _jumpFall.jumpTimeoutDelta <= 0.0f) jumpPressed = true;
 }
 
 bool OnlineThirdPersonController::Runs() const {
@@ -136,34 +130,9 @@ engine::Animator* OnlineThirdPersonController::LiveAnimator() const {
 }
 
 void OnlineThirdPersonController::JumpAndGravity(float deltaTime) {
-    engine::Animator* animator = LiveAnimator();
-    if (Grounded) {
-        _fallTimeoutDelta = FallTimeout;
-        if (animator) {
-            animator->SetBool(_animIDJump, false);
-            animator->SetBool(_animIDFreeFall, false);
-        }
-        if (_verticalVelocity < 0.0f) _verticalVelocity = -2.0f;
-        if (jumpPressed) {
-            // Never the root of a negative, whatever a modifier set.
-            _verticalVelocity = std::sqrt(std::max(0.0f, CurrentJumpHeight() * -3.0f * Gravity));
-            if (animator) animator->SetBool(_animIDJump, true);
-            if (!_isJump) {
-                if (AudioPooler* audio = _audio.Get()) audio->PlaySound(SoundType::Jump);
-                _isJump = true;
-            }
-        }
-        if (_jumpTimeoutDelta >= 0.0f) _jumpTimeoutDelta -= deltaTime;
-    } else {
-        _isJump = false;
-        _jumpTimeoutDelta = JumpTimeout;
-        if (_fallTimeoutDelta >= 0.0f) {
-            _fallTimeoutDelta -= 3.0f * deltaTime;
-        } else if (animator) {
-            animator->SetBool(_animIDFreeFall, true);
-        }
-    }
-    if (_verticalVelocity < _terminalVelocity) _verticalVelocity += Gravity * deltaTime;
+    // The press was latched against the jump timeout when it was read.
+    _jumpFall.Step(Grounded, jumpPressed, CurrentJumpHeight(), Gravity, JumpTimeout, FallTimeout,
+                   LiveAnimator(), _audio.Get(), deltaTime);
 }
 
 void OnlineThirdPersonController::GroundedCheck() {
@@ -203,7 +172,8 @@ void OnlineThirdPersonController::Move(float deltaTime) {
 
     const glm::vec3 moveDirection =
         glm::normalize(engine::Math::EulerToQuat({0.0f, _targetRotation, 0.0f}) * glm::vec3(0, 0, 1));
-    mover->Move(moveDirection * (_speed * deltaTime) + glm::vec3(0.0f, _verticalVelocity * deltaTime, 0.0f));
+    mover->Move(moveDirection * (_speed * deltaTime) +
+                glm::vec3(0.0f, _jumpFall.verticalVelocity * deltaTime, 0.0f));
 
     if (engine::Animator* animator = LiveAnimator()) {
         animator->SetFloat(_animIDSpeed, _animationBlend);

@@ -30,6 +30,7 @@
 #include "game/game/Layers.h"
 #include "game/mechanics/TrampolineJumper.h"
 #include "game/player/CharacterModifiers.h"
+#include "game/player/ThirdPersonController.h"
 
 class AudioPooler;
 class Booster;
@@ -97,7 +98,7 @@ public:
     float MoveSpeed() const { return modifiers_.Speed(_defaultSpeed); }
     float CurrentJumpHeight() const { return modifiers_.JumpHeight(JumpHeight); }
     float CurrentSpeed() const { return _speed; }
-    float VerticalVelocity() const { return _verticalVelocity; }
+    float VerticalVelocity() const { return _jumpFall.verticalVelocity; }
     float CameraTargetYaw() const { return _cameraTargetYaw; }
     float CameraTargetPitch() const { return _cameraTargetPitch; }
     bool JumpPressed() const { return jumpPressed; }
@@ -127,22 +128,16 @@ private:
     float _animationBlend = 0.0f;
     float _targetRotation = 0.0f;
     float _rotationVelocity = 0.0f;
-    float _verticalVelocity = 0.0f;
-    float _terminalVelocity = 53.0f;
-    float _jumpTimeoutDelta = 0.0f;
-    float _fallTimeoutDelta = 0.0f;
+    JumpFall _jumpFall{.launchFactor = 3.0f, .fallCountdownRate = 3.0f};
     float _sensitivity = 0.0f;
     int _animIDSpeed = 0;
     int _animIDGrounded = 0;
-    int _animIDJump = 0;
-    int _animIDFreeFall = 0;
     int _animIDMotionSpeed = 0;
     float _defaultSpeed = 0.0f;
     engine::Ref<engine::PlayerInput> _playerInput;
     engine::Ref<engine::CharacterMover> _controller;
     engine::Ref<AudioPooler> _audio;
     engine::Ref<OnlinePlayerDie> _playerDie;
-    bool _isJump = false;
     bool _isPause = false;
     bool jumpPressed = false;
     bool setUp_ = false;

@@ -42,12 +42,9 @@ void ThirdPersonController::OnFirstFrame() {
     if (!_input) engine::Log::Error(engine::Str("ThirdPersonController: no input holder on ", self.Name()));
     _animIDSpeed = engine::Animator::StringToHash("Speed");
     _animIDGrounded = engine::Animator::StringToHash("Grounded");
-    _animIDJump = engine::Animator::StringToHash("Jump");
-    _animIDFreeFall = engine::Animator::StringToHash("FreeFall");
     _animIDMotionSpeed = engine::Animator::StringToHash("MotionSpeed");
 
-    _jumpTimeoutDelta = JumpTimeout;
-    _fallTimeoutDelta = FallTimeout;
+    _jumpFall.Reset(JumpTimeout, FallTimeout);
 
     if (EntryPoint* root = EntryPoint::Instance()) {
         _audio = root->AudioPooler();
@@ -95,40 +92,46 @@ engine::Animator* ThirdPersonController::LiveAnimator() const {
     return animator && animator->Controller() ? animator : nullptr;
 }
 
-void ThirdPersonController::JumpAndGravity(float deltaTime) {
-    engine::Animator* animator = LiveAnimator();
-    CharacterInputs* input = _input.Get();
-    if (Grounded) {
-        _fallTimeoutDelta = FallTimeout;
+void JumpFall::Step(bool grounded, bool jump, float jumpHeight, float gravity, float jumpTimeout,
+                    float fallTimeout, engine::Animator* animator, AudioPooler* audio, float deltaTime) {
+    if (grounded) {
+        fallTimeoutDelta = fallTimeout;
         if (animator) {
-            animator->SetBool(_animIDJump, false);
-            animator->SetBool(_animIDFreeFall, false);
+            animator->SetBool(animIDJump, false);
+            animator->SetBool(animIDFreeFall, false);
         }
         // Keeps the character pressed to the ground.
-        if (_verticalVelocity < 0.0f) _verticalVelocity = -2.0f;
-        if (input && input->jump && _jumpTimeoutDelta <= 0.0f) {
+        if (verticalVelocity < 0.0f) verticalVelocity = -2.0f;
+        if (jump) {
             // The speed that reaches the height under this gravity; never the root of a negative.
-            _verticalVelocity = std::sqrt(std::max(0.0f, CurrentJumpHeight() * -2.0f * Gravity));
-            if (animator) animator->SetBool(_animIDJump, true);
+            verticalVelocity = std::sqrt(std::max(0.0f, jumpHeight * -launchFactor * gravity));
+            if (animator) animator->SetBool(animIDJump, true);
             // Still on the ground for a frame or two after take-off: the sound plays once.
-            if (!_isJump) {
-                if (AudioPooler* audio = _audio.Get()) audio->PlaySound(SoundType::Jump);
-                _isJump = true;
+            if (!isJump) {
+                if (audio) audio->PlaySound(SoundType::Jump);
+                isJump = true;
             }
         }
-        if (_jumpTimeoutDelta >= 0.0f) _jumpTimeoutDelta -= deltaTime;
+        if (jumpTimeoutDelta >= 0.0f) jumpTimeoutDelta -= deltaTime;
     } else {
-        _isJump = false;
-        _jumpTimeoutDelta = JumpTimeout;
-        if (_fallTimeoutDelta >= 0.0f) {
-            _fallTimeoutDelta -= deltaTime;
+        isJump = false;
+        jumpTimeoutDelta = jumpTimeout;
+        if (fallTimeoutDelta >= 0.0f) {
+            fallTimeoutDelta -= fallCountdownRate * deltaTime;
         } else if (animator) {
-            animator->SetBool(_animIDFreeFall, true);
+            animator->SetBool(animIDFreeFall, true);
         }
-        // A jump pressed in the air is dropped.
-        if (input) input->jump = false;
     }
-    if (_verticalVelocity < _terminalVelocity) _verticalVelocity += Gravity * deltaTime;
+    if (verticalVelocity < terminalVelocity) verticalVelocity += gravity * deltaTime;
+}
+
+void ThirdPersonController::JumpAndGravity(float deltaTime) {
+    CharacterInputs* input = _input.Get();
+    const bool jump = input && input->jump && _jumpFall.jumpTimeoutDelta <= 0.0f;
+    _jumpFall.Step(Grounded, jump, CurrentJumpHeight(), Gravity, JumpTimeout, FallTimeout, LiveAnimator(),
+                   _audio.Get(), deltaTime);
+    // A jump pressed in the air is dropped.
+    if (!Grounded && input) input->jump = false;
 }
 
 void ThirdPersonController::GroundedCheck() {
@@ -196,7 +199,7 @@ void ThirdPersonController::Move(float deltaTime) {
     {
         engine::ProfileScope profile("physics");
         mover->Move(moveDirection * (_speed * deltaTime) +
-                    glm::vec3(0.0f, _verticalVelocity * deltaTime, 0.0f));
+                    glm::vec3(0.0f, _jumpFall.verticalVelocity * deltaTime, 0.0f));
     }
 
     if (engine::Animator* animator = LiveAnimator()) {

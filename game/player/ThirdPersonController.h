@@ -35,6 +35,29 @@ class AudioPooler;
 class Booster;
 class CharacterInputs;
 
+// A character's jump and fall, which the offline character and the online avatar both run, each
+// with its own launch and fall-timeout rules.
+struct JumpFall {
+    float launchFactor = 2.0f;       // the jump's speed is sqrt(height * launchFactor * -gravity)
+    float fallCountdownRate = 1.0f;  // how much faster than time the fall timeout runs out
+    float verticalVelocity = 0.0f;
+    float terminalVelocity = 53.0f;
+    float jumpTimeoutDelta = 0.0f;
+    float fallTimeoutDelta = 0.0f;
+    bool isJump = false;  // the jump sound has played for this take-off
+    int animIDJump = engine::Animator::StringToHash("Jump");
+    int animIDFreeFall = engine::Animator::StringToHash("FreeFall");
+
+    void Reset(float jumpTimeout, float fallTimeout) {
+        jumpTimeoutDelta = jumpTimeout;
+        fallTimeoutDelta = fallTimeout;
+    }
+    // One step: `jump` is a jump this step asks for on the ground (the caller has checked its
+    // timeout); the animator and audio may be null.
+    void Step(bool grounded, bool jump, float jumpHeight, float gravity, float jumpTimeout, float fallTimeout,
+              engine::Animator* animator, AudioPooler* audio, float deltaTime);
+};
+
 class ThirdPersonController : public engine::Component {
 public:
     // ---- template values ----
@@ -92,7 +115,7 @@ public:
     float CameraTargetYaw() const { return _cameraTargetYaw; }
     float CameraTargetPitch() const { return _cameraTargetPitch; }
     float CurrentSpeed() const { return _speed; }
-    float VerticalVelocity() const { return _verticalVelocity; }
+    float VerticalVelocity() const { return _jumpFall.verticalVelocity; }
     engine::CharacterMover* Controller() const { return _controller.Get(); }
 
     // Animation events of the character's clips (the controller listens to its animator's
@@ -133,22 +156,16 @@ private:
     float _animationBlend = 0.0f;
     float _targetRotation = 0.0f;
     float _rotationVelocity = 0.0f;
-    float _verticalVelocity = 0.0f;
-    float _terminalVelocity = 53.0f;
-    float _jumpTimeoutDelta = 0.0f;
-    float _fallTimeoutDelta = 0.0f;
+    JumpFall _jumpFall{.launchFactor = 2.0f, .fallCountdownRate = 1.0f};
     float _sensitivity = 0.0f;  // the camera does not turn until the HUD sets it
     int _animIDSpeed = 0;
     int _animIDGrounded = 0;
-    int _animIDJump = 0;
-    int _animIDFreeFall = 0;
     int _animIDMotionSpeed = 0;
     float _defaultSpeed = 0.0f;
     engine::Ref<engine::PlayerInput> _playerInput;
     engine::Ref<engine::CharacterMover> _controller;
     engine::Ref<CharacterInputs> _input;
     engine::Ref<AudioPooler> _audio;
-    bool _isJump = false;
     bool _isPause = false;
     CharacterModifiers modifiers_;
     engine::Subscription onApply_;
