@@ -451,7 +451,10 @@ TEST(MatchThroughTheRelay, KillingTheMasterClientsGameLeavesTheOthersMatchWhole)
     std::vector<MatchShown> after;
     for (GameProcess* game : {&monsterGame, &hiderGame}) {
         after.push_back(game->MatchWhen(
-            [&](const MatchShown& m) { return m.master > 0 && m.master != master && m.avatars.size() == 2; },
+            // The leave reaches the hider count a little after the avatars and the master client.
+            [&](const MatchShown& m) {
+                return m.master > 0 && m.master != master && m.avatars.size() == 2 && m.hiders == 1;
+            },
             20));
         const MatchShown& m = after.back();
         EXPECT_NE(m.master, master) << game->Lines();
