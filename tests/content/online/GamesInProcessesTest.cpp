@@ -389,7 +389,7 @@ struct RelayProcess {
 };
 
 // A round short enough for the test, long enough for a hider to walk to a key after the kill.
-constexpr int kRoundSeconds = 35;
+constexpr int kRoundSeconds = 40;
 
 std::vector<std::string> Without(std::vector<std::string> avatars, int owner) {
     std::erase_if(avatars, [&](const std::string& a) {
@@ -444,7 +444,11 @@ TEST(MatchThroughTheRelay, KillingTheMasterClientsGameLeavesTheOthersMatchWhole)
     GameProcess& monsterGame = started[1].me == monster ? b : c;
     GameProcess& hiderGame = started[1].me == monster ? c : b;
 
-    // Mid-round the master client's game is gone without a word.
+    // Mid-round (a few seconds in, so that a round begun again would show) the master client's game
+    // is gone without a word.
+    const MatchShown beforeKill =
+        a.MatchWhen([](const MatchShown& m) { return m.phase == 2 && m.time < kRoundSeconds - 3; }, 10);
+    ASSERT_LT(beforeKill.time, kRoundSeconds - 3) << a.Lines();
     a.Child().Kill();
     const std::vector<std::string> survivors = Without(started[0].avatars, master);
     ASSERT_EQ(survivors.size(), 2u);
@@ -464,7 +468,8 @@ TEST(MatchThroughTheRelay, KillingTheMasterClientsGameLeavesTheOthersMatchWhole)
         EXPECT_EQ(m.hiders, 1) << game->Lines();           // the leaver counted out once
         EXPECT_EQ(m.keyObjects, started[0].keyObjects) << game->Lines();
         EXPECT_EQ(m.phase, 2) << game->Lines();
-        EXPECT_LT(m.time, started[0].time) << "the round began again\n" << game->Lines();
+        // The survivors' clocks stand still while the master client is missing, and lag it by a tick.
+        EXPECT_LT(m.time, beforeKill.time + 1.0f) << "the round began again\n" << game->Lines();
     }
     if (HasFailure()) return;
     EXPECT_EQ(after[0].master, after[1].master);
