@@ -292,15 +292,17 @@ protected:
         player->_controller = mover;
         player->_thirdPersonController = e.AddComponent<ThirdPersonController>();
     }
+    // The hider's root: tag, layer, character, catch and flask check.
+    static void Hider(engine::Entity& e) {
+        e.SetTag(Tags::Player);
+        e.SetLayer(Layers::Hider);
+        Character(e);
+        e.AddComponent<PlayerDie>();
+        e.AddComponent<FlaskChecker>();
+    }
     static std::shared_ptr<engine::ObjectTemplate> HiderTemplate() {
         auto t = std::make_shared<engine::ObjectTemplate>("Nibbet");
-        t->WithRoot<Player>().Build([](engine::Entity& e) {
-            e.SetTag(Tags::Player);
-            e.SetLayer(Layers::Hider);
-            Character(e);
-            e.AddComponent<PlayerDie>();
-            e.AddComponent<FlaskChecker>();
-        });
+        t->WithRoot<Player>().Build([](engine::Entity& e) { Hider(e); });
         return t;
     }
     static std::shared_ptr<engine::ObjectTemplate> PlayerMonsterTemplate() {

@@ -45,11 +45,7 @@ protected:
     static std::shared_ptr<engine::ObjectTemplate> DressableHider() {
         auto t = std::make_shared<engine::ObjectTemplate>("Nibbet");
         t->WithRoot<Player>().Build([](engine::Entity& e) {
-            e.SetTag(Tags::Player);
-            e.SetLayer(Layers::Hider);
-            Character(e);
-            e.AddComponent<PlayerDie>();
-            e.AddComponent<FlaskChecker>();
+            Hider(e);
             engine::Entity* hats = e.GetWorld().CreateEntity("Hats", &e);
             for (int i = 0; i < 3; ++i)
                 e.GetWorld().CreateEntity("Hat" + std::to_string(i), hats)->SetActive(i == 0);
