@@ -28,20 +28,22 @@ void MessageViewer::OnCreate() {
         [this](engine::PlayerRef p, const std::string& name, EmotionType e) {
             ShowMessageEmotion(p, name, e);
         });
-    FollowService();
+    // The feed lives on with the hub while the lobby replaces the session service: it follows the
+    // current one.
+    _created =
+        NetworkManager::OnInstanceCreated->Subscribe([this](NetworkManager& service) { Follow(&service); });
+    Follow(NetworkManager::Instance());
 }
 
 void MessageViewer::OnDestroyed() {
     _message.Reset();
     _shutdown.Reset();
+    _created.Reset();
 }
 
-void MessageViewer::FollowService() {
-    NetworkManager* current = NetworkManager::Instance();
-    if (current == _service.Get() && (!current || _shutdown.Active())) return;
-    _service = current;
+void MessageViewer::Follow(NetworkManager* service) {
     _shutdown.Reset();
-    if (current) _shutdown = current->onShootDownRunner.Subscribe([this] { ClearMessage(); });
+    if (service) _shutdown = service->onShootDownRunner.Subscribe([this] { ClearMessage(); });
 }
 
 void MessageViewer::ShowMessageEmotion(engine::PlayerRef, const std::string& name, EmotionType emotion) {

@@ -30,14 +30,12 @@ public:
     static std::string Line(const std::tm& at, const std::string& name, const std::string& message);
 
     void OnCreate() override;
-    void OnFrame() override { FollowService(); }
     void OnDestroyed() override;
 
 private:
-    void FollowService();
+    void Follow(NetworkManager* service);
     void Refresh();
 
     std::deque<std::string> _lines;
-    engine::Subscription _message, _shutdown;
-    engine::Ref<NetworkManager> _service;
+    engine::Subscription _message, _shutdown, _created;
 };

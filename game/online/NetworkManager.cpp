@@ -77,6 +77,7 @@ void NetworkManager::OnCreate() {
         });
     }
     StartRoutine(CheckInternet());
+    OnInstanceCreated->Raise(*this);
 }
 
 void NetworkManager::OnDestroyed() {

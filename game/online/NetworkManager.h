@@ -20,6 +20,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/PerWorld.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Task.h"
 #include "engine/net/session/INetworkRunnerCallbacks.h"
@@ -31,6 +32,8 @@
 class NetworkManager : public engine::Component, public engine::INetworkRunnerCallbacks {
 public:
     static NetworkManager* Instance();
+    // Raised when a new session service becomes the instance (the lobby makes one on each load).
+    static inline engine::PerWorld<engine::Event<NetworkManager&>> OnInstanceCreated;
 
     // Raised after a lobby join that succeeded with the runner connected to the cloud.
     engine::Event<> onConnectToCloud;
